@@ -1,0 +1,21 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+
+# What only the engine's own source files see.
+add_library(platform INTERFACE)
+target_link_libraries(platform INTERFACE Threads::Threads)
+
+function(use_platform_library name)
+    pkg_check_modules(${name} REQUIRED IMPORTED_TARGET ${ARGN})
+    target_link_libraries(platform INTERFACE PkgConfig::${name})
+endfunction()
+
+use_platform_library(WINDOW sdl2)
+
+use_platform_library(DRAWING glesv2 egl)
+
+use_platform_library(TEXT freetype2 harfbuzz libutf8proc)
+
+use_platform_library(XML pugixml)
