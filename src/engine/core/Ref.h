@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/Tracked.h"
+
+#include <cstddef>
+#include <functional>
+#include <stdexcept>
+#include <type_traits>
+#include <typeinfo>
+
+namespace Engine {
+
+/// Raised by using a `Ref` that is unset or whose object has been destroyed.
+class NullReference : public std::logic_error {
+public:
+    [[noreturn]] static void Throw(const std::type_info& type, bool wasSet);
+
+private:
+    using logic_error::logic_error;
+};
+
+/// A checked, non-owning reference to a tracked object, or to an interface that one implements. It tests
+/// false once the object is destroyed, and using it then throws. `T` may be only forward-declared.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T& object) : handle(HandleOf(object)) {}
+    Ref(T* object) : handle(object ? HandleOf(*object) : Handle{}) {}
+
+    template <class Derived, class = std::enable_if_t<std::is_convertible_v<Derived*, T*>>>
+    Ref(const Ref<Derived>& other) : handle(other.TrackingHandle()) {}
+
+    /// The object or null, for use within the current call only.
+    T* Get() const {
+        if constexpr (std::is_base_of_v<Tracked, T>)
+            return static_cast<T*>(handle.Resolve());
+        else
+            return dynamic_cast<T*>(handle.Resolve());
+    }
+
+    T& operator*() const {
+        T* object = Get();
+        if (!object)
+            NullReference::Throw(typeid(T), WasSet());
+        return *object;
+    }
+    T* operator->() const { return &**this; }
+
+    /// Whether the object is alive.
+    explicit operator bool() const { return handle.Resolve() != nullptr; }
+    /// Whether an object was ever given, dead or alive.
+    bool WasSet() const { return handle != Handle{}; }
+
+    /// The same object as another class or interface; unset when it is not one.
+    template <class Other>
+    Ref<Other> As() const {
+        return dynamic_cast<Other*>(handle.Resolve());
+    }
+
+    Handle TrackingHandle() const { return handle; }
+
+    /// Identity, which outlasts the object: two references to one dead object are still equal.
+    bool operator==(const Ref& other) const { return handle == other.handle; }
+    template <class Other>
+    bool operator==(const Ref<Other>& other) const {
+        return handle == other.TrackingHandle();
+    }
+    bool operator==(std::nullptr_t) const { return !*this; }
+
+private:
+    static Handle HandleOf(T& object) {
+        if constexpr (std::is_base_of_v<Tracked, T>)
+            return object.TrackingHandle();
+        else
+            return dynamic_cast<const Tracked&>(object).TrackingHandle();
+    }
+
+    Handle handle;
+};
+
+} // namespace Engine
+
+template <class T>
+struct std::hash<Engine::Ref<T>> {
+    std::size_t operator()(const Engine::Ref<T>& ref) const { return ref.TrackingHandle().index; }
+};

@@ -1,0 +1,86 @@
+#include "engine/core/Strings.h"
+
+#include <array>
+#include <utf8proc.h>
+
+namespace Engine {
+namespace {
+
+constexpr char32_t replacementLetter = U'\uFFFD';
+
+std::string MapLetters(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int32_t)) {
+    std::u32string letters = DecodeUtf8(text);
+    for (char32_t& letter : letters)
+        letter = static_cast<char32_t>(map(static_cast<utf8proc_int32_t>(letter)));
+    return EncodeUtf8(letters);
+}
+
+} // namespace
+
+std::string_view Trim(std::string_view text, std::string_view letters) {
+    const std::size_t first = text.find_first_not_of(letters);
+    if (first == std::string_view::npos)
+        return text.substr(0, 0);
+    return text.substr(first, text.find_last_not_of(letters) + 1 - first);
+}
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t end = 0; (end = text.find_first_of(separators)) != std::string_view::npos;) {
+        pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::vector<std::string_view> SplitTrimmed(std::string_view text, std::string_view separators) {
+    std::vector<std::string_view> pieces = Split(text, separators);
+    for (std::string_view& piece : pieces)
+        piece = Trim(piece);
+    std::erase(pieces, "");
+    return pieces;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (std::size_t found = 0; !from.empty() && (found = text.find(from)) != std::string_view::npos;) {
+        result.append(text.substr(0, found)).append(to);
+        text.remove_prefix(found + from.size());
+    }
+    return result.append(text);
+}
+
+std::string ToUpper(std::string_view text) {
+    // Few fonts have the capital sharp s; German writes it out.
+    return MapLetters(ReplaceAll(text, "ß", "SS"), utf8proc_toupper);
+}
+
+std::string ToLower(std::string_view text) {
+    return MapLetters(text, utf8proc_tolower);
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string letters;
+    while (!text.empty()) {
+        utf8proc_int32_t letter = 0;
+        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                             std::ssize(text), &letter);
+        letters += length > 0 ? static_cast<char32_t>(letter) : replacementLetter;
+        text.remove_prefix(length > 0 ? length : 1);
+    }
+    return letters;
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+    std::string result;
+    for (const char32_t letter : text) {
+        const bool isValid = utf8proc_codepoint_valid(static_cast<utf8proc_int32_t>(letter));
+        std::array<utf8proc_uint8_t, 4> bytes{};
+        const auto length = utf8proc_encode_char(isValid ? letter : replacementLetter, bytes.data());
+        result.append(bytes.begin(), bytes.begin() + length);
+    }
+    return result;
+}
+
+} // namespace Engine

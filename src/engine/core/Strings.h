@@ -1,0 +1,43 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+inline constexpr std::string_view whitespace = " \t\r\n";
+
+std::string_view Trim(std::string_view text, std::string_view letters = whitespace);
+
+/// The pieces between any of the separators, empty ones included. They point into `text`.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separators);
+/// The same, with each piece trimmed and the empty ones left out.
+std::vector<std::string_view> SplitTrimmed(std::string_view text, std::string_view separators = whitespace);
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// Changes the case of UTF-8 text letter by letter, the same in every locale.
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+
+/// Invalid bytes become U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view text);
+
+/// The number that the whole text spells, the same in every locale; none when it does not, or is out of
+/// range.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc{} && stop == end ? std::optional(value) : std::nullopt;
+}
+
+} // namespace Engine
