@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/content/TypeInfo.h"
+
+namespace Engine {
+
+/// Shared data outside any scene: a mesh, a material, a song's definition.
+class Asset : public Object {
+public:
+    /// Its "name" attribute, or else its file's name without the extension.
+    const std::string& Name() const final { return assetName; }
+    void SetName(std::string name) { assetName = std::move(name); }
+
+    /// Fills the asset from a content file that is not XML, for a class registered with `ENGINE_IMPORT`.
+    /// Any exception becomes a `ContentError` that names the file.
+    virtual void Import(const std::string& /*path*/) {}
+
+    static Asset& Make(const TypeInfo& type);
+
+private:
+    std::string assetName;
+};
+
+/// A new asset that lives until it is destroyed, or until the runtime ends.
+template <class T>
+Ref<T> CreateAsset() {
+    return static_cast<T&>(Asset::Make(TypeInfo::Of<T>()));
+}
+
+/// A new asset that is destroyed together with its owner.
+template <class T>
+Ref<T> CreateAsset(Object& owner) {
+    const Ref<T> asset = CreateAsset<T>();
+    owner.Own(*asset);
+    return asset;
+}
+
+} // namespace Engine

@@ -1,0 +1,194 @@
+#include "engine/content/Assets.h"
+
+#include "engine/content/ContentReader.h"
+#include "engine/content/TreeBuilder.h"
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/ObjectStore.h"
+#include "engine/scene/SceneObject.h"
+
+#include <map>
+#include <unordered_map>
+
+namespace Engine {
+
+Asset& Asset::Make(const TypeInfo& type) {
+    return static_cast<Asset&>(Global<ObjectStore>().Make(type));
+}
+
+namespace Assets {
+namespace {
+
+struct Importer {
+    const TypeInfo* type;
+    std::string extension;
+};
+
+std::vector<Importer>& Importers() {
+    static std::vector<Importer> importers;
+    return importers;
+}
+
+/// An object is entered before its fields are read, so that files may refer to each other.
+struct Cache {
+    std::unordered_map<const Element*, Ref<Object>> described;
+    std::map<std::pair<std::string, const TypeInfo*>, Ref<Asset>> imported;
+};
+
+std::string StemOf(std::string_view path) {
+    return std::filesystem::path(path).stem().string();
+}
+
+/// Reads the fields of the asset that an element is based on, if any, and then its own.
+void ReadWithBases(Asset& asset, const Element& element, int depth = 0) {
+    if (const Element* basePath = element.Attribute("template")) {
+        const Element* base = FindElement(ContentReader::FullPath(*basePath, basePath->text));
+        if (!base || base->name != element.name)
+            basePath->Fail(fmt::format("There is no {} \"{}\"", element.name, basePath->text));
+        if (depth > TreeBuilder::deepestTemplate)
+            basePath->Fail("The template is based on itself");
+        ReadWithBases(asset, *base, depth + 1);
+    }
+    ContentReader().ReadObject(asset, element, {"name", "template"});
+}
+
+Ref<Object> FromTemplate(const Element& element, const Wanted& wanted) {
+    Ref<Object>& cached = Global<Cache>().described[&element];
+    if (!cached)
+        TreeBuilder::BuildTemplate(element, cached);
+    return ContentReader::Pick(*cached.As<SceneObject>(), wanted);
+}
+
+Ref<Object> FindDescribed(std::string_view path, const Wanted& wanted) {
+    const Element* element = FindElement(path);
+    if (!element)
+        return nullptr;
+    if (element->name == "Object")
+        return wanted.isAsset ? nullptr : FromTemplate(*element, wanted);
+    const Ref<Asset> asset = FromElement(*element);
+    return wanted.accepts(*asset) ? asset : nullptr;
+}
+
+Ref<Asset> Import(const std::string& file, const TypeInfo& type) {
+    Ref<Asset>& cached = Global<Cache>().imported[{file, &type}];
+    if (cached)
+        return cached;
+    cached = Asset::Make(type);
+    cached->SetName(StemOf(file));
+    try {
+        cached->Import(file);
+    } catch (const std::exception& error) {
+        DestroyImmediate(cached);
+        if (dynamic_cast<const ContentError*>(&error))
+            throw;
+        throw ContentError(file, error.what());
+    }
+    return cached;
+}
+
+} // namespace
+
+Ref<Object> Find(std::string_view path, const Wanted& wanted) {
+    if (const Ref<Object> described = FindDescribed(path, wanted))
+        return described;
+    for (const auto& [type, extension] : Importers()) {
+        const std::string file = std::string(path) + extension;
+        if (ContentFiles::Exists(file) && wanted.accepts(*type->make()))
+            return Import(file, *type);
+    }
+    return nullptr;
+}
+
+Ref<Object> Load(std::string_view path, const Wanted& wanted) {
+    const Ref<Object> found = Find(path, wanted);
+    if (!found)
+        throw ContentError(path, "There is no such " + SimpleName(wanted.type));
+    return found;
+}
+
+std::vector<std::string> Expand(std::string_view pattern) {
+    std::vector<std::string> paths;
+    const std::string stem(pattern.substr(0, pattern.size() - 2));
+    if (pattern.ends_with("#*")) {
+        for (const Element& entry : Element::Load(stem + ".xml").children)
+            paths.push_back(stem + "#" + entry.RequiredAttribute("name").text);
+    } else if (pattern.ends_with("/*")) {
+        for (const std::string& file : ContentFiles::List(stem))
+            if (file.ends_with(".xml"))
+                paths.push_back(stem + "/" + StemOf(file));
+    } else {
+        paths.emplace_back(pattern);
+    }
+    return paths;
+}
+
+const Element* FindElement(std::string_view path) {
+    const std::size_t hash = path.find('#');
+    const std::string file = std::string(path.substr(0, hash)) + ".xml";
+    if (!ContentFiles::Exists(file))
+        return nullptr;
+    const Element& root = Element::Load(file);
+    if ((hash == std::string_view::npos) == (root.name == "Assets"))
+        return nullptr;
+    if (hash == std::string_view::npos)
+        return &root;
+    for (const Element& entry : root.children)
+        if (entry.RequiredAttribute("name").text == path.substr(hash + 1))
+            return &entry;
+    return nullptr;
+}
+
+Ref<Asset> FromElement(const Element& element) {
+    Ref<Object>& cached = Global<Cache>().described[&element];
+    if (cached)
+        return cached.As<Asset>();
+
+    const TypeInfo* type = TypeInfo::Find(element.name);
+    if (!type || type->isComponent)
+        element.Fail(fmt::format("<{}> is not a kind of asset", element.name));
+    Asset& asset = Asset::Make(*type);
+    cached = asset;
+    const Element* name = element.Attribute("name");
+    asset.SetName(name ? name->text : StemOf(*element.file));
+    try {
+        ReadWithBases(asset, element);
+        ContentReader::FinishLoading(asset, element);
+    } catch (...) {
+        DestroyImmediate(asset);
+        throw;
+    }
+    return asset;
+}
+
+bool RegisterImporter(const TypeInfo& type, std::string extension) {
+    Importers().push_back({&type, std::move(extension)});
+    return true;
+}
+
+} // namespace Assets
+
+namespace Resources {
+
+std::string PathOf(std::string_view name) {
+    return fmt::format("resources/{}", name);
+}
+
+Request::Request(std::string_view name, const Wanted& wanted)
+    : path(PathOf(name)), wanted(wanted), startFrame(Time::Frame()) {}
+
+bool Request::IsDone() {
+    if (!result && Time::Frame() != startFrame) {
+        try {
+            result = Assets::Find(path, wanted);
+        } catch (const ContentError& error) {
+            Log::Write(Log::Level::Exception, error.what());
+            result = Ref<Object>();
+        }
+    }
+    return result.has_value();
+}
+
+} // namespace Resources
+
+} // namespace Engine

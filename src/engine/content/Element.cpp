@@ -1,0 +1,109 @@
+#include "engine/content/Element.h"
+
+#include "engine/core/Global.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <map>
+#include <pugixml.hpp>
+
+namespace Engine {
+namespace {
+
+constexpr int deepestNesting = 200;
+
+struct Documents {
+    std::map<std::string, Element, std::less<>> byPath;
+};
+
+class Parser {
+public:
+    Parser(std::string_view xml, std::string file)
+        : buffer(xml), file(std::make_shared<const std::string>(std::move(file))) {
+        for (std::size_t i = 0; i < xml.size(); ++i)
+            if (xml[i] == '\n')
+                lineEnds.push_back(i);
+    }
+
+    Element Parse() {
+        // In place, so that the address of a name tells its line.
+        pugi::xml_document document;
+        const pugi::xml_parse_result result = document.load_buffer_inplace(
+            buffer.data(), buffer.size(), pugi::parse_default, pugi::encoding_utf8);
+        if (!result)
+            throw ContentError(*file, LineAt(result.offset), result.description());
+        const pugi::xml_node root = document.document_element();
+        if (const pugi::xml_node second = root.next_sibling())
+            throw ContentError(*file, LineAt(second.offset_debug()), "A file has one root element");
+        return Convert(root, 0);
+    }
+
+private:
+    int LineAt(std::size_t offset) const {
+        return 1 + (std::ranges::lower_bound(lineEnds, offset) - lineEnds.begin());
+    }
+
+    Element Named(const char* name, const char* text) const {
+        return {name, text, {}, {}, file, LineAt(name - buffer.data())};
+    }
+
+    Element Convert(pugi::xml_node node, int depth) const {
+        Element element = Named(node.name(), "");
+        if (depth > deepestNesting)
+            element.Fail("Elements are nested too deeply");
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            if (element.Attribute(attribute.name()))
+                element.Fail(fmt::format("\"{}\" is given twice", attribute.name()));
+            element.attributes.push_back(Named(attribute.name(), attribute.value()));
+        }
+        for (const pugi::xml_node child : node.children()) {
+            if (child.type() == pugi::node_element)
+                element.children.push_back(Convert(child, depth + 1));
+            else
+                element.text += child.value();
+        }
+        return element;
+    }
+
+    std::string buffer;
+    std::shared_ptr<const std::string> file;
+    std::vector<std::size_t> lineEnds;
+};
+
+} // namespace
+
+Element Element::Parse(std::string_view xml, std::string file) {
+    return Parser(xml, std::move(file)).Parse();
+}
+
+const Element& Element::Load(std::string_view path) {
+    auto& documents = Global<Documents>().byPath;
+    auto entry = documents.find(path);
+    if (entry == documents.end())
+        entry = documents.emplace(path, Parse(ContentFiles::Read(path), std::string(path))).first;
+    return entry->second;
+}
+
+const Element* Element::Attribute(std::string_view attributeName) const {
+    const auto found = std::ranges::find(attributes, attributeName, &Element::name);
+    return found != attributes.end() ? &*found : nullptr;
+}
+
+const Element& Element::RequiredAttribute(std::string_view attributeName) const {
+    const Element* attribute = Attribute(attributeName);
+    if (!attribute)
+        Fail(fmt::format("<{}> needs \"{}\"", name, attributeName));
+    return *attribute;
+}
+
+const std::string& Element::PlainText() const {
+    if (!attributes.empty() || !children.empty())
+        Fail(fmt::format("<{}> takes only text", name));
+    return text;
+}
+
+void Element::Fail(std::string_view problem) const {
+    throw ContentError(*file, line, problem);
+}
+
+} // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/content/ProjectSettings.h"
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <span>
+#include <string>
+
+namespace Engine {
+
+namespace Application {
+
+/// Ends the run after the current frame.
+void Quit();
+bool IsQuitting();
+bool HasFocus();
+
+/// Frames a second; below 1 means the screen's own rate.
+int TargetFrameRate();
+void SetTargetFrameRate(int rate);
+
+/// Where saves go. It need not exist yet.
+std::filesystem::path DataFolder();
+/// The device's language as a tag: "en", "pt-BR", "zh-TW".
+std::string Language();
+/// Opens an "http", "https" or "file" address in the user's own program for it, never through a shell. Logs
+/// a warning and gives false when it cannot.
+bool OpenAddress(const std::string& address);
+
+} // namespace Application
+
+namespace Screen {
+
+/// In pixels.
+glm::ivec2 Size();
+int Width();
+int Height();
+float DotsPerInch();
+bool IsTouchScreen();
+
+bool IsCursorVisible();
+void SetCursorVisible(bool isVisible);
+
+} // namespace Screen
+
+/// Which of the project's quality levels is in force.
+namespace Quality {
+
+std::span<const QualityLevel> Levels();
+const QualityLevel& Current();
+int Index();
+/// An index outside the list means the nearest level.
+void Select(int index);
+
+} // namespace Quality
+
+} // namespace Engine

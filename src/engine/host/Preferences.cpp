@@ -1,0 +1,107 @@
+#include "engine/host/Preferences.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/host/Application.h"
+#include "engine/scene/System.h"
+
+#include <map>
+
+namespace Engine::Preferences {
+namespace {
+
+class Store final : public System {
+public:
+    Store() {
+        try {
+            if (std::filesystem::exists(file))
+                Parse(ReadFile(file));
+        } catch (const std::system_error& error) {
+            Log::Warning(error.what());
+            isFileUnreadable = true;
+        }
+    }
+
+    ~Store() override { SaveIfChanged(); }
+
+    void Run(Phase phase) override {
+        if (phase == Phase::Presentation)
+            SaveIfChanged();
+    }
+
+    bool Save() {
+        hasChanged = false;
+        std::string text;
+        for (const auto& [key, value] : values)
+            text += fmt::format("{} {}\n", key, value);
+        try {
+            std::filesystem::create_directories(file.parent_path());
+            if (isFileUnreadable && std::filesystem::exists(file))
+                KeepUnreadableCopy(file);
+            isFileUnreadable = false;
+            WriteFileAtomically(file, text);
+            return true;
+        } catch (const std::system_error& error) {
+            Log::Warning("The preferences were not saved: {}", error.what());
+            return false;
+        }
+    }
+
+    std::map<std::string, int, std::less<>> values;
+    bool hasChanged = false;
+
+private:
+    void SaveIfChanged() {
+        if (hasChanged)
+            Save();
+    }
+
+    void Parse(std::string_view text) {
+        for (const std::string_view line : SplitTrimmed(text, "\n")) {
+            const std::vector<std::string_view> words = SplitTrimmed(line);
+            if (const std::optional<int> value = ParseNumber<int>(words.back()); value && words.size() == 2)
+                values.emplace(words.front(), *value);
+            else
+                isFileUnreadable = true;
+        }
+        if (isFileUnreadable)
+            Log::Warning("Some lines of {} are not a key and a number", file.string());
+    }
+
+    std::filesystem::path file = Application::DataFolder() / "preferences.txt";
+    bool isFileUnreadable = false;
+};
+
+ENGINE_SYSTEM(Store);
+
+} // namespace
+
+bool Has(std::string_view key) {
+    return Global<Store>().values.contains(key);
+}
+
+int GetInt(std::string_view key, int fallback) {
+    const auto& values = Global<Store>().values;
+    const auto entry = values.find(key);
+    return entry != values.end() ? entry->second : fallback;
+}
+
+void SetInt(std::string_view key, int value) {
+    if (key.empty() || key.find_first_of(whitespace) != key.npos)
+        throw std::invalid_argument(fmt::format("\"{}\" is not one word", key));
+    Store& store = Global<Store>();
+    store.hasChanged |= !Has(key) || GetInt(key) != value;
+    store.values[std::string(key)] = value;
+}
+
+void Remove(std::string_view key) {
+    Store& store = Global<Store>();
+    store.hasChanged |= store.values.erase(std::string(key)) > 0;
+}
+
+bool Save() {
+    return Global<Store>().Save();
+}
+
+} // namespace Engine::Preferences

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+/// Whole numbers that the device remembers by key, in "preferences.txt" in the data folder. Changes are
+/// written atomically at the end of their update.
+namespace Engine::Preferences {
+
+bool Has(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+/// A key is one word.
+void SetInt(std::string_view key, int value);
+void Remove(std::string_view key);
+
+/// Writes the changes now. A failure is logged, gives false and leaves the file as it was.
+bool Save();
+
+} // namespace Engine::Preferences
