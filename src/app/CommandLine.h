@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/host/WindowHost.h"
+
+#include <filesystem>
+#include <variant>
+#include <vector>
+
+namespace Vornhalt {
+
+/// What the player asked for when starting the game.
+struct CommandLine {
+    Engine::WindowOptions window;
+    /// Empty for the content that came with the program.
+    std::filesystem::path contentFolder;
+    /// Empty for no log file.
+    std::filesystem::path logFile;
+
+    /// Gives an exit status instead when the game is not to start, having printed the help, the version or
+    /// what is wrong.
+    static std::variant<CommandLine, int> Parse(int argumentCount, const char* const* arguments);
+};
+
+/// The authored content (`chosen`, or else that beside the program) and the files baked from it.
+std::vector<std::filesystem::path> ContentFolders(const std::filesystem::path& chosen = {});
+
+} // namespace Vornhalt

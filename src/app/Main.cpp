@@ -1,0 +1,49 @@
+#include "app/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+namespace Vornhalt {
+namespace {
+
+void Play(const CommandLine& line) {
+    const std::vector<std::filesystem::path> content = ContentFolders(line.contentFolder);
+    if (!std::filesystem::exists(content.front() / "Project.xml"))
+        throw std::runtime_error("There is no game content in " + content.front().string());
+
+    std::ofstream logFile;
+    if (!line.logFile.empty()) {
+        logFile.open(line.logFile);
+        if (!logFile)
+            throw std::runtime_error("Cannot write the log to " + line.logFile.string());
+    }
+
+    const std::unique_ptr<Engine::Host> host = Engine::OpenWindowHost(line.window);
+    Engine::Runtime runtime(*host, {.contentFolders = content, .seed = std::random_device()()});
+    if (logFile.is_open())
+        Engine::Log::Written().Add([&logFile](Engine::Log::Level level, std::string_view text) {
+            logFile << Engine::Log::Describe(level, text) << std::endl;
+        });
+    runtime.LoadFirstScene();
+    runtime.Run();
+}
+
+} // namespace
+} // namespace Vornhalt
+
+int main(int argumentCount, char** arguments) {
+    const auto parsed = Vornhalt::CommandLine::Parse(argumentCount, arguments);
+    if (const int* status = std::get_if<int>(&parsed))
+        return *status;
+    try {
+        Vornhalt::Play(std::get<Vornhalt::CommandLine>(parsed));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tovrask: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
