@@ -37,6 +37,27 @@ FieldBinding::FieldBinding(SceneObject& object, std::string_view property) : tar
     BindField(Fields(component), property, {});
 }
 
+std::vector<std::string> FieldBinding::NumbersOf(SceneObject& object, std::string_view property) {
+    std::string_view path = property;
+    const Ref<Object> component = ContentReader::Pick(object, Wanted::Of<Component>(), TakeName(path));
+    if (!component || path.empty())
+        return {std::string(property)};
+
+    Fields fields(*component);
+    while (!path.empty()) {
+        const Field* field = fields.Find(TakeName(path));
+        if (!field || !field->type->describe)
+            return {std::string(property)};
+        Fields parts;
+        field->type->describe(field->address, parts);
+        fields = std::move(parts);
+    }
+    std::vector<std::string> numbers;
+    for (const Field& part : fields.List())
+        numbers.push_back(fmt::format("{}.{}", property, part.name));
+    return numbers;
+}
+
 void FieldBinding::BindField(const Fields& fields, std::string_view path, std::function<void()> onWritten) {
     const std::string_view name = TakeName(path);
     const Field* field = fields.Find(name);

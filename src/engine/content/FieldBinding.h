@@ -15,6 +15,9 @@ public:
     /// `std::invalid_argument`.
     FieldBinding(SceneObject& object, std::string_view property);
 
+    /// The properties that are the numbers of this one: the three of "Transform.position", or else itself.
+    static std::vector<std::string> NumbersOf(SceneObject& object, std::string_view property);
+
     /// Once the target is destroyed it reads 0 and ignores writes.
     float Get() const { return target ? get() : 0; }
     void Set(float value) const {
