@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/HeadlessPads.h"
 #include "engine/host/Host.h"
 
 namespace Engine {
@@ -17,6 +18,7 @@ public:
     std::chrono::system_clock::time_point Utc() const override;
     void WaitUntil(double time) override { now = std::max(now, time); }
     void PollEvents(std::vector<TimedEvent>& events) override;
+    HeadlessPads& Pads() override { return pads; }
 
     const ScreenInfo& Screen() const override { return screen; }
     void SetCursorVisible(bool) override {}
@@ -37,6 +39,7 @@ public:
 private:
     std::filesystem::path dataFolder;
     std::vector<TimedEvent> queue;
+    HeadlessPads pads{*this};
     double now = 0;
 };
 

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class PadOutput;
+
 struct ScreenInfo {
     glm::ivec2 size{1280, 720}; ///< Pixels.
     float dotsPerInch = 96;
@@ -32,6 +34,7 @@ public:
 
     /// Appends what has happened since the last call, oldest first.
     virtual void PollEvents(std::vector<TimedEvent>& events) = 0;
+    virtual PadOutput& Pads() = 0;
 
     virtual const ScreenInfo& Screen() const = 0;
     virtual void SetCursorVisible(bool isVisible) = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/host/PadEvents.h"
+
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <variant>
@@ -43,8 +45,8 @@ struct FocusEvent {
 
 struct QuitEvent {};
 
-using HostEvent =
-    std::variant<KeyEvent, MouseButtonEvent, MouseMoveEvent, WheelEvent, FingerEvent, FocusEvent, QuitEvent>;
+using HostEvent = std::variant<KeyEvent, MouseButtonEvent, MouseMoveEvent, WheelEvent, FingerEvent,
+                               PadPluggedEvent, PadUnpluggedEvent, PadEvent, FocusEvent, QuitEvent>;
 
 struct TimedEvent {
     double time = 0; ///< By the host's clock.

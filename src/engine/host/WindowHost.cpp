@@ -1,5 +1,7 @@
 #include "engine/host/WindowHost.h"
 
+#include "engine/host/SdlPads.h"
+
 #include <SDL.h>
 #include <algorithm>
 #include <cstdlib>
@@ -91,6 +93,8 @@ public:
         }
     }
 
+    PadOutput& Pads() override { return pads; }
+
     const ScreenInfo& Screen() const override { return screen; }
     void SetCursorVisible(bool isVisible) override { SDL_ShowCursor(isVisible ? SDL_ENABLE : SDL_DISABLE); }
     bool ShowsFrames() const override { return !(SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED); }
@@ -158,7 +162,7 @@ private:
         case SDL_FINGERUP:
             return Translate(event.tfinger, FingerEvent::Kind::Up);
         default:
-            return std::nullopt;
+            return pads.Translate(event);
         }
     }
 
@@ -188,6 +192,7 @@ private:
     }
 
     SdlVideo video;
+    SdlPads pads;
     SdlOwned<SDL_Window> window;
     SdlOwned<void> context;
     std::filesystem::path dataFolder;
