@@ -1,0 +1,150 @@
+#include "engine/input/InputMapping.h"
+
+#include "engine/content/ContentFiles.h"
+#include "engine/core/Time.h"
+#include "engine/input/KeyCapture.h"
+#include "support/InputEvents.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+
+constexpr int fire = 0, steer = 7;
+
+class Mapping : public EngineTest {
+protected:
+    Mapping() {
+        LoadObjects(R"(<Object><InputManager repeatRate="10" repeatDelay="0.5"><actions>
+            <Action id="0" name="Fire" category="2" keys="Space" pad="South, RightTrigger" mouse="Right"/>
+            <Action id="7" name="Steer" category="2" keys="RightArrow" negativeKeys="LeftArrow"
+                    pad="LeftStickX" negativePad="LeftStickX, DpadLeft"/>
+        </actions></InputManager></Object>)");
+        system = mapping.SystemPlayer();
+        first = mapping.Player(0);
+    }
+
+    int PlugInto(InputPlayer& player, PadInfo info = {}) {
+        const int pad = host.Pads().Plug(info);
+        Step();
+        player.AddController(*controllers.All().back());
+        return pad;
+    }
+
+    std::shared_ptr<ControllerMap> Keys() const { return system->FindMap(ControllerType::Keyboard, 0, 2); }
+
+    InputMapping& mapping = InputMapping::Current();
+    Controllers& controllers = Controllers::Current();
+    Ref<InputPlayer> system, first;
+};
+
+TEST_F(Mapping, AKeyTappedInsideOneUpdateGoesDownThenUpForItsHolderOnly) {
+    Play(*this, Press(Key::Space), Release(Key::Space));
+    EXPECT_TRUE(system->Action(fire).down && system->Action(fire).held && system->IsAnyActionHeld());
+    EXPECT_FALSE(first->IsAnyActionHeld());
+    EXPECT_EQ(controllers.Keyboard().LastActiveTime(), Time::Unscaled());
+    Step();
+    EXPECT_TRUE(system->Action(fire).up && !system->Action(fire).held);
+    EXPECT_FALSE(system->Action(-1).held || system->Action(1000).held);
+}
+
+TEST_F(Mapping, AHeldPoleRepeatsAfterItsDelay) {
+    host.Send(Press(Key::LeftArrow));
+    std::vector<int> updates;
+    for (int update = 0; update < 50; ++update) {
+        Step(1, 0.016);
+        if (system->Action(steer, Pole::Negative).repeating)
+            updates.push_back(update);
+        ASSERT_FALSE(system->Action(steer).held);
+    }
+    EXPECT_THAT(updates, testing::ElementsAre(0, 32, 38, 44));
+    EXPECT_EQ(system->Axis(steer), -1);
+}
+
+TEST_F(Mapping, AKeyboardHandedOverTakesTheMouseAlongAndPressesNothingAgain) {
+    Play(*this, Press(Key::RightArrow));
+    first->AddController(controllers.Keyboard());
+    Play(*this, MouseButtonEvent{MouseButton::Right, true});
+    EXPECT_TRUE(first->Action(steer).held && !first->Action(steer).down);
+    EXPECT_TRUE(first->Action(fire).down);
+    EXPECT_FALSE(system->HasKeyboard() || system->IsAnyActionHeld());
+    EXPECT_EQ(controllers.LastActive().Type(), ControllerType::Mouse);
+}
+
+TEST_F(Mapping, SticksHaveADeadZoneAndTwoHalves) {
+    const int pad = PlugInto(*first);
+    const struct {
+        float pushed, axis;
+        bool isLeftHeld;
+    } cases[] = {{0.1f, 0, false}, {-0.4f, -0.25f, false}, {-1, -1, true}, {0.6f, 0.5f, false}};
+    for (const auto& [pushed, axis, isLeftHeld] : cases) {
+        Play(*this, PadEvent{pad, PadElement::LeftStickX, pushed});
+        EXPECT_NEAR(first->Axis(steer), axis, 1e-5) << pushed;
+        EXPECT_EQ(first->Action(steer, Pole::Negative).held, isLeftHeld) << pushed;
+        EXPECT_EQ(first->LastActiveController().WasSet(), axis != 0) << pushed;
+    }
+}
+
+TEST_F(Mapping, APadThatComesBackIsTheSameControllerWithNothingHeld) {
+    const int pad = PlugInto(*first, {.name = "Blue"});
+    const Ref<Controller> blue = controllers.All().back();
+    std::vector<int> joystickCounts;
+    for (auto* event : {&controllers.onDisconnecting, &controllers.onDisconnected})
+        event->Add([&](Controller&) { joystickCounts.push_back(first->JoystickCount()); });
+    Play(*this, PadEvent{pad, PadElement::South, 1});
+    host.Pads().Unplug(pad);
+    PlugInto(*system, {.name = "Red"});
+    EXPECT_THAT(joystickCounts, testing::ElementsAre(1, 0));
+    EXPECT_FALSE(blue->IsConnected());
+
+    PlugInto(*first, {.name = "Blue"});
+    Step();
+    EXPECT_TRUE(first->Has(*blue));
+    EXPECT_FALSE(first->IsAnyActionHeld());
+}
+
+TEST_F(Mapping, AnAddedMapIsACopyThatReplacesItsCategory) {
+    ControllerMap map = *Keys();
+    map.Rebind({fire, Pole::Positive, static_cast<int>(Key::RightShift)});
+    system->AddMap(ControllerMap::FromXml(map.ToXml()));
+    EXPECT_EQ(*Keys(), map);
+    EXPECT_NE(*mapping.DefaultMap(ControllerType::Keyboard, 2), map);
+    Play(*this, Press(Key::Space));
+    EXPECT_FALSE(system->Action(fire).held);
+    Play(*this, Press(Key::RightShift));
+    EXPECT_TRUE(system->Action(fire).down);
+}
+
+TEST_F(Mapping, BadMapTextIsRefused) {
+    const std::string open = R"(<ControllerMap controller="Keyboard" category="2">)",
+                      close = "</ControllerMap>";
+    for (const std::string& xml : {std::string(), std::string("<Map/>"), open, open + "<Key/>" + close,
+                                   open + R"(<Binding action="0" pole="Positive" element="9999"/>)" + close,
+                                   open + R"(<Binding action="x" pole="Positive" element="A"/>)" + close,
+                                   open + R"(<Binding action="0" element="A"/>)" + close})
+        EXPECT_THROW(ControllerMap::FromXml(xml), ContentError) << xml;
+}
+
+TEST_F(Mapping, ACaptureBindsTheNextAllowedKeyAndCancelsOnAConflict) {
+    KeyCapture capture;
+    std::string heard;
+    capture.isKeyRefused = [](Key key) { return key == Key::Escape; };
+    capture.onMapped.Add(
+        [&](const Binding& binding) { heard += "mapped " + Keys()->ElementName(binding.element); });
+    capture.onCanceled.Add(
+        [&](const Binding& other) { heard += "taken by " + std::to_string(other.actionId); });
+
+    capture.Start(Keys(), steer, Pole::Negative);
+    Play(*this, Press(Key::Escape));
+    Play(*this, Press(Key::Q), Press(Key::W));
+    EXPECT_EQ(std::exchange(heard, ""), "mapped Q");
+    EXPECT_EQ(Keys()->bindings.size(), 3u);
+
+    capture.Start(Keys(), steer, Pole::Negative);
+    Play(*this, Press(Key::Space));
+    EXPECT_EQ(heard, "taken by 0");
+    EXPECT_EQ(Keys()->Find(steer, Pole::Negative)->element, static_cast<int>(Key::Q));
+    EXPECT_FALSE(capture.IsListening());
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/input/Key.h"
+#include "support/EngineTest.h"
+
+namespace Testing {
+
+inline Engine::KeyEvent Press(Engine::Key key) {
+    return {static_cast<int>(key), true};
+}
+
+inline Engine::KeyEvent Release(Engine::Key key) {
+    return {static_cast<int>(key), false};
+}
+
+/// Sends the events together and runs one update.
+template <class... Events>
+void Play(EngineTest& test, Events... events) {
+    (test.host.Send(events), ...);
+    test.Step();
+}
+
+} // namespace Testing
