@@ -1,0 +1,44 @@
+#include "engine/host/Preferences.h"
+
+#include "engine/core/Files.h"
+#include "engine/host/Application.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+class DeviceServices : public Testing::EngineTest {
+public:
+    std::filesystem::path file = data.Path() / "preferences.txt";
+};
+
+TEST_F(DeviceServices, APreferenceIsOnDiskByTheEndOfItsUpdate) {
+    Preferences::SetInt("frameLimit", -60);
+    Step();
+    EXPECT_EQ(ReadFile(file), "frameLimit -60\n");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("frameLimit"), -60);
+    EXPECT_EQ(Preferences::GetInt("vsync", 7), 7);
+}
+
+TEST_F(DeviceServices, ADamagedPreferenceFileIsKeptAndAFailedWriteLeavesTheOldOne) {
+    data.Write("preferences.txt", "vsync 1\n???\n");
+    Restart();
+    Preferences::SetInt("vsync", Preferences::GetInt("vsync") + 1);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(ReadFile(file.string() + ".unreadable"), "vsync 1\n???\n");
+
+    std::filesystem::create_directory(file.string() + ".new");
+    Preferences::SetInt("vsync", 3);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(ReadFile(file), "vsync 2\n");
+}
+
+TEST_F(DeviceServices, OnlyAnAddressIsOpened) {
+    for (const char* address : {"--help", "ssh://host", "https://example.org/a; rm"})
+        Application::OpenAddress(address);
+    EXPECT_THAT(host.openedAddresses, testing::ElementsAre("https://example.org/a; rm"));
+}
+
+} // namespace
+} // namespace Engine
