@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/Wiring.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 
@@ -28,6 +29,7 @@ void Play(const CommandLine& line) {
         Engine::Log::Written().Add([&logFile](Engine::Log::Level level, std::string_view text) {
             logFile << Engine::Log::Describe(level, text) << std::endl;
         });
+    WireLayers();
     runtime.LoadFirstScene();
     runtime.Run();
 }

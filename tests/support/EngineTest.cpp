@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "app/CommandLine.h"
+#include "app/Wiring.h"
 
 namespace Testing {
 
@@ -44,6 +45,7 @@ void EngineTest::Restart() {
     std::vector<std::filesystem::path> folders = Vornhalt::ContentFolders();
     folders.insert(folders.begin(), content.Path());
     runtime.emplace(host, RuntimeOptions{.contentFolders = folders});
+    Vornhalt::WireLayers();
     Log::SetEnabled(false);
     Log::Written().Add([this](Log::Level level, std::string_view text) { log[level].emplace_back(text); });
 }

@@ -66,6 +66,10 @@ std::string Application::Language() {
     return Host::Current().Language();
 }
 
+bool Application::IsOnline() {
+    return Host::Current().IsOnline();
+}
+
 bool Application::OpenAddress(const std::string& address) {
     // Anything else could be taken for an option, or for a scheme that starts a program.
     const bool isAddress =

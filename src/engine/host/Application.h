@@ -24,6 +24,8 @@ void SetTargetFrameRate(int rate);
 std::filesystem::path DataFolder();
 /// The device's language as a tag: "en", "pt-BR", "zh-TW".
 std::string Language();
+/// Whether the device is on a network.
+bool IsOnline();
 /// Opens an "http", "https" or "file" address in the user's own program for it, never through a shell. Logs
 /// a warning and gives false when it cannot.
 bool OpenAddress(const std::string& address);

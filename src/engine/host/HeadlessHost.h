@@ -27,11 +27,13 @@ public:
 
     std::filesystem::path DataFolder() const override { return dataFolder; }
     std::string Language() const override { return language; }
+    bool IsOnline() override { return isOnline; }
     bool OpenAddress(const std::string& address) override;
 
     /// What the game is told; change them at will.
     ScreenInfo screen{.isTouchScreen = true};
     std::string language = "en";
+    bool isOnline = true;
     std::chrono::system_clock::time_point utcAtStart = std::chrono::sys_days{std::chrono::year{2030} / 1 / 1};
 
     std::vector<std::string> openedAddresses;

@@ -46,6 +46,8 @@ public:
     virtual std::filesystem::path DataFolder() const = 0;
     /// The user's language as a tag: "en", "pt-BR", "zh-TW".
     virtual std::string Language() const = 0;
+    /// Whether the device is on a network. Cheap enough to ask in every update; it sends nothing.
+    virtual bool IsOnline() = 0;
     /// Shows a web address or a "file://" address in the user's own program for it; false when that fails.
     virtual bool OpenAddress(const std::string& address) = 0;
 };

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <optional>
 #include <thread>
 
@@ -15,7 +17,7 @@ namespace {
 constexpr int smallestWindow = 160;
 
 template <class T>
-using SdlOwned = std::unique_ptr<T, void (*)(T*)>;
+using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 [[noreturn]] void Fail(std::string_view problem) {
     throw std::runtime_error(fmt::format("{}: {}", problem, SDL_GetError()));
@@ -66,6 +68,17 @@ bool HasTouchScreen() {
     return false;
 }
 
+bool HasNetworkLink() {
+    ifaddrs* first = nullptr;
+    if (::getifaddrs(&first) != 0)
+        return false;
+    const Owned<ifaddrs> list(first, ::freeifaddrs);
+    for (const ifaddrs* link = first; link; link = link->ifa_next)
+        if ((link->ifa_flags & IFF_RUNNING) && !(link->ifa_flags & IFF_LOOPBACK))
+            return true;
+    return false;
+}
+
 class WindowHost final : public Host {
 public:
     explicit WindowHost(const WindowOptions& options)
@@ -103,11 +116,20 @@ public:
     std::filesystem::path DataFolder() const override { return dataFolder; }
 
     std::string Language() const override {
-        const SdlOwned<void> list(SDL_GetPreferredLocales(), SDL_free);
+        const Owned<void> list(SDL_GetPreferredLocales(), SDL_free);
         const auto* first = static_cast<const SDL_Locale*>(list.get());
         if (!first || !first->language)
             return "en";
         return first->country ? fmt::format("{}-{}", first->language, first->country) : first->language;
+    }
+
+    bool IsOnline() override {
+        constexpr double secondsBetweenLooks = 2;
+        if (Now() >= nextNetworkLook) {
+            nextNetworkLook = Now() + secondsBetweenLooks;
+            isOnline = HasNetworkLink();
+        }
+        return isOnline;
     }
 
     bool OpenAddress(const std::string& address) override { return SDL_OpenURL(address.c_str()) == 0; }
@@ -193,12 +215,14 @@ private:
 
     SdlVideo video;
     SdlPads pads;
-    SdlOwned<SDL_Window> window;
-    SdlOwned<void> context;
+    Owned<SDL_Window> window;
+    Owned<void> context;
     std::filesystem::path dataFolder;
     Clock::time_point start = Clock::now();
     ScreenInfo screen;
     glm::ivec2 sizeInPoints{1};
+    double nextNetworkLook = 0;
+    bool isOnline = false;
 };
 
 } // namespace
@@ -215,7 +239,7 @@ std::filesystem::path DefaultDataFolder(const std::string& programName) {
 }
 
 std::filesystem::path ProgramFolder() {
-    const SdlOwned<void> folder(SDL_GetBasePath(), SDL_free);
+    const Owned<void> folder(SDL_GetBasePath(), SDL_free);
     return folder ? static_cast<const char*>(folder.get()) : ".";
 }
 

@@ -1,0 +1,30 @@
+#include "framework/application/ApplicationLoadState.h"
+
+namespace Vornhalt::Applications {
+
+void ApplicationLoadState::BeginLoad(std::shared_ptr<ChainReaction> chain,
+                                     std::shared_ptr<ApplicationState> next) {
+    if (loadingView)
+        loadingView->TransitionIn();
+    hasBeenPreloaded = true;
+    chainreaction = std::move(chain);
+    nextState = std::move(next);
+    chainreaction->AddAction([next = nextState] { next->hasBeenPreloaded = true; });
+}
+
+Routine ApplicationLoadState::PreloadRoutine() {
+    throw std::logic_error("A loading state is never preloaded");
+}
+
+void ApplicationLoadState::End() {
+    if (loadingView)
+        loadingView->TransitionOutDirectly();
+}
+
+void ApplicationLoadState::Update() {
+    if (nextState->hasBeenPreloaded)
+        ChangeState(nextState);
+    chainreaction->Update();
+}
+
+} // namespace Vornhalt::Applications
