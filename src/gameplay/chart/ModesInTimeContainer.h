@@ -1,0 +1,57 @@
+#pragma once
+
+#include "audio/PickupSfxDefinition.h"
+#include "engine/content/Asset.h"
+#include "gameplay/chart/ModeInTime.h"
+#include "gameplay/chart/StrumPattern.h"
+
+#include <limits>
+
+namespace Vornhalt {
+
+/// A song's chart: its notes for each difficulty and its sections. Each player plays a copy.
+class ModesInTimeContainer final : public Engine::Asset {
+public:
+    using Sections = std::vector<std::shared_ptr<ModeInTime>>;
+
+    void Describe(Engine::Fields& fields) override;
+
+    /// Whether every difficulty has its list of notes.
+    bool IsValid() const { return StrumPattern.IsValid(); }
+
+    /// A chart with notes and sections of its own, for the caller to give an owner or destroy.
+    Ref<ModesInTimeContainer> Copy() const;
+
+    /// How many notes lie from `StartTime` to `EndTime`, both included.
+    int GetTotalMaxEvents(Difficulty difficulty) const;
+    const Vornhalt::StrumPattern& GetStrumPattern() const { return StrumPattern; }
+    /// The section in force, or the earliest when none has started. Throws when there are none.
+    std::shared_ptr<ModeInTime> GetModeInTime(float atTime) const;
+
+    /// A start that would fall below 0 becomes 0.
+    void MoveAllModesInTime(double offset);
+    void MoveAllStrumsInTime(double offset) { StrumPattern.OffsetAllStrumsInTime(offset); }
+
+    /// None when they match, or else the first difference.
+    std::optional<std::string> IsEqualTo(Ref<ModesInTimeContainer> other) const;
+    static std::optional<std::string> IsEqual(const Sections& a, const Sections& b);
+
+    /// -1, 0 or 1 as `a` starts earlier, at the same time or later.
+    static int SortByTime(const ModeInTime& a, const ModeInTime& b);
+    /// The time of the nearest beat; halves go to the even one.
+    static double RoundToBeat(double time, double secondsPerBeat);
+
+    /// Set up like the other sections, but not part of the played sequence.
+    std::shared_ptr<ModeInTime> TierMode = std::make_shared<ModeInTime>();
+    Vornhalt::PickupSfxDefinition PickupSfxDefinition;
+    /// In any order.
+    Sections ModesInTime;
+    Vornhalt::StrumPattern StrumPattern;
+    /// The song time at which play starts.
+    TimeField TransitionIntoSongAt;
+    /// The last and the first note time that count. The song also ends at `EndTime`.
+    double EndTime = std::numeric_limits<double>::max();
+    double StartTime = 0;
+};
+
+} // namespace Vornhalt
