@@ -19,6 +19,13 @@ bool CallMethod(SceneObject& object, std::string_view method, const Element& arg
     return wasFound;
 }
 
+bool CallMethod(SceneObject& object, std::string_view method, float argument) {
+    const Element written{.name = std::string(method),
+                          .text = fmt::to_string(argument),
+                          .file = std::make_shared<std::string>(object.Name())};
+    return CallMethod(object, method, written);
+}
+
 void MethodCall::operator()() const {
     if (target)
         CallMethod(*target, method, argument);

@@ -8,6 +8,7 @@ namespace Engine {
 /// Calls a listed method on each of the object's components that has it; false when none does. The
 /// argument's text is read as the method's parameter type.
 bool CallMethod(SceneObject& object, std::string_view method, const Element& argument);
+bool CallMethod(SceneObject& object, std::string_view method, float argument);
 
 /// A call that content wires up, written "path:Method" or "path:Method(argument)". It may be empty.
 struct MethodCall {
