@@ -14,7 +14,7 @@ endfunction()
 
 use_platform_library(WINDOW sdl2)
 
-use_platform_library(DRAWING glesv2 egl)
+use_platform_library(DRAWING glesv2 egl stb tinyobjloader)
 
 use_platform_library(TEXT freetype2 harfbuzz libutf8proc)
 
