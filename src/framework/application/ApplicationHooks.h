@@ -14,7 +14,10 @@ class Transform;
 namespace Vornhalt {
 
 class ApplicationSession;
+
+namespace Tovrask {
 class UserData;
+}
 
 namespace Applications {
 class ApplicationState;
@@ -43,7 +46,7 @@ struct ApplicationHooks {
     /// Whether the state is told when the application loses focus.
     Callback<bool(State&)> pausesOnFocusLoss;
 
-    Callback<std::shared_ptr<UserData>()> newUserData;
+    Callback<std::shared_ptr<Tovrask::UserData>()> newUserData;
     /// Selects the stored language, loads the string database and resets the profile to its defaults.
     Callback<void(ApplicationSession&)> loadSession;
     Callback<Globalizer::Language()> selectedLanguage;

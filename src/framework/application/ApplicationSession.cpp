@@ -9,7 +9,7 @@ constexpr float secondsBetweenTries = 0.1f;
 
 struct Statics {
     std::unique_ptr<ApplicationSession> current;
-    std::shared_ptr<UserData> onlineUserData;
+    std::shared_ptr<Tovrask::UserData> onlineUserData;
 };
 
 } // namespace
@@ -27,7 +27,7 @@ void ApplicationSession::Initialize() {
     current->Load();
 }
 
-UserData& ApplicationSession::OnlineUserData() {
+Tovrask::UserData& ApplicationSession::OnlineUserData() {
     auto& userData = Engine::Global<Statics>().onlineUserData;
     if (!userData)
         userData = ApplicationHooks::Current().newUserData();

@@ -15,7 +15,7 @@ public:
     static void Initialize();
 
     /// The one profile, with its defaults until a save is loaded into it.
-    static UserData& OnlineUserData();
+    static Tovrask::UserData& OnlineUserData();
     static std::string OnlinePlayerName();
     static std::string OnlineUserId();
 

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/core/Tracked.h"
+#include "engine/input/ControllerMap.h"
+#include "flow/session/GlobalSettings.h"
+#include "gameplay/chart/Difficulty.h"
+#include "services/profile/LevelScores.h"
+#include "services/progression/WorldProgression.h"
+
+namespace Vornhalt::Tovrask {
+
+/// The player's whole profile. There is one, `ApplicationSession::OnlineUserData()`; a load replaces its
+/// settings and the contents of its maps, so keep no references into it.
+class UserData : public Engine::Tracked {
+public:
+    /// A level's id and a difficulty.
+    using LevelKey = std::pair<std::string, Vornhalt::Difficulty>;
+
+    UserData() { SetDefaults(); }
+
+    /// Leaves the worlds, the tutorial and first-boot flags, the privacy version, the accumulated score and
+    /// the difficulty as they are.
+    void SetDefaults();
+
+    /// The last one chosen.
+    Vornhalt::Difficulty Difficulty() const { return difficulty; }
+    void SetDifficulty(Vornhalt::Difficulty chosen);
+
+    /// The stored record itself, added if there was none. Changing it does not mark the profile dirty.
+    std::shared_ptr<LevelScores> GetLevelScore(const std::string& levelId, Vornhalt::Difficulty played);
+    bool LevelHasScore(const std::string& levelId, Vornhalt::Difficulty played) const;
+    void SetLevelScore(const std::string& levelId, Vornhalt::Difficulty played,
+                       std::shared_ptr<LevelScores> score);
+    int GetSumOfMaxScoreOfEachLevel() const;
+
+    std::int64_t GetAccumulatedScore() const { return accumulatedScore; }
+    void AccumulateScore(int score);
+
+    bool GetHasAwardedAchievement(int id) const;
+    void AwardAchievement(int id);
+    int GetNumSBadges() const { return numSBadges; }
+    int GetNumABadges() const { return numABadges; }
+    void AwardSBadge() { ++numSBadges; }
+    void AwardABadge() { ++numABadges; }
+
+    bool GetHasAnyWorldProgression() const;
+    /// Forgets scores, worlds, tutorial and first boot, without marking the profile dirty.
+    void ResetProgression();
+    void Prestige();
+
+    bool HasNotFinishedTutorial() const { return !HasFinishedTutorial; }
+    void RegisterFinishedTutorial(bool isFinished);
+    void RegisterHasPlayedFirstBoot() { hasPlayedFirstBoot = true; }
+    void RegisterAcceptedGDPR(bool allowsPersonalizedAds);
+    void RegisterPersonalizedAds(bool allowsPersonalizedAds);
+
+    // For this run only.
+    bool isLoaded = false;
+    bool LoadWasSuccessful = false;
+    bool didBeatARecord = false;
+    /// Changed since the last save.
+    bool isDirty = false;
+    bool hasSeenSongSelectThisSession = false;
+
+    // Saved.
+    std::shared_ptr<GlobalSettings> settings;
+    OrderedMap<LevelKey, int> daily;
+    OrderedMap<LevelKey, std::shared_ptr<LevelScores>> levelScores;
+    Modules::ProgressionModules::Worlds worldProgression;
+    /// In the order in which they were won.
+    std::vector<int> awardedAchievments;
+    int savedDay = -1;
+    int prestige = 0;
+    bool hasPlayedFirstBoot = false;
+    bool HasFinishedTutorial = false;
+    /// The version of the privacy notice that was accepted; 0 for none.
+    int acceptedVersionGDPR = 0;
+    bool hasPersonalizedAds = true;
+    bool earlyAdopter = true;
+    std::int64_t accumulatedScore = 0;
+    int numSBadges = 0;
+    int numABadges = 0;
+    Engine::ControllerMap gameplayKeyboardMap;
+
+private:
+    Vornhalt::Difficulty difficulty = Vornhalt::Difficulty::Easy;
+};
+
+} // namespace Vornhalt::Tovrask
