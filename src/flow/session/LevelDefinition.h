@@ -1,0 +1,70 @@
+#pragma once
+
+#include "flow/session/LevelSceneDefinition.h"
+#include "gameplay/chart/Difficulty.h"
+#include "services/progression/WorldProgression.h"
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Vornhalt {
+class ModesInTimeContainer;
+}
+
+namespace Vornhalt::Tovrask {
+
+/// Song lists are sorted by these values first.
+enum class SongPackage { Tutorial = -3, Development, Campaign, Extra, DLC_1, DLC_2 };
+
+/// A playable song: its music, chart, track and scenes.
+class LevelDefinition final : public PRDataAsset {
+public:
+    enum class LockReason { None, World };
+
+    void Describe(Engine::Fields& fields) override;
+
+    /// The chart that is played.
+    Ref<ModesInTimeContainer> ModesForMobile() const { return MobileModes ? MobileModes : Modes; }
+
+    /// Not part of the campaign.
+    bool IsDynamic() const { return songPackage != SongPackage::Campaign; }
+    bool SupportsHighscores() const { return songPackage >= SongPackage::Campaign; }
+
+    bool GetCanPlayInSinglePlayer(LockReason& reason,
+                                  Modules::ProgressionModules::Worlds& worldProgression) const;
+    /// The text that explains the lock; empty for none.
+    static std::string GetStringId(LockReason reason);
+
+    /// Gives it an empty chart and scene definitions of its own, for a custom level to be read into.
+    void CreateEmpty();
+
+    /// Below, at or above 0 as `a` is listed before, with or after `b`: by package, world and order.
+    static int SortByLevelOrder(const LevelDefinition& a, const LevelDefinition& b);
+
+    /// The key of its scores and progress.
+    std::string levelId;
+    /// Within its world.
+    float levelOrder = 100;
+    /// For the note generators.
+    int seed = 1000;
+    bool isInReleaseBuild = false;
+    bool isInDemoBuild = false;
+    /// Offered in song selection, and counted for its world's progress.
+    bool InSongSelect = false;
+    SongPackage songPackage = SongPackage::Extra;
+    int highscoreTablePrefix = 0;
+
+    Ref<LevelSceneDefinition> sceneDefinition;
+    Ref<LevelSceneDefinition> multiplayerScene;
+    Ref<ModesInTimeContainer> Modes;
+    /// Played in place of `Modes` when it is set.
+    Ref<ModesInTimeContainer> MobileModes;
+    Ref<Engine::Sprite> coverImage;
+    /// The single-player song list has an entry for each.
+    std::vector<Difficulty> availableDifficultiesMobile;
+    /// What a custom level is stored under.
+    std::string SaveName;
+};
+
+} // namespace Vornhalt::Tovrask
