@@ -15,5 +15,48 @@ foreach(drawing IN LISTS drawings)
     list(APPEND baked_files ${BAKED_DIR}/${picture})
 endforeach()
 
+add_subdirectory(${PROJECT_SOURCE_DIR}/bake)
+find_file(TOVRASK_SOUND_FONT FluidR3_GM.sf2 PATHS /usr/share/sounds/sf2 /usr/share/soundfonts REQUIRED)
+
+set(user_cache $ENV{XDG_CACHE_HOME})
+if(NOT user_cache)
+    set(user_cache $ENV{HOME}/.cache)
+endif()
+set(TOVRASK_BAKE_CACHE ${user_cache}/tovrask-bake CACHE PATH "Where all builds keep the sound that they baked")
+
+# Each version of the code that makes sound has a folder of its own in the cache.
+file(GLOB sound_sources CONFIGURE_DEPENDS bake/Main.cpp bake/score/* bake/sound/*)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sound_sources})
+foreach(source IN LISTS sound_sources)
+    file(MD5 ${source} source_hash)
+    string(MD5 sound_version "${sound_version}${source_hash}")
+endforeach()
+
+file(GLOB_RECURSE kits CONFIGURE_DEPENDS ${CONTENT_DIR}/*.kit)
+file(GLOB_RECURSE scores CONFIGURE_DEPENDS RELATIVE ${CONTENT_DIR} ${CONTENT_DIR}/*.score)
+foreach(score IN LISTS scores)
+    if(score MATCHES "^(songs/.+)/song\\.score$")
+        set(kind song)
+        set(target ${BAKED_DIR}/${CMAKE_MATCH_1})
+        set(outputs ${target}/song.ogg ${target}/preview.ogg ${target}/signals.mid)
+    else()
+        set(kind sound)
+        set(format ogg)
+        if(score MATCHES "^audio/sounds/")
+            set(format wav)
+        endif()
+        string(REGEX REPLACE "score$" ${format} target ${BAKED_DIR}/${score})
+        set(outputs ${target})
+    endif()
+    add_custom_command(
+        OUTPUT ${outputs}
+        COMMAND tovrask-bake ${kind} ${CONTENT_DIR}/${score} ${target} ${TOVRASK_SOUND_FONT}
+            ${TOVRASK_BAKE_CACHE}/${sound_version}
+        DEPENDS tovrask-bake ${CONTENT_DIR}/${score} ${kits}
+        COMMENT "Baking ${score}"
+        VERBATIM)
+    list(APPEND baked_files ${outputs})
+endforeach()
+
 add_custom_target(baked-content ALL DEPENDS ${baked_files})
 add_dependencies(tovrask baked-content)
