@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host/HeadlessPads.h"
+#include "engine/host/HeadlessSound.h"
 #include "engine/host/Host.h"
 
 namespace Engine {
@@ -19,6 +20,7 @@ public:
     void WaitUntil(double time) override { now = std::max(now, time); }
     void PollEvents(std::vector<TimedEvent>& events) override;
     HeadlessPads& Pads() override { return pads; }
+    HeadlessSound& Sound() override { return sound; }
 
     const ScreenInfo& Screen() const override { return screen; }
     void SetCursorVisible(bool) override {}
@@ -42,6 +44,7 @@ private:
     std::filesystem::path dataFolder;
     std::vector<TimedEvent> queue;
     HeadlessPads pads{*this};
+    HeadlessSound sound;
     double now = 0;
 };
 

@@ -10,6 +10,7 @@
 namespace Engine {
 
 class PadOutput;
+class SoundDevice;
 
 struct ScreenInfo {
     glm::ivec2 size{1280, 720}; ///< Pixels.
@@ -27,7 +28,7 @@ public:
     /// The current runtime's host.
     static Host& Current();
 
-    /// Seconds on a clock that never steps back.
+    /// Seconds on a clock that never steps back. The sound device's thread reads it too.
     virtual double Now() const = 0;
     virtual std::chrono::system_clock::time_point Utc() const = 0;
     virtual void WaitUntil(double time) = 0;
@@ -35,6 +36,7 @@ public:
     /// Appends what has happened since the last call, oldest first.
     virtual void PollEvents(std::vector<TimedEvent>& events) = 0;
     virtual PadOutput& Pads() = 0;
+    virtual SoundDevice& Sound() = 0;
 
     virtual const ScreenInfo& Screen() const = 0;
     virtual void SetCursorVisible(bool isVisible) = 0;

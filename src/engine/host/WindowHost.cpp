@@ -1,6 +1,7 @@
 #include "engine/host/WindowHost.h"
 
 #include "engine/host/SdlPads.h"
+#include "engine/host/SdlSound.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -107,6 +108,7 @@ public:
     }
 
     PadOutput& Pads() override { return pads; }
+    SoundDevice& Sound() override { return sound; }
 
     const ScreenInfo& Screen() const override { return screen; }
     void SetCursorVisible(bool isVisible) override { SDL_ShowCursor(isVisible ? SDL_ENABLE : SDL_DISABLE); }
@@ -215,6 +217,7 @@ private:
 
     SdlVideo video;
     SdlPads pads;
+    SdlSound sound;
     Owned<SDL_Window> window;
     Owned<void> context;
     std::filesystem::path dataFolder;

@@ -1,0 +1,103 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundSamples.h"
+#include "engine/content/Assets.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+/// Keeps a damaged header from asking for all the memory there is.
+constexpr std::int64_t mostFrames = std::int64_t{3600} * 48000;
+
+class MemoryReader final : public SoundReader {
+public:
+    MemoryReader(std::shared_ptr<const std::vector<float>> all, SoundFormat format)
+        : all(std::move(all)), format(format) {}
+
+    SoundFormat Format() const override { return format; }
+    bool Read(std::int64_t firstFrame, std::span<float> samples) override {
+        std::copy_n(all->begin() + firstFrame * format.channels, samples.size(), samples.begin());
+        return true;
+    }
+
+private:
+    std::shared_ptr<const std::vector<float>> all;
+    SoundFormat format;
+};
+
+} // namespace
+
+ENGINE_IMPORT(AudioClip, ".ogg");
+ENGINE_IMPORT(AudioClip, ".wav");
+
+void AudioClip::Import(const std::string& path) {
+    SetSource([file = ContentFiles::Locate(path)] { return OpenSoundFile(file); });
+}
+
+void AudioClip::SetSource(OpenReader openReader) {
+    const SoundFormat found = openReader()->Format();
+    if (found.channels < 1 || found.channels > 2)
+        throw std::invalid_argument("A sound has one or two channels");
+    if (found.framesPerSecond < 1 || found.frameCount < 0 || found.frameCount > mostFrames)
+        throw std::invalid_argument("The sound has no length that can be played");
+    open = std::move(openReader);
+    format = found;
+    kept.reset();
+    inUse.reset();
+}
+
+void AudioClip::SetSamples(std::vector<float> samples, int channels, int framesPerSecond) {
+    const SoundFormat given{channels, framesPerSecond, std::ssize(samples) / std::max(1, channels)};
+    SetSource([given, all = std::make_shared<const std::vector<float>>(std::move(samples))] {
+        return std::make_unique<MemoryReader>(all, given);
+    });
+}
+
+float AudioClip::Length() const {
+    return static_cast<float>(static_cast<double>(format.frameCount) / format.framesPerSecond);
+}
+
+bool AudioClip::Load() {
+    kept = AcquireSamples();
+    return IsLoaded();
+}
+
+bool AudioClip::ReadSamples(std::span<float> samples, std::int64_t firstFrame) {
+    std::ranges::fill(samples, 0);
+    const std::shared_ptr<SoundSamples> source = AcquireSamples();
+    if (!source || firstFrame < 0)
+        return false;
+    const std::int64_t count =
+        std::min(std::ssize(samples) / format.channels, format.frameCount - firstFrame);
+    source->Decode(firstFrame, count);
+    for (std::int64_t frame = 0; frame < count; ++frame)
+        for (int channel = 0; channel < format.channels; ++channel)
+            samples[frame * format.channels + channel] =
+                source->At(firstFrame + frame)[channel] / SoundSamples::fullScale;
+    return !source->IsDamaged();
+}
+
+std::shared_ptr<SoundSamples> AudioClip::AcquireSamples() {
+    std::shared_ptr<SoundSamples> samples = inUse.lock();
+    try {
+        if (!samples) {
+            if (!open)
+                throw std::logic_error("It has no samples");
+            std::unique_ptr<SoundReader> reader = open();
+            if (reader->Format() != format)
+                throw std::runtime_error("It has changed");
+            inUse = samples = AudioSystem::Current().Load(std::move(reader), Name());
+        }
+    } catch (const std::exception& error) {
+        Log::Error("Cannot load the sound \"{}\": {}", Name(), error.what());
+    }
+    if (Length() <= longestKeptSeconds)
+        kept = samples;
+    return samples;
+}
+
+} // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/audio/SoundReader.h"
+#include "engine/content/Asset.h"
+
+#include <functional>
+#include <vector>
+
+namespace Engine {
+
+class SoundSamples;
+
+/// A sound: an .ogg or .wav file, or one made at run time. Its format is known without its samples, which
+/// take 12 MB a minute while it is loaded.
+class AudioClip final : public Asset {
+public:
+    using OpenReader = std::function<std::unique_ptr<SoundReader>()>;
+
+    /// A longer clip that is loaded by being played is let go again when it no longer plays.
+    static constexpr float longestKeptSeconds = 10;
+
+    void Import(const std::string& path) override;
+    /// Makes it the sound that such a reader gives; one is opened for each load. Throws when the first
+    /// cannot be, or is not mono or stereo.
+    void SetSource(OpenReader open);
+    /// Makes it these samples, channels interleaved.
+    void SetSamples(std::vector<float> samples, int channels, int framesPerSecond);
+
+    const SoundFormat& Format() const { return format; }
+    /// In seconds.
+    float Length() const;
+
+    /// Returns at once, with the clip ready to play from anywhere. A failure is logged and gives false.
+    bool Load();
+    /// Whatever is playing it plays on.
+    void Unload() { kept.reset(); }
+    bool IsLoaded() const { return kept != nullptr; }
+
+    /// Fills `samples`, channels interleaved, from that frame on and with zeros past the end.
+    bool ReadSamples(std::span<float> samples, std::int64_t firstFrame = 0);
+
+    /// For whatever plays it. Null, and logged, when it cannot be read.
+    std::shared_ptr<SoundSamples> AcquireSamples();
+
+private:
+    OpenReader open;
+    SoundFormat format;
+    std::shared_ptr<SoundSamples> kept;
+    std::weak_ptr<SoundSamples> inUse;
+};
+
+} // namespace Engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/host/SoundDevice.h"
+
+#include <vector>
+
+namespace Engine {
+
+/// The headless host's sound device: it takes what is mixed in step with the clock.
+class HeadlessSound final : public SoundDevice {
+public:
+    bool Open(Fill mixerFill) override {
+        fill = std::move(mixerFill);
+        return isPulledByHand;
+    }
+    void Close() override { fill = {}; }
+    void Write(std::span<const StereoFrame> frames) override {
+        if (isRecording)
+            recording.insert(recording.end(), frames.begin(), frames.end());
+    }
+
+    /// Asks for more, as a real device's thread would.
+    void Pull(int frameCount) {
+        std::vector<StereoFrame> frames(frameCount);
+        fill(frames);
+        Write(frames);
+    }
+
+    bool isRecording = false;
+    std::vector<StereoFrame> recording;
+    /// Set before the runtime starts, to have sound mixed only by `Pull`.
+    bool isPulledByHand = false;
+
+private:
+    Fill fill;
+};
+
+} // namespace Engine

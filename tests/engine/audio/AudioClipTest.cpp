@@ -1,0 +1,93 @@
+#include "engine/audio/SoundSamples.h"
+#include "engine/content/Assets.h"
+#include "support/SoundTest.h"
+
+#include <sndfile.hh>
+
+namespace {
+
+using namespace Engine;
+
+class Clips : public Testing::SoundTest {
+protected:
+    /// A rising tone on the left, so that no two places are alike.
+    void WriteSound(const std::string& name, int format, int seconds, int channels = 2) const {
+        SndfileHandle file((content.Path() / name).c_str(), SFM_WRITE, format, channels, rate);
+        std::vector<float> second(rate * channels);
+        for (int start = 0; start < seconds; ++start) {
+            for (int i = 0; i < rate; ++i)
+                second[i * channels] = 0.5 * std::sin(200 * std::pow(1 + start + 1.0 * i / rate, 2));
+            file.writef(second.data(), rate);
+        }
+    }
+
+    static constexpr int ogg = SF_FORMAT_OGG | SF_FORMAT_VORBIS, wav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+};
+
+TEST_F(Clips, ASongPlaysUnloadedFromAnyPlaceToTheSampleAndIsLetGoAfterwards) {
+    WriteSound("song.ogg", ogg, 12);
+    std::vector<float> whole(2 * 12 * rate);
+    SndfileHandle((content.Path() / "song.ogg").c_str()).read(whole.data(), whole.size());
+    const auto clip = Assets::Load<AudioClip>("song");
+    EXPECT_EQ(clip->Length(), 12);
+
+    const auto source = SourceOf(clip);
+    for (const double start : {9.3, 10.0, 2.0, 0.1, 5.5, 5.9, 7.0, 11.8}) {
+        host.Sound().recording.clear();
+        source->Play();
+        source->SetPosition(start);
+        RunFor(0.15);
+        for (int frame = 200; frame < 0.15 * rate; ++frame)
+            ASSERT_NEAR(HeardAt(1.0 * frame / rate).left, whole[2 * (std::lround(start * rate) + frame)],
+                        1e-4)
+                << start;
+        EXPECT_NEAR(Heard().right, 0, 0.01);
+    }
+    const std::weak_ptr<SoundSamples> samples = clip->AcquireSamples();
+    source->Stop();
+    Step(2);
+    EXPECT_TRUE(samples.expired());
+    EXPECT_FALSE(clip->IsLoaded());
+}
+
+TEST_F(Clips, AVoiceOutlivesItsClipsUnloading) {
+    const auto clip = MakeClip(1, [](double) { return 0.25; });
+    ASSERT_TRUE(clip->Load());
+    SourceOf(clip)->Play();
+    Step();
+    clip->Unload();
+    EXPECT_FALSE(clip->IsLoaded());
+    DestroyImmediate(clip);
+    RunFor(0.5);
+    EXPECT_NEAR(Heard().left, 0.25, 1e-4);
+}
+
+TEST_F(Clips, SamplesCanBeReadUpToTheEnd) {
+    const auto clip = CreateAsset<AudioClip>();
+    clip->SetSamples({0.1f, 0.2f, 0.3f, -2}, 2, 8000);
+    std::vector<float> samples(4, 9);
+    EXPECT_TRUE(clip->ReadSamples(samples, 1));
+    EXPECT_THAT(samples, testing::Pointwise(testing::FloatNear(1e-4f), {0.3f, -1.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(Clips, FaultyFilesGiveErrors) {
+    WriteContent("text.ogg", "OggS, but no more than that");
+    WriteSound("surround.wav", wav, 1, 6);
+    EXPECT_THROW(Assets::Load<AudioClip>("text"), ContentError);
+    EXPECT_THROW(Assets::Load<AudioClip>("surround"), ContentError);
+
+    WriteSound("cut.wav", wav, 1);
+    const auto source = SourceOf(Assets::Load<AudioClip>("cut"));
+    source->Play();
+    std::filesystem::resize_file(content.Path() / "cut.wav", 50000);
+    RunFor(0.9);
+    EXPECT_EQ(Heard().left, 0);
+    source->Stop();
+    source->Clip()->Unload();
+    Step(2);
+    EXPECT_FALSE(source->Clip()->Load());
+    EXPECT_THAT(TakeLog(Log::Level::Error),
+                testing::ElementsAre("The sound \"cut\" is damaged", testing::HasSubstr("It has changed")));
+}
+
+} // namespace

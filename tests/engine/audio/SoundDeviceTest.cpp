@@ -1,0 +1,91 @@
+#include "engine/host/SdlSound.h"
+#include "support/SoundTest.h"
+
+#include <SDL.h>
+#include <future>
+
+namespace {
+
+using namespace Engine;
+
+/// A device that asks for sound by its own clock, unevenly.
+class PulledSound : public Testing::SoundTest {
+protected:
+    static constexpr int bufferFrames = 512;
+
+    PulledSound() {
+        host.Sound().isPulledByHand = true;
+        Restart();
+        const auto clip = MakeClip(20, [](double time) { return time / 40; });
+        std::vector<float> all(20 * rate);
+        // The hand-stepped clock would outrun the decoding thread.
+        EXPECT_TRUE(clip->Load() && clip->ReadSamples(all));
+        source = SourceOf(clip);
+    }
+
+    /// Gives how far the position moved.
+    double RunFrame(double deviceSpeed) {
+        const double before = source->Position();
+        const double end = host.Now() + frameSeconds;
+        for (; nextPull < end; nextPull += bufferFrames / (deviceSpeed * rate)) {
+            host.WaitUntil(std::min(end, nextPull + 0.004 * (pullCount++ * 7 % 5) / 4));
+            host.Sound().Pull(bufferFrames);
+        }
+        Step(1, end - host.Now());
+        return source->Position() - before;
+    }
+
+    Ref<AudioSource> source;
+    double nextPull = 0.05;
+    int pullCount = 0;
+};
+
+TEST_F(PulledSound, ThePositionMovesEvenlyAndStaysWithADeviceThatDrifts) {
+    source->Play();
+    for (int frame = 0; frame < 15 * 60; ++frame) {
+        const double moved = RunFrame(0.998);
+        if (frame > 60) {
+            ASSERT_NEAR(moved, frameSeconds, 0.0003) << frame;
+            ASSERT_NEAR(source->Position() - 40 * Heard().left, 0.006, 0.012) << frame;
+        }
+    }
+}
+
+TEST_F(PulledSound, AStalledDeviceNeitherStopsNorRewindsThePosition) {
+    source->Play();
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        if (frame == 60)
+            nextPull += 2;
+        if (frame == 220)
+            nextPull += 0.06;
+        ASSERT_GT(RunFrame(1), 0.8 * frameSeconds) << frame;
+    }
+    EXPECT_NEAR(source->Position(), 40 * Heard().left, 0.025);
+}
+
+class SdlSoundDevice : public Testing::EngineTest {
+protected:
+    ~SdlSoundDevice() override { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
+
+    static void UseDriver(const char* name) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE);
+    }
+};
+
+TEST_F(SdlSoundDevice, AsksForSmallBuffersOrSaysThatThereIsNone) {
+    std::promise<std::size_t> firstSize;
+    std::once_flag once;
+    const auto fill = [&](std::span<StereoFrame> frames) {
+        std::call_once(once, [&] { firstSize.set_value(frames.size()); });
+    };
+    SdlSound sound;
+    UseDriver("none at all");
+    EXPECT_FALSE(sound.Open(fill));
+    EXPECT_THAT(TakeLog(Log::Level::Warning), testing::ElementsAre(testing::HasSubstr("no sound device")));
+
+    UseDriver("dummy");
+    ASSERT_TRUE(sound.Open(fill));
+    EXPECT_EQ(firstSize.get_future().get(), 512u);
+}
+
+} // namespace
