@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/UiComponent.h"
+#include "engine/ui/canvas/CanvasTree.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace Engine {
@@ -111,20 +112,27 @@ void RectTransform::OnLoaded() {
 }
 
 void RectTransform::OnEnable() {
+    CanvasTree::MarkAllStale();
     Layout::MarkDirty(*this);
 }
 
 void RectTransform::OnDisable() {
+    CanvasTree::MarkAllStale();
     Layout::MarkDirty(*this);
 }
 
 void RectTransform::OnAncestryChanged() {
+    CanvasTree::MarkAllStale();
     if (placedUnder == Transform().Parent())
         return;
     // A move that kept the world pose has written the local position; any other keeps the anchored one.
     if (const glm::vec2 local(Transform().LocalPosition()); local != placedAt)
         position = local - AnchorPoint(ParentRect());
     Place();
+}
+
+void RectTransform::OnChildrenChanged() {
+    CanvasTree::MarkAllStale();
 }
 
 void RectTransform::AdoptLocalPosition() {

@@ -82,6 +82,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnAncestryChanged() override;
+    void OnChildrenChanged() override;
 
     /// Takes over a position that was written through the transform.
     void AdoptLocalPosition();

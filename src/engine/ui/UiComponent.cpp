@@ -1,6 +1,7 @@
 #include "engine/ui/UiComponent.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/CanvasTree.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace Engine {
@@ -9,6 +10,11 @@ RectTransform& UiComponent::RectTransform() const {
     if (!rectTransform)
         rectTransform = Engine::RectTransform::Of(Owner());
     return *rectTransform;
+}
+
+void UiComponent::OnCreate() {
+    RectTransform();
+    CanvasTree::MarkAllStale();
 }
 
 void UiComponent::MarkLayoutDirty() const {

@@ -20,10 +20,14 @@ public:
 
     /// Along x (0) or y (1). Widths are settled before heights are asked for.
     virtual SizeWish Measure(int /*axis*/) { return {}; }
+    /// Whether a pointer within its rectangle hits its object, rather than what is behind.
+    virtual bool CatchesPointer() const { return false; }
 
 protected:
-    /// An override calls this one.
+    // An override of either calls this one.
     void OnLoaded() override { RectTransform(); }
+    void OnCreate() override;
+
     /// Its rectangle's size or pivot changed. Also on components that have not been created.
     virtual void OnResized() {}
 

@@ -1,5 +1,6 @@
 #include "engine/scene/System.h"
-#include "engine/ui/layout/Layout.h"
+#include "engine/ui/canvas/Canvases.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace Engine {
 namespace {
@@ -7,8 +8,10 @@ namespace {
 /// Gives the toolkit its turns in the update.
 class UiSystem final : public System {
     void Run(Phase phase) override {
-        if (phase == Phase::Presentation)
-            Layout::Flush();
+        if (phase == Phase::UiEvents || phase == Phase::Presentation)
+            Global<Canvases>().Arrange();
+        if (phase == Phase::UiEvents)
+            EventSystem::ProcessAll();
     }
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/graphics/Graphic.h"
+
+namespace Engine {
+
+/// Shows any texture, or a part of it, in its rectangle: a video, a camera's picture, a scrolling pattern.
+class RawImage final : public Graphic {
+public:
+    void Describe(Fields& fields) override;
+    Ref<Texture> ShownTexture() const override { return texture; }
+
+    Ref<Texture> texture;
+    Rect uvRect{0, 0, 1, 1};
+
+private:
+    void Build(MeshData& mesh, float pixelScale) override;
+    bool IsStale() const override { return uvRect != builtUvRect; }
+
+    Rect builtUvRect;
+};
+
+} // namespace Engine
