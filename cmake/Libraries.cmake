@@ -21,3 +21,9 @@ use_platform_library(SOUND sndfile kissfft-float)
 use_platform_library(TEXT freetype2 harfbuzz libutf8proc)
 
 use_platform_library(XML pugixml)
+
+# Without FFmpeg the game builds and runs, but plays no video.
+pkg_check_modules(VIDEO IMPORTED_TARGET libavformat libavcodec libavutil>=57.24 libswresample libswscale)
+if(VIDEO_FOUND)
+    target_link_libraries(platform INTERFACE PkgConfig::VIDEO)
+endif()
