@@ -1,4 +1,6 @@
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "framework/chains/AnimationPlaybackEvent.h"
 #include "framework/chains/ChainReaction.h"
 #include "framework/chains/ChainReactionAnimationCurve.h"
@@ -84,6 +86,20 @@ TEST_F(AnimatingEvents, ClipStaysAtTheEndThatItSnapsTo) {
     EXPECT_EQ(After(0.1f), 20);
     EXPECT_EQ(chain.Count(), 0);
     EXPECT_THROW(AnimationPlaybackEvent(*player, "None", Direction::Forward, true), std::invalid_argument);
+}
+
+TEST_F(AnimatingEvents, ExampleRunsThreePassesAndPutsTheCameraBack) {
+    const auto camera = LoadObjects(R"(<Object tag="MainCamera"><Camera/><ChainReactionExample/></Object>)")
+                            ->GetComponent<Engine::Camera>();
+    TakeLog(Engine::Log::Level::Info);
+    ASSERT_TRUE(RunUntil([&] { return camera->Transform().Position().z == 4; }));
+    EXPECT_EQ(camera->backgroundColor, Color::cyan);
+    RunFor(8);
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Info),
+                ElementsAre("BEGIN", "iteration: 1", "iteration: 2", "iteration: 3"));
+    EXPECT_EQ(camera->Transform().Position(), glm::vec3(0));
+    EXPECT_EQ(camera->backgroundColor, Color::black);
+    EXPECT_EQ(Engine::FindAll<Engine::MeshRenderer>().size(), 25u);
 }
 
 } // namespace
