@@ -1,16 +1,24 @@
 #include "app/Wiring.h"
 
+#include "engine/content/Assets.h"
 #include "flow/session/MenuHelpers.h"
 #include "framework/application/ApplicationSession.h"
 #include "services/profile/UserData.h"
 #include "services/settings/LocalSettings.h"
+#include "ui/localisation/StringDatabase.h"
 
 namespace Vornhalt {
 namespace {
 
-void LoadSession(ApplicationSession&) {
+void LoadSession(ApplicationSession& session) {
     Globalizer::SetSelectedLanguage(LocalSettings::Instance().selectedLanguage);
+    session.stringDatabase = Engine::Resources::Load<StringDatabase>("StringDatabase");
     ApplicationSession::OnlineUserData().SetDefaults();
+}
+
+std::string LookUpString(std::string_view id, Globalizer::Language language) {
+    const Ref<StringDatabase> database = ApplicationSession::Current().stringDatabase;
+    return database ? database->GetFirstMatch(id, language) : "";
 }
 
 } // namespace
@@ -22,6 +30,7 @@ void WireLayers() {
     hooks.newUserData = [] { return std::make_shared<Tovrask::UserData>(); };
     hooks.loadSession = LoadSession;
     hooks.selectedLanguage = Globalizer::SelectedLanguage;
+    hooks.lookUpString = LookUpString;
 }
 
 } // namespace Vornhalt
