@@ -2,6 +2,7 @@
 
 #include "engine/core/Global.h"
 #include "engine/host/Application.h"
+#include "engine/text/Font.h"
 
 #include <algorithm>
 
@@ -48,6 +49,7 @@ Language SelectedLanguage() {
 
 void SetSelectedLanguage(Language language) {
     Engine::Global<Selection>().language = language;
+    Engine::Font::SetLanguage(std::string(LanguageToLocale(language)));
 }
 
 std::string_view LanguageToLocale(Language language) {
