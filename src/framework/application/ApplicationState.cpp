@@ -2,6 +2,9 @@
 
 #include "engine/host/Application.h"
 #include "engine/input/Controllers.h"
+#include "engine/input/Input.h"
+#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/events/EventSystem.h"
 #include "framework/application/ApplicationHooks.h"
 
 namespace Vornhalt::Applications {
@@ -20,10 +23,25 @@ void ApplicationState::Update() {
     if (usesMouse == Engine::Screen::IsCursorVisible())
         return;
     Engine::Screen::SetCursorVisible(usesMouse);
+    UpdatePointerHoverState();
 }
 
 void ApplicationState::GotoStateTitle() {
     ChangeState(ApplicationHooks::Current().newTitleState());
+}
+
+void ApplicationState::UpdatePointerHoverState() {
+    if (!Engine::EventSystem::Current())
+        return;
+    const Engine::PointerEvent pointer{.position = Engine::Input::MousePosition()};
+    for (const Ref<Engine::SceneObject>& hit : Engine::EventSystem::RaycastAll(pointer.position)) {
+        const Ref<Engine::Selectable> widget =
+            hit ? hit->GetComponentInParent<Engine::Selectable>() : nullptr;
+        if (widget && Engine::Screen::IsCursorVisible())
+            widget->OnPointerEnter(pointer);
+        else if (widget)
+            widget->OnPointerExit(pointer);
+    }
 }
 
 LoadHandlers ApplicationState::Handlers() {

@@ -1,6 +1,7 @@
 #include "engine/host/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Key.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/application/ApplicationLoadState.h"
 #include "framework/application/ApplicationRunner.h"
 #include "framework/application/ApplicationSession.h"
@@ -153,6 +154,21 @@ TEST_F(Runner, TellsOnlyAStateThatPausesOfALossOfFocus) {
         Step();
         EXPECT_EQ(visit->pauses, pauses ? 1 : 0);
     }
+}
+
+TEST_F(Runner, TheCursorAndItsHighlightShowOnlyWhileTheMouseIsInUse) {
+    const auto button =
+        LoadObjects(R"(<Object><Canvas/><Object><Rect size="200 100"/><Image/><Button/></Object></Object>
+                                       <Object><EventSystem/></Object>)")
+            ->GetComponentInChildren<Engine::Button>();
+    host.Send(Engine::MouseMoveEvent{{640, 360}});
+    Step(2);
+    EXPECT_TRUE(Engine::Screen::IsCursorVisible());
+    EXPECT_EQ(button->State(), Engine::SelectionState::Highlighted);
+    host.Send(Engine::KeyEvent{static_cast<int>(Engine::Key::F1), true});
+    Step(2);
+    EXPECT_FALSE(Engine::Screen::IsCursorVisible());
+    EXPECT_EQ(button->State(), Engine::SelectionState::Normal);
 }
 
 TEST_F(Runner, ThePlatformLayerAnnouncesEachChangeOfTheRealOrTheFakedNetwork) {
