@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "framework/Vocabulary.h"
+#include "world/track/chunks/LevelChunkDefinition.h"
+
+#include <map>
+
+namespace Vornhalt::Tovrask {
+class Player;
+}
+
+namespace Vornhalt::Level {
+
+class ChunkInstance;
+
+/// Holds a blueprint of every chunk that the game knows, hands out copies and takes them back for reuse.
+/// There is one, which survives scene loads: the template "track/ChunkPool".
+class ChunkPool final : public Engine::Component {
+public:
+    /// Unset until one has started.
+    static Ref<ChunkPool> Instance();
+
+    void Describe(Engine::Fields& fields) override;
+
+    /// An inactive copy, the one given back last if there is any. Null for an unknown chunk.
+    std::shared_ptr<ChunkInstance> GetChunkInstanceByHashID(ChunkID hashID);
+    void ReturnChunkInstanceByHashID(ChunkID hashID, std::shared_ptr<ChunkInstance> chunkInstance);
+
+    /// Shows or hides the scenery on the tracks of `Players`.
+    void SetRenderChunks(bool isRendering);
+
+    /// Those of the current song.
+    std::vector<Ref<Tovrask::Player>> Players;
+
+private:
+    void OnStart() override;
+    void AddBlueprint(Ref<Engine::SceneObject> chunk);
+
+    /// The templates.
+    std::vector<Ref<Engine::SceneObject>> Chunks;
+    Ref<Engine::SceneObject> chunkBlueprintHolder;
+    std::map<ChunkID, std::shared_ptr<ChunkInstance>> chunkBlueprintsByHashID;
+    /// The copies that were given back, the latest last.
+    std::map<ChunkID, std::vector<std::shared_ptr<ChunkInstance>>> chunkInstanceByHashID;
+    bool isRenderingChunks = true;
+};
+
+} // namespace Vornhalt::Level
