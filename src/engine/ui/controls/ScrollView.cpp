@@ -161,6 +161,7 @@ void ScrollView::SyncScrollbar() {
         ScrollTo(flipped(scrollbar->Value()) * range);
 
     const float view = RectTransform().Size()[Axis()];
+    scrollbar->Owner().SetActive(range > smallestStep);
     scrollbar->SetSize(std::max(view / (view + range), shortestHandle));
     scrollbar->SetValue(flipped(InverseLerp(0, range, Scrolled())));
     shownBarValue = scrollbar->Value();
