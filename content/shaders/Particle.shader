@@ -1,6 +1,7 @@
 // A soft round spot, ring or star that needs no texture, added to the picture. A texture takes its place.
 #pragma blend Additive
 #pragma cull None
+#include "shaders/include/Fog.glsl"
 #include "shaders/include/MainTexture.glsl"
 
 uniform vec4 _TintColor = #fff;
@@ -23,6 +24,7 @@ void main() {
     color.a *= smoothstep(_ClipRange.x, _ClipRange.x + 0.5, distance(position, _CameraPosition));
     offset = vertexUv0 * 2.0 - 1.0;
     PassMainUv();
+    PassFog(position);
 }
 
 #pragma fragment
@@ -35,6 +37,7 @@ void main() {
     float strength = clamp((1.0 - fromMiddle) / max(_Softness, 0.001), 0.0, 1.0);
     strength *= strength;
     vec3 hot = vec3(max(color.r, max(color.g, color.b)));
-    outColor = vec4(mix(color.rgb, hot, _Core * strength * strength), color.a * strength);
+    outColor = vec4(mix(color.rgb, hot, _Core * strength * strength * color.a), color.a * strength);
 #endif
+    outColor.a *= 1.0 - FogAmount();
 }

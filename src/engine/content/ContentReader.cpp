@@ -72,7 +72,8 @@ void ContentReader::ReadField(const Fields& fields, const Element& value, std::s
 
 Ref<Object> ContentReader::ReadReference(const Element& element, const Wanted& wanted) const {
     // An asset written in place is the one child of a field, or an item of a list.
-    if (!element.attributes.empty() || !element.children.empty()) {
+    const bool isBare = element.text.empty() && IsAssetClass(element.name);
+    if (!element.attributes.empty() || !element.children.empty() || isBare) {
         const bool isWrapped = element.attributes.empty() && element.children.size() == 1 &&
                                IsAssetClass(element.children.front().name);
         const Ref<Asset> asset = Assets::FromElement(isWrapped ? element.children.front() : element);

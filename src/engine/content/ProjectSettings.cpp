@@ -23,6 +23,10 @@ struct LoadedSettings : ProjectSettings {
 
 void QualityLevel::Describe(Fields& fields) {
     fields("name", name);
+    fields("bloomDivisor", bloomDivisor);
+    fields("hasLensEffects", hasLensEffects);
+    fields("hasAntialiasing", hasAntialiasing);
+    fields("hasHdr", hasHdr);
 }
 
 const ProjectSettings& ProjectSettings::Current() {

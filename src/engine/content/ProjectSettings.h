@@ -10,6 +10,13 @@ class Fields;
 /// How much picture a device is asked for.
 struct QualityLevel {
     std::string name;
+    /// Bloom is worked out at the picture's size divided by this; at 0 there is none.
+    int bloomDivisor = 4;
+    /// Depth of field, vignette, and whatever else costs a full-screen pass and can be done without.
+    bool hasLensEffects = true;
+    bool hasAntialiasing = true;
+    /// Cameras that allow it hand their effects colours above 1.
+    bool hasHdr = false;
 
     void Describe(Fields& fields);
 };

@@ -20,6 +20,12 @@ void HeadlessHost::PollEvents(std::vector<TimedEvent>& events) {
     queue.erase(queue.begin(), future);
 }
 
+void HeadlessHost::StartDrawing() {
+    if (!surface)
+        surface.emplace();
+    surface->MakeCurrent(screen.size);
+}
+
 bool HeadlessHost::OpenAddress(const std::string& address) {
     openedAddresses.push_back(address);
     return true;

@@ -3,6 +3,7 @@
 #include "engine/host/HeadlessPads.h"
 #include "engine/host/HeadlessSound.h"
 #include "engine/host/Host.h"
+#include "engine/host/OffscreenSurface.h"
 
 namespace Engine {
 
@@ -26,6 +27,8 @@ public:
     void SetCursorVisible(bool) override {}
     bool ShowsFrames() const override { return false; }
     void Present() override {}
+    bool IsDrawing() const override { return surface.has_value(); }
+    void StartDrawing() override;
 
     std::filesystem::path DataFolder() const override { return dataFolder; }
     std::string Language() const override { return language; }
@@ -45,6 +48,7 @@ private:
     std::vector<TimedEvent> queue;
     HeadlessPads pads{*this};
     HeadlessSound sound;
+    std::optional<OffscreenSurface> surface;
     double now = 0;
 };
 

@@ -43,6 +43,10 @@ public:
     /// Whether anybody would see a frame that was drawn now.
     virtual bool ShowsFrames() const = 0;
     virtual void Present() = 0;
+    /// Whether it has an OpenGL context. A host that shows nothing has none until a picture is asked for.
+    virtual bool IsDrawing() const = 0;
+    /// Makes the context if need be, and fits it to the screen. Throws a `std::runtime_error`.
+    virtual void StartDrawing() = 0;
 
     /// Where saves and preferences go. It need not exist yet.
     virtual std::filesystem::path DataFolder() const = 0;

@@ -114,6 +114,8 @@ public:
     void SetCursorVisible(bool isVisible) override { SDL_ShowCursor(isVisible ? SDL_ENABLE : SDL_DISABLE); }
     bool ShowsFrames() const override { return !(SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED); }
     void Present() override { SDL_GL_SwapWindow(window.get()); }
+    bool IsDrawing() const override { return true; }
+    void StartDrawing() override {}
 
     std::filesystem::path DataFolder() const override { return dataFolder; }
 

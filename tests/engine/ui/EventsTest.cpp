@@ -254,6 +254,11 @@ TEST_F(UiEvents, WheelBarAndSelectionScrollTheList) {
     for (int i = 0; i < 4; ++i)
         Type(Key::DownArrow);
     EXPECT_NEAR(view->Scrolled(), 200, 0.01);
+
+    view->RectTransform().SetSize(1, 1200);
+    RunFor(1);
+    EXPECT_NEAR(view->Scrolled(), 0, 0.1);
+    EXPECT_FALSE(At<Scrollbar>("Bar")->IsActiveAndEnabled());
 }
 
 } // namespace

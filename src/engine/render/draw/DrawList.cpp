@@ -43,7 +43,7 @@ void SortTransparent(std::span<Entry*> entries) {
 bool DrawList::Entry::BatchesWith(const Entry& other) const {
     const auto key = [](const Entry& entry) {
         const DrawItem& item = entry.item;
-        return std::tie(item.mesh, item.material, item.range, item.texture, item.values, item.clip,
+        return std::tie(item.mesh, item.material, item.range, item.texture, item.values, item.clip, item.pass,
                         entry.isMirrored);
     };
     return key(*this) == key(other);

@@ -30,6 +30,8 @@ struct DrawItem {
     const ShaderValues* values = nullptr;
     /// Nothing is drawn outside it. In the pixels that `View::pixelRect` is given in.
     std::optional<Rect> clip;
+    /// Of the material's shader.
+    int pass = 0;
 };
 
 /// Where an item stands among the transparent ones: by order, then by queue, then from far to near.

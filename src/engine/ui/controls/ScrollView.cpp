@@ -131,6 +131,8 @@ void ScrollView::MoveContent(float distance) {
 }
 
 void ScrollView::Glide(float seconds) {
+    if (const Ref<EventSystem> system = EventSystem::Current(); system && system->IsPointerPressed())
+        velocity = 0;
     const float moved = Scrolled() + velocity * seconds;
     const float within = Clamp(moved, 0, Range());
     const float beyond = (moved - within) * std::exp(-springBack * seconds);
@@ -148,9 +150,7 @@ void ScrollView::FollowSelection() {
         !selected->Transform().IsChildOf(content->Transform()))
         return;
     // What a finger selects must not move away from under it.
-    if (system->IsPointerPressed())
-        velocity = 0;
-    else
+    if (!system->IsPointerPressed())
         Reveal(Engine::RectTransform::Of(*selected));
 }
 
@@ -161,6 +161,7 @@ void ScrollView::SyncScrollbar() {
         ScrollTo(flipped(scrollbar->Value()) * range);
 
     const float view = RectTransform().Size()[Axis()];
+    scrollbar->Owner().SetActive(range > smallestStep);
     scrollbar->SetSize(std::max(view / (view + range), shortestHandle));
     scrollbar->SetValue(flipped(InverseLerp(0, range, Scrolled())));
     shownBarValue = scrollbar->Value();

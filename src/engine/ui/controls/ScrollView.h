@@ -9,7 +9,7 @@ class Scrollbar;
 
 /// Moves a larger child behind its own rectangle, by drag, wheel, scroll bar or selection. The child glides
 /// on after a flick and springs back from beyond its ends, on unscaled time. Code may move the child as well.
-class ScrollView final : public UiComponent, public DragHandler, public PressHandler, public WheelHandler {
+class ScrollView final : public UiComponent, public DragHandler, public WheelHandler {
 public:
     void Describe(Fields& fields) override;
     bool CatchesPointer() const override { return true; }
@@ -22,7 +22,6 @@ public:
     /// Scrolls just far enough to show a rectangle of the content.
     void Reveal(const Engine::RectTransform& rect);
 
-    void OnPointerDown(const PointerEvent&) override { velocity = 0; }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent&) override { isDragged = false; }
