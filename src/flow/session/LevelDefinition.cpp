@@ -26,6 +26,7 @@ void LevelDefinition::Describe(Engine::Fields& fields) {
     fields("multiplayerScene", multiplayerScene);
     fields("Modes", Modes);
     fields("MobileModes", MobileModes);
+    fields("timeZones", timeZones);
     fields("coverImage", coverImage);
     fields("availableDifficultiesMobile", availableDifficultiesMobile);
     fields("SaveName", SaveName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flow/session/LevelSceneDefinition.h"
+#include "flow/session/LevelTimeZone.h"
 #include "gameplay/chart/Difficulty.h"
 #include "services/progression/WorldProgression.h"
 
@@ -66,6 +67,7 @@ public:
     Ref<ModesInTimeContainer> Modes;
     /// Played in place of `Modes` when it is set.
     Ref<ModesInTimeContainer> MobileModes;
+    std::vector<LevelTimeZone> timeZones;
     Ref<Engine::Sprite> coverImage;
     /// The single-player song list has an entry for each.
     std::vector<Difficulty> availableDifficultiesMobile;

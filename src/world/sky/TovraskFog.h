@@ -25,12 +25,10 @@ public:
 
     /// The directions through the corners of a camera's picture, one unit deep.
     struct CamScreenCorners {
-        /// Looks again, once in an update.
         void EnsureUpdated(const Engine::Camera& camera);
         /// As "_Left", "_Right", "_Left2" and "_Right2".
         void WriteTo(Engine::ShaderValues& values) const;
 
-        int frame = -1;
         // The lower two, then the upper two.
         glm::vec3 left{0};
         glm::vec3 right{0};

@@ -21,6 +21,8 @@ class TovraskSky final : public PVBehaviour {
 public:
     /// The one that was enabled last.
     static Ref<TovraskSky> Instance();
+    /// The cubemap if it is set, or else that sky's `SceneRenderedCubemap`, or else a black one.
+    static Ref<Engine::Cubemap> OrFallback(Ref<Engine::Cubemap> cubemap);
 
     void Describe(Engine::Fields& fields) override;
 
@@ -43,9 +45,7 @@ public:
     /// Draws what its camera sees all around; false without one.
     bool RenderToCubemap(Engine::Cubemap& cubemap);
 
-    /// The cubemap if it is set, or else `SceneRenderedCubemap`, or else a black one.
-    Ref<Engine::Cubemap> OrFallback(Ref<Engine::Cubemap> cubemap) const;
-
+    /// The sky wherever no zone gives one.
     Ref<Engine::Cubemap> SceneRenderedCubemap;
     /// Whether a change of colours has the probes look again.
     bool useReflectionProbes = true;

@@ -61,6 +61,7 @@ private:
     glm::vec3 dontEmitOnPosition{0};
     std::array<glm::vec3, capacity> points{}; ///< The newest first.
     int pointCount = 0;
+    std::vector<glm::vec3> splinePoints;
     /// The square of how far the head has come towards being fixed, in 0..1.
     float uvAdjustment = 0;
     /// When it began to fade out, on the game clock.

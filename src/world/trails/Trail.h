@@ -42,6 +42,7 @@ private:
     };
 
     void OnStart() override;
+    void OnDisable() override;
     void OnLateUpdate() override { Step(); }
     void OnDestroy() override;
 
