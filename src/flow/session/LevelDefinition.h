@@ -4,6 +4,7 @@
 #include "flow/session/LevelTimeZone.h"
 #include "gameplay/chart/Difficulty.h"
 #include "services/progression/WorldProgression.h"
+#include "world/track/chunks/LevelChunkDefinition.h"
 
 namespace Engine {
 class Sprite;
@@ -13,6 +14,10 @@ namespace Vornhalt {
 class ModesInTimeContainer;
 class MusicDefinition;
 } // namespace Vornhalt
+
+namespace Vornhalt::Level {
+class ChunkInstance;
+}
 
 namespace Vornhalt::Tovrask {
 
@@ -28,6 +33,9 @@ public:
 
     /// The chart that is played.
     Ref<ModesInTimeContainer> ModesForMobile() const { return MobileModes ? MobileModes : Modes; }
+
+    /// A copy of each of its chunks, from the pool. Throws, and then takes none, when one is unknown.
+    std::vector<std::shared_ptr<Level::ChunkInstance>> GetAllChunks() const;
 
     float SecondsPerBeat() const;
     /// The name of its song.
@@ -68,6 +76,7 @@ public:
     /// Played in place of `Modes` when it is set.
     Ref<ModesInTimeContainer> MobileModes;
     std::vector<LevelTimeZone> timeZones;
+    Level::LevelChunkDefinition ChunkIDs;
     Ref<Engine::Sprite> coverImage;
     /// The single-player song list has an entry for each.
     std::vector<Difficulty> availableDifficultiesMobile;
