@@ -5,7 +5,8 @@
 
 namespace Vornhalt {
 
-/// Shakes its object in x and y while it is switched on, and then lets it settle where it was.
+/// Shakes its object in x and y while it is switched on, and then lets it settle where it was. It starts
+/// the object at its parent's origin.
 class TransformShake final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
