@@ -93,7 +93,6 @@ void GameCamera::OnUpdate() {
         return;
     if (endWalker)
         UpdateEndAnimation();
-    UpdateStartAnimation();
     UpdateShake();
 }
 

@@ -67,9 +67,7 @@ public:
     void PlayCameraShake(float duration, float speed, float magnitude);
 
     /// Gives the camera the player's part of the screen, and hides the other players' layers from it.
-    void SetSplitScreenCamera(int count, int playerIndex) {
-        SetSplitScreenCamera(count, playerIndex, *Camera());
-    }
+    void SetSplitScreenCamera(int count, int playerIndex);
     void SetSplitScreenCamera(int count, int playerIndex, Engine::Camera& cam);
     static void SetupSplitScreenRects(int count, int playerIndex, Engine::Camera& cam);
     static void SetupSplitScreenRects(int count, int playerIndex, Engine::RectTransform& rect);
@@ -78,7 +76,7 @@ public:
     /// From one player's cell to another's.
     glm::vec3 GetDirection(int playerA, int playerB);
 
-    void ShowPlayer(int playerId) { ShowPlayer(playerId, *Camera()); }
+    void ShowPlayer(int playerId);
     static void ShowPlayer(int playerId, Engine::Camera& cam);
     static void HidePlayer(int playerId, Engine::Camera& cam);
     static void ShowEntities(int playerId, Engine::Camera& cam);
@@ -121,6 +119,8 @@ public:
 private:
     void OnCreate() override { Rewire(); }
     void OnUpdate() override;
+    /// After the animators, so that no picture shows the fly-in's camera between its shot and the blend.
+    void OnLateUpdate() override { UpdateStartAnimation(); }
 
     void SetFilming(bool isFilming);
     void UpdateFieldOfView();

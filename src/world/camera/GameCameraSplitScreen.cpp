@@ -23,6 +23,10 @@ Engine::Rect Cell(int count, int playerIndex) {
 
 } // namespace
 
+void GameCamera::SetSplitScreenCamera(int count, int playerIndex) {
+    SetSplitScreenCamera(count, playerIndex, *Camera());
+}
+
 void GameCamera::SetSplitScreenCamera(int count, int playerIndex, Engine::Camera& cam) {
     playerCount = count;
     SetupSplitScreenRects(count, playerIndex, cam);
@@ -54,6 +58,10 @@ glm::vec3 GameCamera::GetDirection(int playerA, int playerB) {
     if (direction.y != 0)
         direction.x *= Camera()->Aspect();
     return direction;
+}
+
+void GameCamera::ShowPlayer(int playerId) {
+    ShowPlayer(playerId, *Camera());
 }
 
 void GameCamera::ShowPlayer(int playerId, Engine::Camera& cam) {

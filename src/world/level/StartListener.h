@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/Vocabulary.h"
 
 namespace Vornhalt::Tovrask {
 class GameSession;

@@ -156,7 +156,7 @@ void Trail::InsertInterpolatedPoints() {
     const Point here = PointHere();
     const float interval = points[0].TimeAlive() / static_cast<float>(InterpolatedPoints + 1);
     float delay = 0;
-    for (const glm::vec3 position : InterpolateTrailPoints::CalculateInterpolatedPoints(
+    for (const glm::vec3& position : InterpolateTrailPoints::CalculateInterpolatedPoints(
              points[1].position, points[0].position, here.position, InterpolatedPoints)) {
         InsertPoint({points[0].timeCreated + delay, position, Engine::Lerp(points[0].rotation, here.rotation, delay)});
         delay += interval;
