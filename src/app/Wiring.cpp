@@ -1,8 +1,10 @@
 #include "app/Wiring.h"
 
 #include "engine/content/Assets.h"
+#include "engine/scene/Transform.h"
 #include "flow/session/MenuHelpers.h"
 #include "framework/application/ApplicationSession.h"
+#include "input/RemapInputHelper.h"
 #include "services/profile/UserData.h"
 #include "services/settings/LocalSettings.h"
 #include "ui/localisation/StringDatabase.h"
@@ -25,6 +27,7 @@ std::string LookUpString(std::string_view id, Globalizer::Language language) {
 
 void WireLayers() {
     ApplicationHooks& hooks = ApplicationHooks::Current();
+    hooks.setUpInput = RemapInputHelper::SetupRemap;
     hooks.selectQualityLevel = Tovrask::MenuHelpers::SetDefaultQualitySettings;
 
     hooks.newUserData = [] { return std::make_shared<Tovrask::UserData>(); };

@@ -19,8 +19,6 @@ PadModel ModelOf(SDL_GameController* pad) {
     case SDL_CONTROLLER_TYPE_PS4:
     case SDL_CONTROLLER_TYPE_PS5:
         return PadModel::PlayStation;
-    case SDL_CONTROLLER_TYPE_XBOX360:
-        return PadModel::Xbox360;
     case SDL_CONTROLLER_TYPE_XBOXONE:
         return PadModel::XboxOne;
     case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
@@ -32,7 +30,8 @@ PadModel ModelOf(SDL_GameController* pad) {
     case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
         return PadModel::SwitchPro;
     default:
-        return PadModel::Generic;
+        // SDL presents every other pad in this layout.
+        return PadModel::Xbox360;
     }
 }
 

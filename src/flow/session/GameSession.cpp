@@ -38,6 +38,7 @@ std::shared_ptr<PlayerSetting> GameSession::Join() {
 
 void GameSession::Leave(std::shared_ptr<PlayerSetting> player) {
     std::erase(players, player);
+    player->Cleanup();
     for (int slot = 0; slot < std::ssize(players); ++slot)
         players[slot]->playerIndex = slot;
 }

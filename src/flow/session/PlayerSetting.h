@@ -2,6 +2,7 @@
 
 #include "framework/Vocabulary.h"
 #include "gameplay/chart/Difficulty.h"
+#include "input/PlayerInput.h"
 
 #include <array>
 #include <memory>
@@ -18,6 +19,8 @@ public:
     static constexpr std::array colors{Color::blue, Color::red, Color::green, Color::magenta};
 
     explicit PlayerSetting(int playerIndex);
+    /// Lets go of its player of the input mapping.
+    void Cleanup() { input.Cleanup(); }
 
     /// The platform's colour for the slot.
     Color PlayerColor() const;
@@ -31,6 +34,7 @@ public:
 
     /// Its place in `GameSession::Players`.
     int playerIndex;
+    PlayerInput input{*this};
     std::shared_ptr<PlayerGameSession> playerGameSession;
 };
 

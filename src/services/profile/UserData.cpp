@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "input/RemapInputHelper.h"
 
 #include <map>
 
@@ -16,6 +17,7 @@ void UserData::SetDefaults() {
     numABadges = 0;
     hasPersonalizedAds = true;
     earlyAdopter = true;
+    gameplayKeyboardMap = RemapInputHelper::GetDefaultKeyboardMapInstanceGameplay();
     awardedAchievments.clear();
 }
 

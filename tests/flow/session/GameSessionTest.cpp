@@ -1,15 +1,14 @@
 #include "flow/session/GameSession.h"
 
 #include "gameplay/scoring/PlayerGameSession.h"
-#include "support/EngineTest.h"
+#include "support/InputTest.h"
 
 namespace Vornhalt::Tovrask {
 namespace {
 
-using PlayerSlots = Testing::EngineTest;
+using PlayerSlots = Testing::InputTest;
 
 TEST_F(PlayerSlots, HoldFourPlayersWhoMoveUpWhenOneLeaves) {
-    const auto session = GameSession::Create();
     for (int i = 0; i < GameSession::MAX_PLAYERS; ++i)
         session->Join();
     EXPECT_THROW(session->Join(), std::logic_error);
@@ -24,7 +23,7 @@ TEST_F(PlayerSlots, HoldFourPlayersWhoMoveUpWhenOneLeaves) {
 
 TEST_F(PlayerSlots, StepThroughTheDifficultiesOfTheirMode) {
     using enum Difficulty;
-    const auto player = GameSession::Create()->Join();
+    const auto player = session->Join();
     const struct {
         Difficulty from;
         int direction;

@@ -26,23 +26,21 @@ Ref<Texture> Texture::Create(Object& owner, glm::ivec2 size, TextureFormat forma
 }
 
 void Texture::Describe(Fields& fields) {
-    fields("image", image, [this] {
-        if (!image.empty())
-            UseFile(std::string(image));
-    });
+    fields("image", image);
     fields("filterMode", filterMode);
     fields("wrapMode", wrapMode);
-    fields("hasMipmaps", hasMipmaps);
+    fields("hasMipmaps", authoredMipmaps);
 }
 
 void Texture::Import(const std::string& path) {
-    UseFile(path.substr(0, path.size() - extension.size()));
+    image = path.substr(0, path.size() - extension.size());
+    OnLoaded();
 }
 
-void Texture::UseFile(const std::string& path) {
-    Resize(Picture::Measure(ReadPng(path)));
-    image = path;
-    hasMipmaps = true;
+void Texture::OnLoaded() {
+    hasMipmaps = authoredMipmaps.value_or(!image.empty());
+    if (!image.empty())
+        size = Picture::Measure(ReadPng(image));
 }
 
 void Texture::Resize(glm::ivec2 newSize, TextureFormat newFormat) {

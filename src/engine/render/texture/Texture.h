@@ -56,12 +56,13 @@ protected:
 private:
     friend class GpuTexture;
 
-    void UseFile(const std::string& path);
+    void OnLoaded() override;
 
     glm::ivec2 size{1};
     TextureFormat format = TextureFormat::Rgba8;
     std::string image;                ///< The content path of its PNG file, without the extension.
     std::vector<std::uint8_t> pixels; ///< Empty unless code has written them.
+    std::optional<bool> authoredMipmaps;
     mutable GpuSlot gpu;
 };
 

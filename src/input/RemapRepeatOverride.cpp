@@ -1,0 +1,38 @@
+#include "input/RemapRepeatOverride.h"
+
+#include "engine/content/Fields.h"
+#include "engine/input/InputMapping.h"
+#include "input/RemapConsts.h"
+
+#include <utility>
+
+namespace Vornhalt {
+namespace {
+
+void SetOnAllPlayers(Engine::ButtonRepeat repeat) {
+    for (const auto player : Engine::InputMapping::Current().AllPlayers())
+        player->repeat = repeat;
+}
+
+} // namespace
+
+ENGINE_REGISTER(RemapRepeatOverride);
+
+void RemapRepeatOverride::Describe(Engine::Fields& fields) {
+    fields("repeatRate", repeatRate);
+    fields("repeatDelay", repeatDelay);
+}
+
+void RemapRepeatOverride::OnSelect() {
+    if (!isUsingOverride)
+        original = Engine::InputMapping::Current().Player(RemapConsts::Player::Player0)->repeat;
+    isUsingOverride = true;
+    SetOnAllPlayers({repeatRate, repeatDelay});
+}
+
+void RemapRepeatOverride::OnDeselect() {
+    if (std::exchange(isUsingOverride, false))
+        SetOnAllPlayers(original);
+}
+
+} // namespace Vornhalt
