@@ -56,6 +56,7 @@ private:
     using ParticleSystems = std::vector<Ref<Engine::ParticleSystem>>;
 
     void OnUpdate() override;
+    void OnDestroy() override;
 
     void CreatePools();
     void StreamBoostStreaks();
@@ -83,6 +84,7 @@ private:
     float boostParticleSpawnDuration = 2;
 
     Ref<Tovrask::Player> player;
+    Ref<Engine::SceneObject> poolContainer;
     std::unique_ptr<SceneObjectPool<Engine::ParticleSystem>> particlePool;
     std::unique_ptr<SceneObjectPool<Engine::Transform>> pyroFXpool;
     std::vector<Ref<Engine::Material>> landEffectMaterials;

@@ -16,9 +16,12 @@ class ParticleSystem;
 
 namespace Vornhalt {
 
-class AudioItem;
 class MaterialSwitcher;
 class Pickup;
+
+namespace Modules::AudioModules {
+class AudioItem;
+}
 
 namespace Tovrask {
 class Player;
@@ -46,6 +49,7 @@ public:
     int pickupType = 0;
 
 private:
+    using AudioItem = Modules::AudioModules::AudioItem;
     using ParticleSystems = std::vector<Ref<Engine::ParticleSystem>>;
 
     void PlayHit(Vornhalt::Pickup& pickup, bool playSound);

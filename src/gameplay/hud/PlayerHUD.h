@@ -20,6 +20,7 @@ class Text;
 namespace Vornhalt {
 
 class HUDCounter;
+class HUDGauges;
 class HUDPumpMeter;
 class HUDTimingFeedback;
 class HUDWrongLane;
@@ -71,8 +72,9 @@ public:
     // The HUD leaves the boost to the ship, whose decorations show it.
     void DisplayBoostReady(double /*now*/, Tovrask::Player& /*player*/) {}
     void HideBoostReady() {}
-    void UpdateBoostAndBeat(double /*songTime*/, float /*secondsPerBeat*/, std::span<const float> /*spectrum*/,
-                            float /*currentValue*/, bool /*isBoosting*/, Tovrask::Player& /*player*/) {}
+    void UpdateBoostAndBeat(double /*songTime*/, float /*secondsPerBeat*/,
+                            std::span<const float> /*spectrum*/, float /*currentValue*/, bool /*isBoosting*/,
+                            Tovrask::Player& /*player*/) {}
 
     void TogglePause() { shouldPauseGame = true; }
 
@@ -98,7 +100,7 @@ private:
     void OnDestroy() override { Dispose(); }
 
     void Init();
-    void PreloadFonts();
+    void PreloadFonts() const;
     void ShowPlace(bool isShown);
     void CreateFadeOverlay();
     /// False once it has been black for long enough.
@@ -107,6 +109,7 @@ private:
     PositionInfo positionInfoLeader{.textSize = 90};
     PositionInfo positionInfoNotLeader;
     Ref<HUDPumpMeter> BoostMeter;
+    Ref<HUDGauges> gauges;
     Ref<Engine::Image> positionImage;
     Ref<Engine::Text> positionText;
     Ref<Engine::Button> PauseEventButton;
@@ -117,6 +120,7 @@ private:
     Ref<Engine::Animator> canvasAnimator;
     int cachedLastPosition = noPlace;
     Ref<Engine::CanvasGroup> FadeToBlackCanvasGroup;
+    Predicate fadeRoutine;
 };
 
 } // namespace Vornhalt

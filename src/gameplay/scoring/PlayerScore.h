@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Enum.h"
 #include "gameplay/scoring/PlayerLevelPump.h"
 
 #include <map>
@@ -19,10 +20,7 @@ class Player;
 
 /// The fields of the HUD, as bits.
 enum class HUDComponentFlag { None = 0, Score = 1, Feedback = 2, Chain = 4, Streak = 8, All = 127 };
-
-constexpr HUDComponentFlag operator|(HUDComponentFlag a, HUDComponentFlag b) {
-    return static_cast<HUDComponentFlag>(static_cast<int>(a) | static_cast<int>(b));
-}
+ENGINE_FLAGS(HUDComponentFlag);
 
 /// One player's result in the song being played: judgements, points, streaks and counts. It writes them to
 /// the player's HUD, which it outlives.
@@ -48,7 +46,8 @@ public:
     void SetMaxEvents(int max) { TotalMaxEvents = max; }
 
     /// Judges a hit that was `absDiff` seconds off and shows the verdict; true when it is perfect.
-    bool TapMatch(double absDiff, Tovrask::Player& player, bool isLevelUpPickup, bool isFreefly, int pickupLane);
+    bool TapMatch(double absDiff, Tovrask::Player& player, bool isLevelUpPickup, bool isFreefly,
+                  int pickupLane);
     /// Counts a hit or a miss. A miss breaks the streak and fails the pump only with `affectStreak`.
     void AddModeEvent(Tovrask::Player& player, bool good, bool affectStreak, double pickupSongTime,
                       int pickupLane);
@@ -63,8 +62,8 @@ public:
     const std::map<int, HeatmapPickup>& Heatmap() const { return heatmapPickups; }
 
     /// What a perfect run without boost earns.
-    static float CalculateLevelMaxPoints(std::span<const Strum> strums, const ScoreDefinition& scoreDefinition,
-                                         float secondsPerBeat);
+    static float CalculateLevelMaxPoints(std::span<const Strum> strums,
+                                         const ScoreDefinition& scoreDefinition, float secondsPerBeat);
     /// The record of the finished song, rated by those limits.
     LevelScores CreateLevelScores(std::span<const Strum> strums, const ScoreDefinition& scoreDefinition,
                                   float secondsPerBeat, std::span<const float> scoreLimits) const;
@@ -97,7 +96,7 @@ public:
 private:
     void OnStreakTierChange(int tierIndex, const PlayerLevelDefinition& tierData, bool hasIncremented);
     void FetchTexts();
-    void CountPerfect(Tovrask::Player& player, int lane);
+    void ExtendPerfectStreak(Tovrask::Player& player, int lane);
     void AddToHeatmap(double pickupSongTime, bool good);
     void ShowText(Tovrask::Player& player, std::string_view text, int lane, bool isFail = false);
     void ShowMultiplier(PlayerHUD& hud) const;

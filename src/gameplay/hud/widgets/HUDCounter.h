@@ -40,6 +40,7 @@ private:
     void OnAwake() override;
     void OnUpdate() override;
     void Display(float value);
+    std::string Formatted(float value) const;
 
     float targetValue = 0;
     std::optional<Count> count;

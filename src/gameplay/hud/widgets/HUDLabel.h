@@ -25,16 +25,13 @@ public:
 
 protected:
     void OnAwake() override;
-    void OnEnable() override { InvokeStart(); }
+    void OnEnable() override { std::exchange(onStart, nullptr)(); }
 
     /// The authored text, which a counter takes as its format.
     std::string defaultText;
     std::string label;
 
 private:
-    void InvokeStart();
-    void UpdateTextLabel();
-
     Ref<Engine::Text> textComponent;
     glm::vec3 origRectScale{1};
 };
