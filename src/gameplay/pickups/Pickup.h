@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/InputAction.h"
+#include "engine/input/ButtonState.h"
 #include "engine/input/Key.h"
 #include "engine/math/Vector.h"
 #include "framework/validation/PVBehaviour.h"
