@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/material/Material.h"
+#include "framework/extensions/TransformExtensions.h"
 #include "framework/pools/SceneObjectPool.h"
 #include "framework/time/DelayedAction.h"
 #include "framework/time/GameTime.h"
@@ -24,6 +25,8 @@ namespace Vornhalt {
 ENGINE_REGISTER(GameplayEffectsTrigger);
 
 namespace {
+
+using TransformExtensions::SetLayerToThisAndChildren;
 
 constexpr int streakVariant = 0;
 constexpr int explosionVariant = 1;
@@ -67,9 +70,9 @@ void GameplayEffectsTrigger::Describe(Engine::Fields& fields) {
 
 void GameplayEffectsTrigger::Setup(Tovrask::Player& owner) {
     player = owner;
-    LayerUtil::SetLayerRecursively(Owner(), owner.Owner().layer);
+    SetLayerToThisAndChildren(Transform(), owner.Owner().layer);
     for (const Ref<Engine::Transform>& object : StrumObjects)
-        LayerUtil::SetLayerRecursively(object->Owner(), owner.Owner().layer);
+        SetLayerToThisAndChildren(*object, owner.Owner().layer);
     if (!particlePool)
         CreatePools();
 
@@ -189,7 +192,7 @@ void GameplayEffectsTrigger::SpawnBoostParticle(glm::vec3 offset) {
     if (!pose)
         return;
     Engine::Transform& streak = pyroFXpool ? TakePyro() : TakeStreak();
-    LayerUtil::SetLayerRecursively(streak.Owner(), LayerUtil::entityLayers(player->Index()));
+    SetLayerToThisAndChildren(streak, LayerUtil::EntityLayer(player->Index()));
     streak.SetPositionAndRotation(pose->OffsetPosition(offset), pose->Rotation);
 }
 

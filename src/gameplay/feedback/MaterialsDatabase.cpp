@@ -29,15 +29,15 @@ void MaterialsDatabase::Describe(Engine::Fields& fields) {
 }
 
 Ref<Engine::Material> MaterialsDatabase::GetMaterial(ControlType controlType, EntityType entityType) const {
-    const ControlType wanted = PickupPool::FilterControlType(controlType);
-    const auto entry = std::ranges::find_if(materialPerControlType, [wanted](const auto& candidate) {
-        return Engine::HasAnyFlag(candidate.controlType, wanted);
+    PickupPool::FilterControlType(controlType);
+    const auto entry = std::ranges::find_if(materialPerControlType, [controlType](const auto& candidate) {
+        return Engine::HasAnyFlag(candidate.controlType, controlType);
     });
     if (entry == materialPerControlType.end())
         throw std::logic_error(
             Engine::Format("Trying to get Control Type-specific materials for '{0}', but no "
                            "matching entry is found. Add one to the MaterialsDatabase.",
-                           wanted));
+                           controlType));
 
     switch (entityType) {
     case EntityType::PickupLeft:

@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Time.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/texture/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -89,7 +91,8 @@ void PlayerHUD::Setup(int playerIndex, const std::vector<Ref<Tovrask::Player>>& 
         gauges->Setup(player);
     for (int lane = 0; lane < std::min<int>(std::ssize(timingFeedback), ShipTimingIndicator::laneCount);
          ++lane)
-        timingFeedback[lane]->followPlayer->SetTransformToTrack(player.timingIndicator->LaneMark(lane));
+        timingFeedback[lane]->followPlayer->SetTransformToTrack(
+            player.timingIndicator->LaneMark(lane)->Transform());
 }
 
 void PlayerHUD::HackReset() {

@@ -81,7 +81,7 @@ bool BattleHandler::IsBoostAskedFor() const {
     const bool isShaken = Tovrask::GlobalSettings::Live().shakeToBoost &&
                           RemapInputHelper::IsLastUsedControllerSupportingShakeToBoost(input) &&
                           RemapInputHelper::GetShakeValue(input) > shakeThreshold;
-    return isShaken || input.Action(RemapConsts::Action::Gameplay_Boost).WentDown();
+    return isShaken || input.Action(RemapConsts::Action::Gameplay_Boost).down;
 }
 
 void BattleHandler::SetBoost(float value) {

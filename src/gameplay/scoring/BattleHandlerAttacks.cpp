@@ -84,7 +84,7 @@ glm::vec3 BattleHandler::GetViewportToOtherPlayer(int other) const {
 }
 
 glm::vec3 BattleHandler::GetPositionToOtherPlayer(int other) const {
-    return player->gameCamera->camera->ViewportToWorldPoint(GetViewportToOtherPlayer(other));
+    return player->gameCamera->Camera()->ViewportToWorldPoint(GetViewportToOtherPlayer(other));
 }
 
 int BattleHandler::GetPlayerIndexToAttackWithRightStick(int /*joystickId*/, int playerCount) {

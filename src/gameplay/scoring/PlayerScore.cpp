@@ -1,5 +1,6 @@
 #include "gameplay/scoring/PlayerScore.h"
 
+#include "engine/render/camera/Camera.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/application/ApplicationSession.h"
@@ -126,7 +127,7 @@ void PlayerScore::OnStreakTierChange(int /*tierIndex*/, const PlayerLevelDefinit
 
 void PlayerScore::ShowText(Tovrask::Player& player, std::string_view text, int lane, bool isFail) {
     if (playerHUD)
-        playerHUD->DisplayMessage(text, player.gameCamera ? player.gameCamera->camera : nullptr, lane,
+        playerHUD->DisplayMessage(text, player.gameCamera ? player.gameCamera->Camera() : nullptr, lane,
                                   isFail);
 }
 

@@ -63,7 +63,7 @@ void AwardIf(bool isEarned, Identifiers id) {
 bool AllHaveProgress(Levels levels) {
     return std::ranges::all_of(levels, [](const Ref<Tovrask::LevelDefinition>& level) {
         return Modules::ProgressionModules::Progression::LevelHasProgress(
-            level->sceneDefinition->WorldIndex, level->levelId,
+            level->sceneDefinition->worldIndex, level->levelId,
             ApplicationSession::OnlineUserData().worldProgression);
     });
 }
@@ -145,7 +145,8 @@ void EvaluateGameSession(const Tovrask::GameSession& gameSession, const ScoreDef
 }
 
 LevelScores BuildLevelScores(const Tovrask::GameSession& session, const PlayerSetting& player,
-                             const ScoreDefinition& scoreDefinition, const BadgeDefinitions& badgeDefinitions) {
+                             const ScoreDefinition& scoreDefinition,
+                             const BadgeDefinitions& badgeDefinitions) {
     const Tovrask::LevelDefinition& level = *session.levelDefinition;
     const PlayerGameSession& played = *player.playerGameSession;
     return played.PlayerScore.CreateLevelScores(level.ModesForMobile()->StrumPattern.Notes(played.Difficulty),

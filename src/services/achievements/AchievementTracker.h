@@ -64,7 +64,8 @@ void EvaluateGameSession(const Tovrask::GameSession& gameSession, const ScoreDef
 
 /// The player's result in the session's level.
 LevelScores BuildLevelScores(const Tovrask::GameSession& session, const PlayerSetting& player,
-                             const ScoreDefinition& scoreDefinition, const BadgeDefinitions& badgeDefinitions);
+                             const ScoreDefinition& scoreDefinition,
+                             const BadgeDefinitions& badgeDefinitions);
 
 /// Nothing when the profile has it already.
 void Award(Identifiers id);

@@ -35,7 +35,8 @@ void HUDGauges::OnUpdate() {
     tierAnimator->SetInteger(levelParameter, pump.CurrentLevel);
 
     if (const Ref<TimingWindow::MusicHandler>& song = player->musicHandler)
-        songMeter->SetMeterState(Engine::InverseLerp(song->startTime, song->endTime, song->PlaybackTime()));
+        songMeter->SetMeterState(Engine::InverseLerp(
+            song->TransitionIntoSongAt(), song->MusicPlayer().SongEndTime(), song->PlaybackTime()));
 }
 
 } // namespace Vornhalt

@@ -38,7 +38,8 @@ void HUDStealScore::Reset() {
 
 Routine HUDStealScore::Fly(glm::vec3 from, glm::vec3 to) {
     for (float elapsed = 0; elapsed < duration; elapsed += Engine::Time::UnscaledDelta()) {
-        Transform().SetLocalPosition(glm::mix(from, to, Easing::EaseInQuad(0, 1, elapsed / duration)));
+        Transform().SetLocalPosition(
+            glm::mix(from, to, InCommon::Easing::EaseInQuad(0, 1, elapsed / duration)));
         co_yield nextStep;
     }
     Transform().SetLocalPosition(to);
