@@ -4,6 +4,7 @@
 #include "flow/session/LevelDefinition.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
 #include "gameplay/scoring/PlayerGameSession.h"
+#include "world/track/LevelManager.h"
 
 namespace Vornhalt::Tovrask {
 namespace {
@@ -52,10 +53,17 @@ void GameSession::LeaveAll() {
 void GameSession::ResetAllPlayerGameSessions() {
     for (const std::shared_ptr<PlayerSetting>& player : players)
         player->playerGameSession->Reset();
-}
+    void GameSession::ConstructLevelManager() {
+        levelManager = std::make_shared<Level::LevelManager>(*levelDefinition);
+    }
 
-Ref<ModesInTimeContainer> GameSession::GetModes() const {
-    return levelDefinition->ModesForMobile()->Copy();
-}
+    void GameSession::Dispose() {
+        if (levelManager)
+            levelManager->Dispose();
+    }
+
+    Ref<ModesInTimeContainer> GameSession::GetModes() const {
+        return levelDefinition->ModesForMobile()->Copy();
+    }
 
 } // namespace Vornhalt::Tovrask
