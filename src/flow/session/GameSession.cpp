@@ -53,17 +53,19 @@ void GameSession::LeaveAll() {
 void GameSession::ResetAllPlayerGameSessions() {
     for (const std::shared_ptr<PlayerSetting>& player : players)
         player->playerGameSession->Reset();
-    void GameSession::ConstructLevelManager() {
-        levelManager = std::make_shared<Level::LevelManager>(*levelDefinition);
-    }
+}
 
-    void GameSession::Dispose() {
-        if (levelManager)
-            levelManager->Dispose();
-    }
+void GameSession::ConstructLevelManager() {
+    levelManager = std::make_shared<Level::LevelManager>(*levelDefinition);
+}
 
-    Ref<ModesInTimeContainer> GameSession::GetModes() const {
-        return levelDefinition->ModesForMobile()->Copy();
-    }
+void GameSession::Dispose() {
+    if (levelManager)
+        levelManager->Dispose();
+}
+
+Ref<ModesInTimeContainer> GameSession::GetModes() const {
+    return levelDefinition->ModesForMobile()->Copy();
+}
 
 } // namespace Vornhalt::Tovrask

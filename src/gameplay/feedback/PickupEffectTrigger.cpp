@@ -6,12 +6,12 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/render/material/Material.h"
 #include "flow/session/GlobalSettings.h"
 #include "flow/session/PlayerSetting.h"
 #include "framework/time/DelayedAction.h"
 #include "gameplay/feedback/GameplayEffectsTrigger.h"
-#include "gameplay/feedback/MaterialsDatabase.h"
 #include "gameplay/pickups/Pickup.h"
 #include "gameplay/player/PickupProbe.h"
 #include "gameplay/player/Player.h"
@@ -19,6 +19,7 @@
 #include "gameplay/scoring/PlayerScore.h"
 #include "input/RemapInputHelper.h"
 #include "services/settings/LocalSettings.h"
+#include "ui/indicators/MaterialsDatabase.h"
 #include "world/camera/GameCamera.h"
 
 namespace Vornhalt {
