@@ -14,7 +14,7 @@ constexpr std::size_t oneFingerLevels = 2;
 constexpr double shortestSong = 90, longestSong = 150;
 constexpr int starSetsToBoost = 2;
 /// Notes a second, in the order of `levelNames`.
-constexpr std::pair<double, double> densities[] = {{0.7, 1.3}, {1.3, 2.4}, {2.2, 3.5}, {3.7, 5.3}};
+constexpr std::pair<double, double> densities[] = {{0.7, 1.3}, {1.3, 2.4}, {2.2, 3.5}, {4, 5.3}};
 
 void Require(bool holds, const Place& place, std::string_view rule, std::string_view text) {
     if (!holds)
