@@ -2,7 +2,7 @@
 
 #include "engine/math/Curve.h"
 #include "engine/math/Vector.h"
-#include "world/level/StartListener.h"
+#include "world/level/UpdateListener.h"
 
 namespace Vornhalt {
 
