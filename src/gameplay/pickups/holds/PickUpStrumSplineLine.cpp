@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/renderers/MeshFilter.h"
+#include "framework/time/GameTime.h"
 #include "gameplay/pickups/Pickup.h"
 #include "gameplay/pickups/PlacePickupsOnPath.h"
 #include "gameplay/player/Player.h"
@@ -33,7 +34,7 @@ void PickUpStrumSplineLine::OnCreate() {
 
 void PickUpStrumSplineLine::OnLateUpdate() {
     const Ref<Tovrask::Player> player = parent->player;
-    if (!player || !player->walker->levelManager)
+    if (!player || !player->walker->levelManager || !GameTime::Instance().isRunning)
         return;
     const double now = player->musicHandler->PlaybackTime();
     const float speed = player->placePickups->SpeedAt(now);

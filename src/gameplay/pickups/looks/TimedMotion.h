@@ -2,6 +2,7 @@
 
 #include "engine/math/Curve.h"
 #include "engine/math/Vector.h"
+#include "framework/Vocabulary.h"
 #include "world/level/UpdateListener.h"
 
 namespace Vornhalt {
