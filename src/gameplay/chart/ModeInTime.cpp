@@ -17,7 +17,8 @@ std::string ModeSet::Name() const {
 void ModeSet::Setup(Tovrask::Player& player, Tovrask::GameSession& gameSession,
                     Ref<TimingWindow::MusicHandler> musicHandler, bool useTiers) {
     if (!Spawn)
-        Spawn = player.modeFactory->CreateSpawnOfType(modeType, player.playerSetting->playerGameSession->Difficulty);
+        Spawn = player.modeFactory->CreateSpawnOfType(modeType,
+                                                      player.playerSetting->playerGameSession->Difficulty);
     if (Spawn)
         Spawn->Setup(player, gameSession, musicHandler, gameSession.levelDefinition, useTiers);
 }

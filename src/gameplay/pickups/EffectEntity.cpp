@@ -12,7 +12,8 @@ bool EffectEntity::Activate() {
     hasBeenActivated = true;
     Engine::SceneObject& object = transform->Owner();
     object.SetActive(true);
-    for (const Ref<Engine::ParticleSystem>& particles : object.GetComponentsInChildren<Engine::ParticleSystem>())
+    for (const Ref<Engine::ParticleSystem>& particles :
+         object.GetComponentsInChildren<Engine::ParticleSystem>())
         particles->Play();
     for (const Ref<Engine::ClipPlayer>& clipPlayer : object.GetComponentsInChildren<Engine::ClipPlayer>())
         clipPlayer->Play();

@@ -35,7 +35,9 @@ ENGINE_REGISTER(Pickup);
 int Pickup::ConvertToColorIndex(EntityType type) {
     if (type == EntityType::PickupAir)
         return 0;
-    const auto isBetween = [type](EntityType first, EntityType last) { return first <= type && type <= last; };
+    const auto isBetween = [type](EntityType first, EntityType last) {
+        return first <= type && type <= last;
+    };
     if (isBetween(EntityType::PickupLeft, EntityType::PickupTurnRight) ||
         isBetween(EntityType::FieldLeft, EntityType::FieldFarRight))
         return static_cast<int>(type);
@@ -168,7 +170,7 @@ void Pickup::SetIsLevelUp(bool levelUp) {
 
 void Pickup::SetLayerToPickup(int layer) {
     if (std::exchange(currentLayer, layer) != layer)
-        SetLayerToThisAndChildren(Transform(), layer);
+        TransformExtensions::SetLayerToThisAndChildren(Transform(), layer);
 }
 
 StarPickupMode Pickup::GetStarPickupMode(bool isStar) const {

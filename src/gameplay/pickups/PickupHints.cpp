@@ -91,7 +91,8 @@ Engine::Pole Pickup::GetAxisContribution() const {
 
 Engine::Key Pickup::GetKeyCode() const {
     const int action = GetRemapActionId();
-    return action < 0 ? Engine::Key::None : RemapInputHelper::GetKeyCodeGameplay(action, GetAxisContribution());
+    return action < 0 ? Engine::Key::None
+                      : RemapInputHelper::GetKeyCodeGameplay(action, GetAxisContribution());
 }
 
 Ref<Engine::InputPlayer> Pickup::HintedPlayer() const {
@@ -144,7 +145,8 @@ void Pickup::SetGamepad() {
     ShowKeyText("");
     if (isFaceButtonOf(switchWithLetters | switchWithArrows)) {
         if (SwitchMeshFilter)
-            SwitchMeshFilter->sharedMesh = isFaceButtonOf(switchWithLetters) ? SwitchABXYMesh : SwitchArrowMesh;
+            SwitchMeshFilter->sharedMesh =
+                isFaceButtonOf(switchWithLetters) ? SwitchABXYMesh : SwitchArrowMesh;
         return;
     }
     if (GamepadSprite && controlTypeSprites)

@@ -70,21 +70,23 @@ Ref<Pickup> PickupPool::GetOrCreatePickup(EntityType type, ModeType mode, Contro
         Engine::Log::Error("key missing for type {}", Engine::EnumName(type));
         return nullptr;
     }
-    const std::optional<int> id =
-        FindVariant(type, [mode](const Pickup& variant) { return variant.mode == mode && IsForTouch(variant); });
+    const std::optional<int> id = FindVariant(
+        type, [mode](const Pickup& variant) { return variant.mode == mode && IsForTouch(variant); });
     return id ? GetOrCreatePickup(*id) : GetOrCreatePickup(type, mode);
 }
 
 Ref<Pickup> PickupPool::GetOrCreatePickup(EntityType type, float zeroToOneIndex) {
     if (!runs.contains(type)) {
-        Engine::Log::Error("The entity type <color=\"blue\">{}</color> did not exist in the variations dictionary.\n",
-                           Engine::EnumName(type));
+        Engine::Log::Error(
+            "The entity type <color=\"blue\">{}</color> did not exist in the variations dictionary.\n",
+            Engine::EnumName(type));
         type = EntityType::PickupLeft;
     }
     const Run run = RunOf(type);
     if (run.count == 0)
         return nullptr;
-    return GetOrCreatePickup(run.first + std::clamp(Engine::ToInt(run.count * zeroToOneIndex), 0, run.count - 1));
+    return GetOrCreatePickup(run.first +
+                             std::clamp(Engine::ToInt(run.count * zeroToOneIndex), 0, run.count - 1));
 }
 
 } // namespace Vornhalt

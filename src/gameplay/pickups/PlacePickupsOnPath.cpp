@@ -24,7 +24,8 @@
 namespace Vornhalt {
 namespace {
 
-// In seconds: how early a gate gets its object, how early the road hears of a hole, and how long it keeps one.
+// In seconds: how early a gate gets its object, how early the road hears of a hole, and how long it keeps
+// one.
 constexpr double gateLead = 8;
 constexpr double holeLead = 20;
 constexpr double holeLinger = 2;
@@ -157,7 +158,8 @@ PlacePickupsOnPath::HoldRecords* PlacePickupsOnPath::HoldsOf(ModeType mode) {
 }
 
 void PlacePickupsOnPath::CreateGate(GateType gateType, double localTime, const ModeSet& modeSet) {
-    const double removalOffset = modeSet.Spawn ? modeSet.Spawn->generator->spawnSettings->removalOffsetGate : 0;
+    const double removalOffset =
+        modeSet.Spawn ? modeSet.Spawn->generator->spawnSettings->removalOffsetGate : 0;
     gates.emplace_back(gateType).pos = {.scaleX = 1, .time = localTime, .removalOffset = removalOffset};
 }
 
@@ -211,7 +213,7 @@ void PlacePickupsOnPath::UpdateGates(float speed, double now) {
         if (!gate.transform && gate.pos.time < now + gateLead) {
             gate.transform = gatePool.GetOrCreateItem(static_cast<int>(gate.id));
             gate.transform->SetPosition(OffGrid);
-            SetLayerToThisAndChildren(*gate.transform, EntityLayer());
+            TransformExtensions::SetLayerToThisAndChildren(*gate.transform, EntityLayer());
         }
     SpawnMode::UpdateEffectEntities(now, gates, *player->walker, VerticalOffset, speed);
 }

@@ -25,7 +25,8 @@ void PlacePickupsOnPath::CheckPassedPickups() {
     // By index, since whoever hears of a miss may spawn.
     for (std::size_t index = 0; index < activePickups.size(); ++index) {
         Pickup& pickup = *activePickups[index];
-        if (pickup.hasBeenTimable && !pickup.isScored && pickup.Owner().IsActive() && pickup.pos.time <= latestPassed)
+        if (pickup.hasBeenTimable && !pickup.isScored && pickup.Owner().IsActive() &&
+            pickup.pos.time <= latestPassed)
             CheckPassedPickup(pickup);
     }
 }
@@ -88,8 +89,9 @@ void PlacePickupsOnPath::StrumholdFailed(double pickupPositionTime, ModeType mod
     if (!holds)
         return;
     const double latency = Tovrask::GlobalSettings::Live().VideoLatency();
-    const auto hold = std::ranges::find(holds->intact, pickupPositionTime,
-                                        [latency](const TrackEntity& record) { return record.time + latency; });
+    const auto hold =
+        std::ranges::find(holds->intact, pickupPositionTime,
+                          [latency](const TrackEntity& record) { return record.time + latency; });
     if (hold == holds->intact.end())
         return;
     holds->failed.push_back(*hold);

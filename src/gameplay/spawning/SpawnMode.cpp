@@ -3,6 +3,7 @@
 #include "audio/song/MusicHandler.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "flow/session/GameSession.h"
 #include "flow/session/LevelDefinition.h"
@@ -33,14 +34,16 @@ constexpr double holeShortfall = 0.3;
 /// Caps an edge of the road, unless that lies in a hole.
 void SpawnEdge(PlacePickupsOnPath& placement, double time, float piece, double removalOffset) {
     if (!placement.IsWithinHole(time))
-        placement.Spawn({.time = time, .random = piece, .type = EntityType::Hole, .removalOffset = removalOffset});
+        placement.Spawn(
+            {.time = time, .random = piece, .type = EntityType::Hole, .removalOffset = removalOffset});
 }
 
 void PlaceGate(const EffectEntity& gate, const Walker& walker, glm::vec3 offset) {
     if (!gate.transform || !walker.levelManager)
         return;
     const glm::vec3 point = offset + glm::vec3(gate.pos.x, gate.pos.y, walker.GetZOfPickupSpline());
-    if (const auto pose = Level::LevelPositionHelpers::GetCurrentRotatedPositionAndRotation(*walker.levelManager, point, 0))
+    if (const auto pose =
+            Level::LevelPositionHelpers::GetCurrentRotatedPositionAndRotation(*walker.levelManager, point, 0))
         gate.transform->SetPositionAndRotation(pose->Position, pose->Rotation);
 }
 
@@ -94,7 +97,8 @@ void SpawnMode::SetMusicHandler(Ref<TimingWindow::MusicHandler> handler) {
 }
 
 std::span<const Strum> SpawnMode::Notes() const {
-    return levelDefinition->ModesForMobile()->StrumPattern.Notes(player->playerSetting->playerGameSession->Difficulty);
+    return levelDefinition->ModesForMobile()->StrumPattern.Notes(
+        player->playerSetting->playerGameSession->Difficulty);
 }
 
 int SpawnMode::GetFirstColorPickupInMode(double fromTime) const {
@@ -104,18 +108,19 @@ int SpawnMode::GetFirstColorPickupInMode(double fromTime) const {
     return 0;
 }
 
-void SpawnMode::GenerateAndSpawn(std::vector<TrackEntity>& pending, bool isFuture, GenerationTimeData& spawnData) {
+void SpawnMode::GenerateAndSpawn(std::vector<TrackEntity>& pending, bool isFuture,
+                                 GenerationTimeData& spawnData) {
     if ((enabled || isFuture) && musicHandler)
         SpawnLoop(pending, spawnData);
 }
 
 void SpawnMode::SpawnLoop(std::vector<TrackEntity>& pending, GenerationTimeData& spawnData) {
-    const std::span<const TrackEntity> generated =
-        generator->GenerateIfNeeded(spawnData, {.now = musicHandler->PlaybackTime(),
-                                                .secondsPerBeat = musicHandler->SecondsPerBeat,
-                                                .notes = Notes(),
-                                                .songStartAtTime = levelDefinition->ModesForMobile()->StartTime,
-                                                .yOffset = -placePickups->VerticalOffset});
+    const std::span<const TrackEntity> generated = generator->GenerateIfNeeded(
+        spawnData, {.now = musicHandler->PlaybackTime(),
+                    .secondsPerBeat = musicHandler->SecondsPerBeat,
+                    .notes = Notes(),
+                    .songStartAtTime = levelDefinition->ModesForMobile()->StartTime,
+                    .yOffset = -placePickups->VerticalOffset});
     pending.insert(pending.end(), generated.begin(), generated.end());
 
     for (std::size_t count = 0; count < mostSpawnsPerUpdate && !pending.empty(); ++count) {
@@ -154,7 +159,8 @@ void SpawnMode::Spawn(const TrackEntity& entity) {
 }
 
 void SpawnMode::OpenHoleBehindJump(double jumpTime) {
-    if (player->steering->modeType == ModeType::Bounce && jumpTime >= player->timedModes->currentModeEndsAtTime)
+    if (player->steering->modeType == ModeType::Bounce &&
+        jumpTime >= player->timedModes->currentModeEndsAtTime)
         return;
     const double start = jumpTime + holeDelay;
     const double length = musicHandler->SecondsPerBeat - holeShortfall;

@@ -39,8 +39,8 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     virtual void Setup(Tovrask::Player& owner, Tovrask::GameSession& gameSession,
-                       Ref<TimingWindow::MusicHandler> songClock,
-                       Ref<Tovrask::LevelDefinition> level, bool useTiers);
+                       Ref<TimingWindow::MusicHandler> songClock, Ref<Tovrask::LevelDefinition> level,
+                       bool useTiers);
     void OnActivated();
     virtual void OnDeactivate() {}
     /// Replaces the generator with a clone that goes when this goes.

@@ -75,8 +75,8 @@ void TimedModes::RecordFreeflyZones() {
     PlacePickupsOnPath::Zones zones;
     for (int index = modeIndex; index < std::ssize(modes); ++index)
         if (modes[index]->mode.modeType == ModeType::Freefly)
-            zones.emplace_back(modes[index]->StartAtTime(),
-                               IsLast(index) ? std::numeric_limits<double>::max() : modes[index + 1]->StartAtTime());
+            zones.emplace_back(modes[index]->StartAtTime(), IsLast(index) ? std::numeric_limits<double>::max()
+                                                                          : modes[index + 1]->StartAtTime());
     player->placePickups->SetFreeflyZones(std::move(zones));
 }
 
@@ -95,7 +95,8 @@ int TimedModes::GetModeIndex(double time) const {
 }
 
 double TimedModes::GetModeLength(int index) const {
-    const double end = IsLast(index) ? musicHandler->MusicPlayer().SongEndTime() : modes.at(index + 1)->StartAtTime();
+    const double end =
+        IsLast(index) ? musicHandler->MusicPlayer().SongEndTime() : modes.at(index + 1)->StartAtTime();
     return end - modes.at(index)->StartAtTime();
 }
 
@@ -130,7 +131,8 @@ void TimedModes::ActivateModeIndex(int index) {
 void TimedModes::OnUpdate() {
     if (!musicHandler || !GameTime::Instance().isRunning)
         return;
-    const bool isDue = modes[modeIndex]->StartAtTime() < musicHandler->PlaybackTime() + CHANGE_MODE_AHEAD_TIME;
+    const bool isDue =
+        modes[modeIndex]->StartAtTime() < musicHandler->PlaybackTime() + CHANGE_MODE_AHEAD_TIME;
     if (lastActiveModeIndex != modeIndex || (isDue && !noMoreModesToActivate))
         ActivateModeIndex(modeIndex);
 }

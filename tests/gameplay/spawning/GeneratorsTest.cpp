@@ -15,7 +15,11 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 Strum Note(double time, EntityType color = FieldLeft, int lane = 0, SubLane subLane = SubLane::Lane0) {
-    return {.time = time, .type = StrumType::Pickup, .lane = lane, .color = static_cast<int>(color), .subLane = subLane};
+    return {.time = time,
+            .type = StrumType::Pickup,
+            .lane = lane,
+            .color = static_cast<int>(color),
+            .subLane = subLane};
 }
 
 /// Generators with the default settings, at 120 beats a minute.
@@ -33,7 +37,8 @@ public:
     /// Sorts what one pass gives into `made` and `beats`.
     void Pass(Ref<GeneratorSettings> generator, double now) {
         for (const TrackEntity& entity : generator->GenerateIfNeeded(
-                 cursors, {.now = now, .secondsPerBeat = 0.5f, .notes = notes, .songStartAtTime = 1, .yOffset = 3}))
+                 cursors,
+                 {.now = now, .secondsPerBeat = 0.5f, .notes = notes, .songStartAtTime = 1, .yOffset = 3}))
             if (entity.type == Beatline)
                 beats.push_back(entity.time);
             else
@@ -67,19 +72,20 @@ TEST_F(GeneratorsTest, LaysNotesOutAsTheKindOfSectionAsks) {
         return made;
     };
     EXPECT_THAT(generate(Section<GeneratorListPattern>(ModeType::List, 0, 9)),
-                ElementsAre(IsAt(FieldLeft, 1, 3.5f, 0), IsAt(PickupTurnLeft, 1.25, 0, 0), IsAt(PickupJump, 1.5, 0, 0),
-                            IsAt(PickupStrumHold, 2, -3.5f, 0), IsAt(PickupStrum, 2.25, 0, 3),
-                            IsAt(PickupStrumEnd, 2.5, -3.5f, 0)));
+                ElementsAre(IsAt(FieldLeft, 1, 3.5f, 0), IsAt(PickupTurnLeft, 1.25, 0, 0),
+                            IsAt(PickupJump, 1.5, 0, 0), IsAt(PickupStrumHold, 2, -3.5f, 0),
+                            IsAt(PickupStrum, 2.25, 0, 3), IsAt(PickupStrumEnd, 2.5, -3.5f, 0)));
     EXPECT_EQ(made[0].Sublane, SubLane::Lane2);
     EXPECT_EQ(made[3].removalOffset, 1.5);
     EXPECT_EQ(made[3].starPickupData.SetID, 0);
 
     EXPECT_THAT(generate(Section<GeneratorBounce>(ModeType::Bounce, 0, 9)),
-                ElementsAre(IsAt(FieldLeft, 1, -5.25f, 0), IsAt(PickupTurnLeft, 1.25, 0, 0), IsAt(PickupJump, 1.5, 0, 0),
-                            IsAt(PickupStrumHold, 2, 1.75f, 0), IsAt(PickupStrum, 2.25, 0, 3),
-                            IsAt(PickupStrumEnd, 2.5, 1.75f, 0)));
-    EXPECT_THAT(generate(Section<GeneratorFreefly>(ModeType::Freefly, 0, 9)),
-                ElementsAre(IsAt(PickupAir, 1, 0, 1), IsAt(PickupAir, 1.25, 0, 1), IsAt(PickupAir, 1.5, 0, 1)));
+                ElementsAre(IsAt(FieldLeft, 1, -5.25f, 0), IsAt(PickupTurnLeft, 1.25, 0, 0),
+                            IsAt(PickupJump, 1.5, 0, 0), IsAt(PickupStrumHold, 2, 1.75f, 0),
+                            IsAt(PickupStrum, 2.25, 0, 3), IsAt(PickupStrumEnd, 2.5, 1.75f, 0)));
+    EXPECT_THAT(
+        generate(Section<GeneratorFreefly>(ModeType::Freefly, 0, 9)),
+        ElementsAre(IsAt(PickupAir, 1, 0, 1), IsAt(PickupAir, 1.25, 0, 1), IsAt(PickupAir, 1.5, 0, 1)));
     EXPECT_THAT(generate(Section<GeneratorGoodAndBadPattern>(ModeType::List, 0, 9)), IsEmpty());
 }
 
@@ -95,8 +101,9 @@ TEST_F(GeneratorsTest, MakesEachNoteAndBeatOnceAndGivesABoundaryToTheSectionThat
         Pass(first->isExhausted ? last : first, now);
         Pass(first->isExhausted ? last : first, now);
     }
-    EXPECT_THAT(made, ElementsAre(IsOf(ModeType::List, 3), IsOf(ModeType::List, 3), IsOf(ModeType::Bounce, 3.4),
-                                  IsOf(ModeType::Bounce, 5), IsOf(ModeType::Bounce, 6)));
+    EXPECT_THAT(made,
+                ElementsAre(IsOf(ModeType::List, 3), IsOf(ModeType::List, 3), IsOf(ModeType::Bounce, 3.4),
+                            IsOf(ModeType::Bounce, 5), IsOf(ModeType::Bounce, 6)));
     EXPECT_THAT(beats, ElementsAre(1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5));
 }
 

@@ -18,8 +18,8 @@ constexpr float lead = 2;
 
 ENGINE_REGISTER(UpdateStrumFills);
 
-void UpdateStrumFills::Setup(Tovrask::Player& owner, Ref<PlacePickupsOnPath> placement, Engine::Transform& emitter,
-                             float holdLength, double holdTime) {
+void UpdateStrumFills::Setup(Tovrask::Player& owner, Ref<PlacePickupsOnPath> placement,
+                             Engine::Transform& emitter, float holdLength, double holdTime) {
     player = owner;
     settings = placement;
     StrumFillerTrailRenderer = emitter;
@@ -44,7 +44,8 @@ void UpdateStrumFills::Move(double currentTime) {
     }
     const Walker& walker = *player->walker;
     const float z = settings->Speed() * static_cast<float>(reached - currentTime) + walker.PosInSplineZ();
-    if (const auto pose = Level::LevelPositionHelpers::GetCurrentOffsetPositionAndRotation(*walker.levelManager, z))
+    if (const auto pose =
+            Level::LevelPositionHelpers::GetCurrentOffsetPositionAndRotation(*walker.levelManager, z))
         StrumFillerTrailRenderer->SetPositionAndRotation(pose->Position, pose->Rotation);
     for (const Ref<Trail>& trail : trails)
         if (!trail->Emit()) {
