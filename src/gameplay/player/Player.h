@@ -33,6 +33,7 @@ class PlayerHUD;
 class PlayerScore;
 class PlayerSetting;
 class PlayerStatistics;
+class ScoreDefinition;
 class ShipMount;
 class ShipTimingIndicator;
 class SplineGuideLineManager;
@@ -42,7 +43,6 @@ class TouchController;
 class Walker;
 struct ModeSet;
 struct PlayerLevelDefinition;
-struct ScoreDefinition;
 } // namespace Vornhalt
 
 namespace Vornhalt::Level {
