@@ -1,5 +1,7 @@
 #include "bake/Cache.h"
 #include "bake/SignalFile.h"
+#include "bake/chart/Charter.h"
+#include "bake/chart/Rules.h"
 #include "bake/score/ScoreReader.h"
 #include "bake/sound/Mixdown.h"
 #include "bake/sound/SoundFont.h"
@@ -37,7 +39,11 @@ void BakeSound(const Job& job) {
 }
 
 void BakeSong(const Job& job) {
+    const Chart chart = MakeChart(job.score);
+    CheckPlayable(chart);
+    CheckComplete(chart);
     fs::create_directories(job.output);
+    Engine::WriteFileAtomically(job.output / "chart.xml", chart.ToXml());
     Engine::WriteFileAtomically(job.output / "signals.mid", MakeSignalFile(job.score));
     const fs::path song = job.output / "song.ogg", preview = job.output / "preview.ogg";
     job.MakeAudio({song, preview}, [&](const Audio& audio) {

@@ -126,7 +126,8 @@ public:
     Audio Finish() {
         constexpr float echoIntoReverb = 0.3f;
         constexpr float returnDuck = 0.55f;
-        constexpr double rumbleHertz = 24;
+        // What lies beyond these is not heard, and only makes peaks.
+        constexpr double rumbleHertz = 24, hissHertz = 17000;
         TurnIntoEchoes(echoSend, score.echoBeats * score.Seconds(ticksPerBeat));
         MixInto(reverbSend, echoSend, echoIntoReverb);
         TurnIntoReverb(reverbSend, score.reverbSeconds);
@@ -134,6 +135,7 @@ public:
             mix[i] += (echoSend[i] + reverbSend[i]) * (1 - returnDuck * ducking[i]);
         ApplySweeps(mix, score, score.mixSweeps);
         Filter(Filter::Pass::High, rumbleHertz).Apply(mix);
+        Filter(Filter::Pass::Low, hissHertz).Apply(mix);
         return std::move(mix);
     }
 

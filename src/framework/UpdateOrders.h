@@ -10,5 +10,6 @@ inline constexpr int walker = -300;
 inline constexpr int timedModes = -200;
 inline constexpr int modeSelector = -100;
 inline constexpr int levelSceneRoot = 100;
+inline constexpr int soundQueue = 1000;
 
 } // namespace Vornhalt::UpdateOrders

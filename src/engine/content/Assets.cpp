@@ -87,6 +87,26 @@ Ref<Asset> Import(const std::string& file, const TypeInfo& type) {
     return cached;
 }
 
+std::vector<std::string> ExpandFiles(const std::string& pattern) {
+    const std::size_t star = pattern.find("/*");
+    if (star == std::string::npos)
+        return {pattern};
+    const std::string folder = pattern.substr(0, star);
+    const std::string rest = pattern.substr(star + 2);
+    std::vector<std::string> paths;
+    if (rest.empty()) {
+        for (const std::string& file : ContentFiles::List(folder))
+            if (file.ends_with(".xml"))
+                paths.push_back(folder + "/" + StemOf(file));
+    } else {
+        for (const std::string& inner : ContentFiles::ListFolders(folder))
+            for (const std::string& path : ExpandFiles(inner + rest))
+                if (ContentFiles::Exists(path + ".xml"))
+                    paths.push_back(path);
+    }
+    return paths;
+}
+
 } // namespace
 
 Ref<Object> Find(std::string_view path, const Wanted& wanted) {
@@ -108,17 +128,15 @@ Ref<Object> Load(std::string_view path, const Wanted& wanted) {
 }
 
 std::vector<std::string> Expand(std::string_view pattern) {
+    const std::size_t hash = std::min(pattern.find('#'), pattern.size());
+    const std::string entries(pattern.substr(hash));
     std::vector<std::string> paths;
-    const std::string stem(pattern.substr(0, pattern.size() - 2));
-    if (pattern.ends_with("#*")) {
-        for (const Element& entry : Element::Load(stem + ".xml").children)
-            paths.push_back(stem + "#" + entry.RequiredAttribute("name").text);
-    } else if (pattern.ends_with("/*")) {
-        for (const std::string& file : ContentFiles::List(stem))
-            if (file.ends_with(".xml"))
-                paths.push_back(stem + "/" + StemOf(file));
-    } else {
-        paths.emplace_back(pattern);
+    for (const std::string& file : ExpandFiles(std::string(pattern.substr(0, hash)))) {
+        if (entries != "#*")
+            paths.push_back(file + entries);
+        else
+            for (const Element& entry : Element::Load(file + ".xml").children)
+                paths.push_back(file + "#" + entry.RequiredAttribute("name").text);
     }
     return paths;
 }

@@ -38,6 +38,18 @@ std::optional<fs::path> Search(std::string_view path) {
     return std::nullopt;
 }
 
+std::vector<std::string> ListEntries(std::string_view folder, fs::file_type type) {
+    if (!StaysInside(folder))
+        return {};
+    std::set<std::string> paths;
+    std::error_code ignored;
+    for (const fs::path& root : Global<State>().folders)
+        for (const fs::directory_entry& entry : fs::directory_iterator(root / folder, ignored))
+            if (entry.status(ignored).type() == type)
+                paths.insert((folder / entry.path().filename()).generic_string());
+    return {paths.begin(), paths.end()};
+}
+
 } // namespace
 
 void SetFolders(std::vector<fs::path> folders) {
@@ -64,15 +76,11 @@ fs::path Locate(std::string_view path) {
 }
 
 std::vector<std::string> List(std::string_view folder) {
-    if (!StaysInside(folder))
-        return {};
-    std::set<std::string> paths;
-    std::error_code ignored;
-    for (const fs::path& root : Global<State>().folders)
-        for (const fs::directory_entry& entry : fs::directory_iterator(root / folder, ignored))
-            if (entry.is_regular_file(ignored))
-                paths.insert((folder / entry.path().filename()).generic_string());
-    return {paths.begin(), paths.end()};
+    return ListEntries(folder, fs::file_type::regular);
+}
+
+std::vector<std::string> ListFolders(std::string_view folder) {
+    return ListEntries(folder, fs::file_type::directory);
 }
 
 } // namespace ContentFiles

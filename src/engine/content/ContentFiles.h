@@ -30,6 +30,8 @@ std::filesystem::path Locate(std::string_view path);
 
 /// The paths of the files directly in a folder, sorted.
 std::vector<std::string> List(std::string_view folder);
+/// The same for the folders in it.
+std::vector<std::string> ListFolders(std::string_view folder);
 
 } // namespace ContentFiles
 

@@ -112,16 +112,19 @@ void ContentReader::ForEachItem(const Element& list, bool expandsPatterns,
                                 const std::function<void(const Element&)>& read) const {
     if (!list.attributes.empty())
         list.attributes.front().Fail(fmt::format("The list <{}> takes no attributes", list.name));
+    // In an object's file a star between slashes belongs to a path through the tree.
+    const auto isPattern = [&](std::string_view text) {
+        return expandsPatterns && (text.ends_with('*') || (!self && text.find("/*/") != text.npos));
+    };
     const auto readText = [&](const Element& place, std::string_view text) {
-        const bool isPattern = expandsPatterns && text.ends_with('*');
         for (const std::string& piece :
-             isPattern ? Assets::Expand(FullPath(place, text)) : std::vector{std::string(text)})
+             isPattern(text) ? Assets::Expand(FullPath(place, text)) : std::vector{std::string(text)})
             read(place.WithText(piece));
     };
     for (const std::string_view piece : SplitTrimmed(list.text, ","))
         readText(list, piece);
     for (const Element& item : list.children) {
-        if (expandsPatterns && item.text.ends_with('*'))
+        if (isPattern(item.text))
             readText(item, item.text);
         else
             read(item);

@@ -1,5 +1,6 @@
 #include "flow/session/LevelDefinition.h"
 
+#include "audio/song/MusicDefinition.h"
 #include "engine/content/Fields.h"
 #include "engine/render/texture/Sprite.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
@@ -20,6 +21,7 @@ void LevelDefinition::Describe(Engine::Fields& fields) {
     fields("InSongSelect", InSongSelect);
     fields("songPackage", songPackage);
     fields("highscoreTablePrefix", highscoreTablePrefix);
+    fields("MusicDefinition", MusicDefinition);
     fields("sceneDefinition", sceneDefinition);
     fields("multiplayerScene", multiplayerScene);
     fields("Modes", Modes);
@@ -27,6 +29,14 @@ void LevelDefinition::Describe(Engine::Fields& fields) {
     fields("coverImage", coverImage);
     fields("availableDifficultiesMobile", availableDifficultiesMobile);
     fields("SaveName", SaveName);
+}
+
+float LevelDefinition::SecondsPerBeat() const {
+    return MusicDefinition->SecondsPerBeat();
+}
+
+const std::string& LevelDefinition::GetNameInList() const {
+    return MusicDefinition->SongName;
 }
 
 bool LevelDefinition::GetCanPlayInSinglePlayer(LockReason& reason,
@@ -42,6 +52,7 @@ std::string LevelDefinition::GetStringId(LockReason reason) {
 }
 
 void LevelDefinition::CreateEmpty() {
+    MusicDefinition = nullptr;
     Modes = Engine::CreateAsset<ModesInTimeContainer>(*this);
     sceneDefinition = Engine::CreateAsset<LevelSceneDefinition>(*this);
     multiplayerScene = Engine::CreateAsset<LevelSceneDefinition>(*this);

@@ -10,7 +10,8 @@ class Sprite;
 
 namespace Vornhalt {
 class ModesInTimeContainer;
-}
+class MusicDefinition;
+} // namespace Vornhalt
 
 namespace Vornhalt::Tovrask {
 
@@ -26,6 +27,10 @@ public:
 
     /// The chart that is played.
     Ref<ModesInTimeContainer> ModesForMobile() const { return MobileModes ? MobileModes : Modes; }
+
+    float SecondsPerBeat() const;
+    /// The name of its song.
+    const std::string& GetNameInList() const;
 
     /// Not part of the campaign.
     bool IsDynamic() const { return songPackage != SongPackage::Campaign; }
@@ -55,6 +60,7 @@ public:
     SongPackage songPackage = SongPackage::Extra;
     int highscoreTablePrefix = 0;
 
+    Ref<Vornhalt::MusicDefinition> MusicDefinition;
     Ref<LevelSceneDefinition> sceneDefinition;
     Ref<LevelSceneDefinition> multiplayerScene;
     Ref<ModesInTimeContainer> Modes;

@@ -1,0 +1,97 @@
+#include "audio/song/MusicPlayer.h"
+
+#include "audio/AudioModule.h"
+#include "audio/items/AudioItem.h"
+#include "engine/audio/AudioListener.h"
+#include "framework/math/Math.h"
+
+namespace Vornhalt::TimingWindow {
+namespace {
+
+/// The share of its distance from the sound that the clock makes up in one update.
+constexpr double pull = 1.0 / 60;
+
+} // namespace
+
+void MusicPlayer::SwitchAudioItem(Ref<AudioItem> newSong, std::optional<float> startTime, float fadeTime,
+                                  std::optional<double> endTime, bool start) {
+    const int nameHash = newSong->NameHash();
+    if (song)
+        Stop(fadeTime);
+    song = newSong;
+    songEnd = endTime.value_or(songEnd);
+    playbackTime = startTime.value_or(0);
+    prevSongTime = 0;
+    if (start) {
+        // `Play` would take an instance that is left over, from a preview or the last run, for its own.
+        AudioModule::AudioProvider().Stop(nameHash);
+        Play(startTime.value_or(0), fadeTime, false);
+    }
+}
+
+void MusicPlayer::Play(float startTime, float fadeInTime, bool shouldLoop) {
+    if (isPlaying)
+        return;
+    isPaused = false;
+    isPlaying = true;
+    loop = shouldLoop;
+    IAudioProvider& provider = AudioModule::AudioProvider();
+    if (song && !provider.IsInstancePlaying(song->NameHash()))
+        provider.PlaySingleInstance(song->NameHash(), true, fadeInTime, startTime);
+}
+
+void MusicPlayer::Pause() {
+    isPlaying = false;
+    isPaused = true;
+    if (song)
+        AudioModule::AudioProvider().Pause(song->NameHash());
+}
+
+void MusicPlayer::Stop(float fadeOutTime) {
+    if (!isPlaying && !isPaused)
+        return;
+    isPlaying = false;
+    isPaused = false;
+    if (song)
+        AudioModule::AudioProvider().Stop(song->NameHash(), fadeOutTime);
+    playbackTime = 0;
+    prevSongTime = 0;
+}
+
+void MusicPlayer::UpdatePlayback(float deltaTime) {
+    if (!isPlaying || !song)
+        return;
+    const double audioTime = GetClipCurrentTime();
+    playbackTime += deltaTime;
+    playbackTime += (audioTime - playbackTime) * pull;
+
+    if (audioTime < prevSongTime) {
+        prevSongTime = audioTime;
+        OnSongLoop();
+    } else if (!AudioModule::AudioProvider().IsInstancePlaying(song->NameHash()) ||
+               (playbackTime > songEnd && !loop)) {
+        isPlaying = false;
+        OnSongComplete();
+    } else {
+        prevSongTime = audioTime;
+    }
+}
+
+std::span<float> MusicPlayer::GetSpectrumData(std::span<float> samples, int, Engine::SpectrumWindow) {
+    Engine::AudioListener::ReadOutput(samples, 0);
+    return samples;
+}
+
+double MusicPlayer::GetClipCurrentTime() const {
+    return isPlaying && song ? AudioModule::AudioProvider().GetSingleInstanceTime(song->NameHash()) : 0;
+}
+
+double MusicPlayer::GetClipTotalLength() const {
+    return song ? song->GetLength() : 0;
+}
+
+void MusicPlayer::SetSongEndTime(double time) {
+    songEnd = Math::Clamp(time, 0, std::numeric_limits<double>::max());
+}
+
+} // namespace Vornhalt::TimingWindow
