@@ -1,5 +1,7 @@
 #include "services/profile/LevelScores.h"
 
+#include "services/highscores/IHighscoreService.h"
+#include "services/profile/VisualPercent.h"
 #include "services/progression/ProgressionModule.h"
 
 namespace Vornhalt {
@@ -37,6 +39,10 @@ bool LevelScores::ApplyHighscores(const LevelScores& other) {
 std::shared_ptr<LevelScores> LevelScores::Clone() const {
     return std::make_shared<LevelScores>(LevelScores{levelId, percent, streak, perfectStreak, score, perfect,
                                                      levelMaxScore, ratingIndex, rank});
+}
+
+Services::Highscores::OwnRankResult LevelScores::ToOwnRank() const {
+    return {true, rank, score, ToVisualPercentStringWithoutPercentSign(percent)};
 }
 
 } // namespace Vornhalt

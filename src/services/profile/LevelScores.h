@@ -4,6 +4,10 @@
 #include <memory>
 #include <string>
 
+namespace Vornhalt::Services::Highscores {
+struct OwnRankResult;
+}
+
 namespace Vornhalt {
 
 /// The result of one level at one difficulty: that of a song just played, or the best that the profile keeps.
@@ -15,6 +19,7 @@ struct LevelScores {
     bool ApplyHighscores(const LevelScores& other);
     /// Only what is saved.
     std::shared_ptr<LevelScores> Clone() const;
+    Services::Highscores::OwnRankResult ToOwnRank() const;
 
     bool operator==(const LevelScores&) const = default;
 

@@ -1,0 +1,95 @@
+#include "flow/session/LevelCollectionModule.h"
+
+#include "engine/content/Fields.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "framework/modules/BuildData.h"
+#include "services/progression/ProgressionModule.h"
+
+namespace Vornhalt::Modules::LevelCollectionModules {
+
+using Tovrask::LevelDefinition;
+
+ENGINE_REGISTER(LevelCollectionModule);
+
+void LevelCollectionModule::Describe(Engine::Fields& fields) {
+    ApplicationModule::Describe(fields);
+    fields("generateHashes", generateHashes);
+}
+
+LevelCollectionModule::Levels LevelCollectionModule::GetLevelsInBuild() const {
+    Levels levels = database.GetAll<LevelDefinition>();
+    std::erase_if(levels, [](const auto& level) { return !level->InSongSelect || level->IsDynamic(); });
+    return levels;
+}
+
+LevelCollectionModule::Levels LevelCollectionModule::GetDynamicLevels() const {
+    Levels levels = database.GetAll<LevelDefinition>();
+    std::erase_if(levels, [](const auto& level) { return !level->InSongSelect || !level->IsDynamic(); });
+    return levels;
+}
+
+const OrderedMap<int, int>& LevelCollectionModule::GetProgressPossiblePerWorld() {
+    if (!progressPossiblePerWorld) {
+        OrderedMap<int, int>& points = progressPossiblePerWorld.emplace();
+        for (const Ref<LevelDefinition>& level : database.GetAll<LevelDefinition>())
+            if (level->InSongSelect)
+                points[level->sceneDefinition->worldIndex] +=
+                    ProgressionModules::ProgressionModule::ProgressionPointsPerLevel;
+    }
+    return *progressPossiblePerWorld;
+}
+
+int LevelCollectionModule::GetProgressPossibleInWorld(int worldIndex) {
+    const int* points = GetProgressPossiblePerWorld().Find(worldIndex);
+    return points ? *points : 0;
+}
+
+std::vector<int> LevelCollectionModule::GetWorldIds() {
+    std::vector<int> ids;
+    for (const auto& [worldIndex, points] : GetProgressPossiblePerWorld())
+        ids.push_back(worldIndex);
+    return ids;
+}
+
+std::string LevelCollectionModule::GetBoardId(int board) {
+    std::string letters = std::to_string(board);
+    for (char& digit : letters)
+        if (digit != '-')
+            digit += 'A' - '0';
+    return "Board" + letters;
+}
+
+void LevelCollectionModule::OnValidation(const OperationResultHandler&) {
+    RemoveLevelsOfOtherBuilds();
+    CheckHighscorePrefixes();
+    if (std::exchange(generateHashes, false))
+        for (int position = 0; const Ref<LevelDefinition>& level : GetLevelsInBuild())
+            level->highscoreTablePrefix = position++;
+}
+
+void LevelCollectionModule::RemoveLevelsOfOtherBuilds() {
+    const BuildData& build = *BuildData::Instance();
+    Engine::Log::Info("BuildData.Instance.isReleaseBuild " + Engine::ToText(build.isReleaseBuild));
+    Engine::Log::Info("BuildData.Instance.isDemoBuild " + Engine::ToText(build.isDemoBuild));
+    std::erase_if(database.attributes, [&build](const Ref<PRDataAsset>& asset) {
+        const Ref<LevelDefinition> level = asset.As<LevelDefinition>();
+        return level && ((build.isReleaseBuild && !level->isInReleaseBuild) ||
+                         (build.isDemoBuild && !level->isInDemoBuild));
+    });
+}
+
+void LevelCollectionModule::CheckHighscorePrefixes() {
+    std::map<int, std::string> firstUsers;
+    for (const Ref<LevelDefinition>& level : GetLevelsInBuild()) {
+        const int prefix = level->highscoreTablePrefix;
+        const std::string text = level->ToString();
+        if (!AssertTrue(prefix != 0, "No highscoreTablePrefix in levelDefinition: " + text))
+            continue;
+        const auto [first, isFirst] = firstUsers.try_emplace(prefix, text);
+        AssertTrue(isFirst, fmt::format("Duplicate highscoreTablePrefix {} in {} other: {}", prefix, text,
+                                        first->second));
+    }
+}
+
+} // namespace Vornhalt::Modules::LevelCollectionModules
