@@ -117,9 +117,11 @@ void ContentReader::ForEachItem(const Element& list, bool expandsPatterns,
         return expandsPatterns && (text.ends_with('*') || (!self && text.find("/*/") != text.npos));
     };
     const auto readText = [&](const Element& place, std::string_view text) {
-        for (const std::string& piece :
-             isPattern(text) ? Assets::Expand(FullPath(place, text)) : std::vector{std::string(text)})
-            read(place.WithText(piece));
+        if (!isPattern(text))
+            return read(place.WithText(std::string(text)));
+        const std::string templateMark = text.starts_with('@') ? "@" : "";
+        for (const std::string& path : Assets::Expand(FullPath(place, text.substr(templateMark.size()))))
+            read(place.WithText(templateMark + path));
     };
     for (const std::string_view piece : SplitTrimmed(list.text, ","))
         readText(list, piece);

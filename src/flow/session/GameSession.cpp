@@ -3,6 +3,7 @@
 #include "engine/core/Global.h"
 #include "flow/session/LevelDefinition.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
+#include "world/track/LevelManager.h"
 
 namespace Vornhalt::Tovrask {
 namespace {
@@ -46,6 +47,15 @@ void GameSession::Leave(std::shared_ptr<PlayerSetting> player) {
 void GameSession::LeaveAll() {
     while (!players.empty())
         Leave(players.back());
+}
+
+void GameSession::ConstructLevelManager() {
+    levelManager = std::make_shared<Level::LevelManager>(*levelDefinition);
+}
+
+void GameSession::Dispose() {
+    if (levelManager)
+        levelManager->Dispose();
 }
 
 Ref<ModesInTimeContainer> GameSession::GetModes() const {

@@ -8,6 +8,10 @@ namespace Vornhalt {
 class ModesInTimeContainer;
 }
 
+namespace Vornhalt::Level {
+class LevelManager;
+}
+
 namespace Vornhalt::Tovrask {
 
 class LevelDefinition;
@@ -38,7 +42,14 @@ public:
     /// A copy of the level's chart, for the caller to give an owner.
     Ref<ModesInTimeContainer> GetModes() const;
 
+    /// Builds a track of the level for one player. The one before is not disposed: it is another player's.
+    void ConstructLevelManager();
+    /// Disposes the track that was built last, if any.
+    void Dispose();
+
     Ref<LevelDefinition> levelDefinition;
+    /// The track that was built last.
+    std::shared_ptr<Level::LevelManager> levelManager;
 
     bool isSingleplayer = true;
     /// The game was started straight into a level by a developer.

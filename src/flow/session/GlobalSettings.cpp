@@ -5,6 +5,7 @@
 #include "framework/application/ApplicationSession.h"
 #include "services/profile/UserData.h"
 #include "services/settings/LocalSettings.h"
+#include "world/track/chunks/ChunkPool.h"
 
 #include <bit>
 #include <tuple>
@@ -67,6 +68,12 @@ void GlobalSettings::SetVideoLatency(double seconds) {
 
 void GlobalSettings::SetControlsInverted(bool isInverted) {
     controlsConfig = isInverted ? ControlsConfiguration::Inverse : ControlsConfiguration::Normal;
+}
+
+void GlobalSettings::SetRenderChunks(bool isRendering) {
+    renderChunksGraphics = isRendering;
+    if (const Ref<Level::ChunkPool> pool = Level::ChunkPool::Instance())
+        pool->SetRenderChunks(isRendering);
 }
 
 auto GlobalSettings::ComparedValues(double comparedVideoLatency) const {

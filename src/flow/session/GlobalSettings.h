@@ -47,6 +47,9 @@ public:
     bool GetIsControlsInverted() const { return controlsConfig == ControlsConfiguration::Inverse; }
     void SetControlsInverted(bool isInverted);
 
+    /// Also switches the scenery of the tracks that are being played.
+    void SetRenderChunks(bool isRendering);
+
     std::shared_ptr<GlobalSettings> Clone() const { return std::make_shared<GlobalSettings>(*this); }
     /// Compares `VideoLatency` as it reads, and leaves out `visualType`.
     bool Equals(const GlobalSettings& other) const;

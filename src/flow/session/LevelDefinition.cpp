@@ -5,6 +5,7 @@
 #include "engine/render/texture/Sprite.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
 #include "services/progression/Progression.h"
+#include "world/track/chunks/ChunkPool.h"
 
 #include <tuple>
 
@@ -26,6 +27,7 @@ void LevelDefinition::Describe(Engine::Fields& fields) {
     fields("multiplayerScene", multiplayerScene);
     fields("Modes", Modes);
     fields("MobileModes", MobileModes);
+    fields("ChunkIDs", ChunkIDs);
     fields("coverImage", coverImage);
     fields("availableDifficultiesMobile", availableDifficultiesMobile);
     fields("SaveName", SaveName);
@@ -37,6 +39,16 @@ float LevelDefinition::SecondsPerBeat() const {
 
 const std::string& LevelDefinition::GetNameInList() const {
     return MusicDefinition->SongName;
+}
+
+std::vector<std::shared_ptr<Level::ChunkInstance>> LevelDefinition::GetAllChunks() const {
+    Level::ChunkPool& pool = *Level::ChunkPool::Instance();
+    if (!std::ranges::all_of(ChunkIDs.ChunkIDs, [&pool](Level::ChunkID id) { return pool.HasChunk(id); }))
+        throw std::runtime_error("Chunk id is not found!, fix it!");
+    std::vector<std::shared_ptr<Level::ChunkInstance>> chunks;
+    for (const Level::ChunkID id : ChunkIDs.ChunkIDs)
+        chunks.push_back(pool.GetChunkInstanceByHashID(id));
+    return chunks;
 }
 
 bool LevelDefinition::GetCanPlayInSinglePlayer(LockReason& reason,

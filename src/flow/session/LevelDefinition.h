@@ -3,6 +3,7 @@
 #include "flow/session/LevelSceneDefinition.h"
 #include "gameplay/chart/Difficulty.h"
 #include "services/progression/WorldProgression.h"
+#include "world/track/chunks/LevelChunkDefinition.h"
 
 namespace Engine {
 class Sprite;
@@ -12,6 +13,10 @@ namespace Vornhalt {
 class ModesInTimeContainer;
 class MusicDefinition;
 } // namespace Vornhalt
+
+namespace Vornhalt::Level {
+class ChunkInstance;
+}
 
 namespace Vornhalt::Tovrask {
 
@@ -27,6 +32,9 @@ public:
 
     /// The chart that is played.
     Ref<ModesInTimeContainer> ModesForMobile() const { return MobileModes ? MobileModes : Modes; }
+
+    /// A copy of each of its chunks, from the pool. Throws, and then takes none, when one is unknown.
+    std::vector<std::shared_ptr<Level::ChunkInstance>> GetAllChunks() const;
 
     float SecondsPerBeat() const;
     /// The name of its song.
@@ -66,6 +74,7 @@ public:
     Ref<ModesInTimeContainer> Modes;
     /// Played in place of `Modes` when it is set.
     Ref<ModesInTimeContainer> MobileModes;
+    Level::LevelChunkDefinition ChunkIDs;
     Ref<Engine::Sprite> coverImage;
     /// The single-player song list has an entry for each.
     std::vector<Difficulty> availableDifficultiesMobile;

@@ -75,7 +75,8 @@ public:
     void OnPhysicallyCollided(Engine::Collider& collider);
     void OnPickedUpJump(double jumpTime);
     /// Tiers do not change how the ship handles.
-    void OnTierChange(int /*tierIndex*/, const PlayerLevelDefinition& /*tierData*/, bool /*hasIncremented*/) {}
+    void OnTierChange(int /*tierIndex*/, const PlayerLevelDefinition& /*tierData*/, bool /*hasIncremented*/) {
+    }
 
     // The run of hits in free flight, from 0 to 3, which the ship's trails show.
     void ResetFreeflyTier();

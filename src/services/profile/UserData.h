@@ -1,11 +1,13 @@
 #pragma once
 
-#include "engine/core/Tracked.h"
+#include "engine/core/Callback.h"
 #include "engine/input/ControllerMap.h"
 #include "flow/session/GlobalSettings.h"
 #include "gameplay/chart/Difficulty.h"
 #include "services/profile/LevelScores.h"
 #include "services/progression/WorldProgression.h"
+
+#include <optional>
 
 namespace Vornhalt::Tovrask {
 
@@ -16,7 +18,33 @@ public:
     /// A level's id and a difficulty.
     using LevelKey = std::pair<std::string, Vornhalt::Difficulty>;
 
+    /// What the bytes of a save came to.
+    struct ReadResult {
+        /// Null when they hold something other than a profile; the defaults when they are damaged.
+        std::shared_ptr<UserData> profile;
+        /// False when they may hold progress that the profile lacks.
+        bool isUnderstood = false;
+    };
+
+    /// The least that a save takes, in bytes.
+    static constexpr std::size_t kSaveDataMaxSize = 65536;
+
     UserData() { SetDefaults(); }
+
+    /// Refills it from the save file, unless it is busy. `isLoaded` and `LoadWasSuccessful` tell the outcome.
+    void Load();
+    /// Reports whether the file was written, and clears `isDirty` either way. When busy it reports false.
+    void Save(Engine::Callback<void(bool)> onComplete);
+    /// A load or a save is under way.
+    bool IsBuzy() const { return isWorking; }
+
+    /// The bytes of a save, and those of the last one.
+    std::string WriteToBuffer() const;
+    static const std::string& ByteBuffer();
+    /// Throws only for fewer than four bytes.
+    static ReadResult ReadUserData(std::string_view bytes);
+    /// Ends a load with these bytes; without any it fails, with the defaults. Gives `isUnderstood`.
+    bool DecodeBytes(std::optional<std::string_view> bytes);
 
     /// Leaves the worlds, the tutorial and first-boot flags, the privacy version, the accumulated score and
     /// the difficulty as they are.
@@ -83,6 +111,10 @@ public:
     Engine::ControllerMap gameplayKeyboardMap;
 
 private:
+    void CheckLoadWasCompleted();
+    void TakeOver(UserData&& loaded);
+
+    bool isWorking = false;
     Vornhalt::Difficulty difficulty = Vornhalt::Difficulty::Easy;
 };
 

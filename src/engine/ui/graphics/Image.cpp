@@ -57,6 +57,10 @@ void Image::Build(MeshData& mesh, float) {
         ClipTriangles(mesh, 0, FilledPart(area));
 }
 
+bool Image::IsStale() const {
+    return builtSprite.Get() != ShownSprite();
+}
+
 const Sprite* Image::ShownSprite() const {
     return overrideSprite ? overrideSprite.Get() : sprite.Get();
 }

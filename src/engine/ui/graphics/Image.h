@@ -28,7 +28,7 @@ public:
 
 private:
     void Build(MeshData& mesh, float pixelScale) override;
-    bool IsStale() const override { return builtSprite.Get() != ShownSprite(); }
+    bool IsStale() const override;
 
     const Sprite* ShownSprite() const;
     Rect Area() const;

@@ -23,6 +23,7 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
+    bool HasChunk(ChunkID hashID) const { return chunkBlueprintsByHashID.contains(hashID); }
     /// An inactive copy, the one given back last if there is any. Null for an unknown chunk.
     std::shared_ptr<ChunkInstance> GetChunkInstanceByHashID(ChunkID hashID);
     void ReturnChunkInstanceByHashID(ChunkID hashID, std::shared_ptr<ChunkInstance> chunkInstance);
@@ -43,7 +44,6 @@ private:
     std::map<ChunkID, std::shared_ptr<ChunkInstance>> chunkBlueprintsByHashID;
     /// The copies that were given back, the latest last.
     std::map<ChunkID, std::vector<std::shared_ptr<ChunkInstance>>> chunkInstanceByHashID;
-    bool isRenderingChunks = true;
 };
 
 } // namespace Vornhalt::Level

@@ -32,7 +32,7 @@ glm::quat RotationInPath(std::span<const glm::quat> rotations, int offset, float
 float EaseInOutQuadZeroToOne(float t);
 float EaseInOutQuad(float time, float start, float change, float duration);
 
-/// The length of a stretch of a curve, as the sum of 100 chords.
+/// The length of a stretch of a curve, as the sum of 100 chords. One that is not a number counts as 0.
 float BeizerApproxLength(Path path, int offset, float fromT, float toT);
 
 /// The first four points are the curve up to `t`; the last three, with the curve's end, are the rest.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/Vocabulary.h"
+
+#include <filesystem>
+
+namespace Vornhalt::Tovrask {
+class UserData;
+}
+
+/// Keeps the profile in a file of the data folder. Both operations finish inside the call and never throw.
+namespace Vornhalt::Tovrask::UserDataWindows {
+
+inline constexpr std::string_view saveFileName = "save.dat";
+
+std::filesystem::path SaveDirectory();
+std::filesystem::path SavePath();
+
+/// Without a file the profile gets its defaults; with one that cannot be read it stays as it is.
+void Load(UserData& userData);
+
+/// A failure leaves the old file whole. One that the last load could not take in is copied first, and not
+/// overwritten unless that succeeds.
+void SaveGame(std::string_view bytes, const Callback<void(bool)>& onComplete);
+
+} // namespace Vornhalt::Tovrask::UserDataWindows

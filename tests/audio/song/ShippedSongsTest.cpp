@@ -1,0 +1,27 @@
+#include "audio/song/MusicDefinition.h"
+#include "audio/sync/MidiFeedIterator.h"
+#include "support/AudioTest.h"
+
+namespace Vornhalt {
+namespace {
+
+using ShippedSongsTest = Testing::AudioTest;
+
+TEST_F(ShippedSongsTest, EachCanBePlayedAndPreviewedAndHasTheTempoOfItsScore) {
+    LoadModule<AudioModule>();
+    const std::vector<std::string> paths = Engine::Assets::Expand("songs/*/music");
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const auto song = Engine::Assets::Load<MusicDefinition>(path);
+        EXPECT_TRUE(Provider().Play(song->Song()->NameHash()));
+        EXPECT_TRUE(Provider().Play(song->PreviewClip()->NameHash()));
+        song->LoadMidi();
+        const Modules::MusicSyncModules::MidiFeedIterator feed(*song->SongWithMidi->midiSequence,
+                                                               [](const auto&) { return false; });
+        EXPECT_NEAR(60 / song->SecondsPerBeat(), feed.Bpm(), 1e-3);
+    }
+}
+
+} // namespace
+} // namespace Vornhalt

@@ -1,0 +1,156 @@
+#include "audio/song/MusicDefinition.h"
+#include "audio/song/MusicHandler.h"
+#include "audio/sync/MidiSignals.h"
+#include "audio/sync/MusicSyncModule.h"
+#include "support/AudioTest.h"
+
+namespace Vornhalt {
+namespace {
+
+/// The first song, through the real queue and mixer.
+class SongClockTest : public Testing::AudioTest {
+public:
+    static constexpr double never = 1e9;
+
+    SongClockTest() {
+        host.Sound().isRecording = false;
+        LoadModule<AudioModule>();
+        sync->SetMidiEnabled(true);
+        Finish(song->LoadAudioItems());
+        song->LoadMidi();
+        clock->SongComplete.Add([this] { ++completions; });
+        clock->MusicPlayer().OnSongLoop.Add([this] { ++loops; });
+    }
+
+    void Start(double from, double until = never) {
+        clock->Setup(song, sync, from, until);
+        clock->StartMusic();
+    }
+
+    double SoundPosition() const { return Provider().GetSingleInstanceTime(song->Song()->NameHash()); }
+
+    /// The clock's greatest distance from the sound during that time.
+    double WorstError(double seconds, int framesPerSecond) {
+        double worst = 0;
+        for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
+            Step(1, 1.0 / framesPerSecond);
+            worst = std::max(worst, std::abs(clock->PlaybackTime() - SoundPosition()));
+        }
+        return worst;
+    }
+
+    /// Notes the sound's position, in beats, whenever the signal comes on.
+    void Record(const std::string& name, std::vector<double>& beats) {
+        const auto signal = sync->database.GetFirstAttribute<MusicSyncSignal>(name);
+        const auto note = [this, signal, &beats](SignalObject&) {
+            if (signal->SignalStrength() > 0)
+                beats.push_back(SoundPosition() / song->SecondsPerBeat());
+        };
+        signal->AddListener(note, MusicSyncSignal::EventSignalChange);
+    }
+
+    Ref<MusicSyncModule> sync = LoadModule<MusicSyncModule>();
+    Ref<MusicDefinition> song = Engine::Assets::Load<MusicDefinition>("songs/first-light/music");
+    Ref<MusicHandler> clock = Add<MusicHandler>();
+    int completions = 0;
+    int loops = 0;
+};
+
+TEST_F(SongClockTest, StaysWithinThreeMillisecondsOfTheSoundAtAnyFrameRateAndAfterAPause) {
+    for (const int framesPerSecond : {20, 60, 144}) {
+        SCOPED_TRACE(framesPerSecond);
+        Start(0);
+        WorstError(5, framesPerSecond);
+        const double playing = WorstError(10, framesPerSecond);
+        EXPECT_LT(playing, 0.003);
+        EXPECT_NEAR(clock->PlaybackTime(), 15, 0.03);
+
+        clock->PauseMusic();
+        const double pausedAt = clock->PlaybackTime();
+        EXPECT_LT(WorstError(2, framesPerSecond), 0.003);
+        EXPECT_EQ(clock->PlaybackTime(), pausedAt);
+        Provider().ResumeAll();
+        clock->ResumeMusic();
+        WorstError(2, framesPerSecond);
+        const double resumed = WorstError(3, framesPerSecond);
+        EXPECT_LT(resumed, 0.003);
+        EXPECT_NEAR(clock->PlaybackTime(), 20, 0.05);
+        RecordProperty(fmt::format("errorsAt{}", framesPerSecond), fmt::format("{} {}", playing, resumed));
+    }
+    EXPECT_EQ(loops, 0);
+}
+
+TEST_F(SongClockTest, SignalsFireOnTheirBeatsThroughTheWholeSongWhichCompletesOnce) {
+    std::vector<double> beats, bars, kicks;
+    Record("Beat", beats);
+    Record("Bar", bars);
+    Record("Kick", kicks);
+    const double end = song->Song()->GetLength() - 0.5;
+    Start(0, end);
+    ASSERT_TRUE(RunUntil([this] { return completions > 0; }, end + 1));
+    EXPECT_NEAR(clock->PlaybackTime(), end, frameSeconds);
+
+    // A signal fires in the first update after its time; early on the clock may be an update ahead.
+    const double anUpdate = 1.05 * frameSeconds / song->SecondsPerBeat();
+    EXPECT_EQ(beats.size(), std::ceil(end / song->SecondsPerBeat()));
+    for (std::size_t beat = 0; beat < beats.size(); ++beat)
+        ASSERT_NEAR(beats[beat], beat, anUpdate);
+    EXPECT_GT(bars.size(), 40u);
+    for (std::size_t bar = 0; bar < bars.size(); ++bar)
+        ASSERT_NEAR(bars[bar], 4 * bar, anUpdate);
+    EXPECT_GT(kicks.size(), 100u);
+    for (const double kick : kicks)
+        ASSERT_LT(std::abs(std::remainder(kick, 0.25)), anUpdate) << kick;
+
+    clock->StopMusic(0);
+    Step();
+    EXPECT_EQ(clock->PlaybackTime(), 0);
+    EXPECT_GT(SoundPosition(), end) << "The rest of the song sounds on";
+    RunFor(2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(loops, 0);
+}
+
+TEST_F(SongClockTest, CompletesOnceWhenTheSoundEndsBeforeTheClock) {
+    Start(song->Song()->GetLength() - 1);
+    RunFor(1.1);
+    EXPECT_EQ(completions, 1);
+    RunFor(1);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SongClockTest, AReplayAfterCompletionStartsTheSoundAndTheSignalsAtItsStartTime) {
+    Start(10, 12);
+    RunFor(3);
+    ASSERT_EQ(completions, 1);
+
+    std::vector<double> bars;
+    Record("Bar", bars);
+    Start(10);
+    RunFor(1);
+    EXPECT_EQ(loops, 0);
+    EXPECT_THAT(bars, testing::IsEmpty()) << "The next bar starts at 11.6 s";
+    EXPECT_NEAR(SoundPosition(), 11, 0.02);
+}
+
+TEST_F(SongClockTest, StartsAfreshWhileItsOwnPreviewIsFadingOut) {
+    Provider().Play(song->Song()->NameHash(), 0, 30);
+    Step();
+    Provider().Stop(song->Song()->NameHash(), 0.5f);
+    Start(0);
+    RunFor(1);
+    EXPECT_EQ(completions, 0);
+    EXPECT_NEAR(SoundPosition(), 1, 0.02);
+}
+
+TEST_F(SongClockTest, TakesItsBeatFromTheFirstTierLoopWhenItHasOne) {
+    EXPECT_FLOAT_EQ(song->SecondsPerBeat(), 0.48387095f);
+    const auto loop = Engine::CreateAsset<AudioItem>();
+    loop->Clips = {{MakeClip(8, [](double) { return 0; })}};
+    song->TiersWithMidi = {{.audioItem = loop}};
+    EXPECT_FLOAT_EQ(song->SecondsPerBeat(), 0.5f);
+    EXPECT_FLOAT_EQ(song->GetNoteValueInSeconds(MusicDefinition::NoteValue::Eighth), 0.25f);
+}
+
+} // namespace
+} // namespace Vornhalt

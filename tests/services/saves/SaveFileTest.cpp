@@ -1,0 +1,286 @@
+#include "engine/core/Files.h"
+#include "engine/math/Random.h"
+#include "framework/application/ApplicationSession.h"
+#include "services/saves/ProfileRecord.h"
+#include "services/saves/UserDataPS4.h"
+#include "services/saves/stream/SerWriter.h"
+#include "support/EngineTest.h"
+
+namespace Vornhalt::Tovrask {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Log::Level;
+using Modules::ProgressionModules::WorldProgression;
+using Saves::ObjectGraph;
+using testing::SizeIs;
+
+const std::string oddId = "a \"b\" \\ é";
+
+void Fill(UserData& profile) {
+    profile.SetLevelScore(oddId, Difficulty::Hard,
+                          LevelScores{oddId, 0.123456789f, 1, 2, 3, 4, 5, 6, 0xffffffff}.Clone());
+    profile.GetLevelScore("second", Difficulty::Beginner)->score = 77;
+    profile.daily[{"day", Difficulty::Medium}] = 9;
+    profile.worldProgression[3] = std::make_shared<WorldProgression>(3);
+    (profile.worldProgression[1] = std::make_shared<WorldProgression>(1))->SetLevelProgress(oddId, 100);
+    profile.worldProgression[1]->isLocked = false;
+
+    GlobalSettings& settings = *profile.settings;
+    settings.SetControlsInverted(true);
+    settings.SetMusicVolume(0.25f);
+    settings.SetEffectsVolume(0.75f);
+    settings.SetInputLatency(-0.031);
+    settings.SetVideoLatency(0.2);
+    settings.shakeToBoost = settings.vibrationsEnabled = settings.renderChunksGraphics = false;
+    settings.framerateCap = 30;
+    settings.vSyncCount = 2;
+    settings.qualitySettingsIndex = 1;
+    settings.visualType = VisualPickup::Playstation;
+
+    profile.awardedAchievments = {9, 2};
+    profile.savedDay = 12;
+    profile.prestige = 13;
+    profile.numSBadges = 14;
+    profile.numABadges = 15;
+    profile.accumulatedScore = 5'000'000'000;
+    profile.hasPlayedFirstBoot = profile.HasFinishedTutorial = true;
+    profile.RegisterAcceptedGDPR(false);
+    profile.SetDifficulty(Difficulty::Hard);
+    profile.gameplayKeyboardMap.Rebind({3, Engine::Pole::Negative, 4});
+}
+
+class SaveFile : public Testing::EngineTest {
+public:
+    static UserData& Profile() { return ApplicationSession::OnlineUserData(); }
+
+    static bool Save() {
+        std::optional<bool> result;
+        Profile().Save([&](bool isSaved) { result = isSaved; });
+        return result.value();
+    }
+
+    /// Starts the game anew on a file with these bytes.
+    UserData& StartOn(std::string_view bytes) {
+        data.Write("save.dat", bytes);
+        Restart();
+        TakeLog(Level::Warning);
+        Profile().Load();
+        return Profile();
+    }
+
+    /// The file of a full profile, with one of its root's members changed: renamed away without a value.
+    static std::string FileWith(std::string_view member, std::optional<Saves::Value> value) {
+        UserData full;
+        Fill(full);
+        ObjectGraph graph = Saves::WriteProfile(full);
+        auto& root = std::get<Saves::ClassObject>(graph.objects.at(1));
+        Saves::ClassInfo info = *root.info;
+        const auto name = std::ranges::find(info.memberNames, member);
+        if (value)
+            root.values.at(name - info.memberNames.begin()) = *value;
+        else
+            *name = "somethingElse";
+        root.info = std::make_shared<Saves::ClassInfo>(info);
+        return FileOf(graph);
+    }
+
+    static std::string FileOf(const ObjectGraph& graph) {
+        const std::string stream = Saves::WriteStream(graph, "Game");
+        Saves::ByteWriter file;
+        file.Write(static_cast<int>(stream.size()));
+        return file.bytes + stream;
+    }
+
+    std::string Read(std::string_view name = "save.dat") const {
+        return Engine::ReadFile(data.Path() / name);
+    }
+    bool Exists(std::string_view name) const { return fs::exists(data.Path() / name); }
+    /// No user can write a file whose temporary name is a folder's.
+    void Block(const std::string& name) const { fs::create_directory(data.Path() / (name + ".new")); }
+
+    static void ExpectTheProgress(UserData& loaded) {
+        UserData full;
+        Fill(full);
+        ASSERT_EQ(loaded.levelScores.size(), 2u);
+        EXPECT_EQ(*loaded.levelScores.begin()->second, *full.GetLevelScore(oddId, Difficulty::Hard));
+        EXPECT_EQ(loaded.GetLevelScore("second", Difficulty::Beginner)->score, 77);
+        ASSERT_EQ(loaded.worldProgression.size(), 2u);
+        EXPECT_EQ(*loaded.worldProgression.begin()->second, WorldProgression(3));
+        EXPECT_EQ(*loaded.worldProgression[1], *full.worldProgression[1]);
+        EXPECT_EQ(std::tuple(loaded.accumulatedScore, loaded.savedDay, loaded.prestige, loaded.numSBadges,
+                             loaded.numABadges, loaded.hasPlayedFirstBoot, loaded.Difficulty()),
+                  std::tuple(5'000'000'000, 12, 13, 14, 15, true, Difficulty::Hard));
+        const GlobalSettings& settings = *loaded.settings;
+        EXPECT_EQ(std::tuple(settings.MusicVolume(), settings.EffectsVolume(), settings.InputLatency(),
+                             settings.StoredVideoLatency(), settings.GetIsControlsInverted()),
+                  std::tuple(0.25f, 0.75f, -0.031, 0.2, true));
+    }
+};
+
+TEST_F(SaveFile, AFullProfileSurvivesARestart) {
+    Profile().Load();
+    EXPECT_TRUE(Profile().isLoaded && Profile().LoadWasSuccessful);
+    Fill(Profile());
+    const UserData saved = Profile();
+    ASSERT_TRUE(Save());
+    EXPECT_FALSE(Profile().isDirty);
+    const std::string bytes = Read();
+    EXPECT_EQ(bytes.size(), 65536u);
+    EXPECT_EQ(bytes.find_last_not_of('\0'), 3u + Saves::ByteReader(bytes).Read<int>());
+
+    UserData& loaded = StartOn(bytes);
+    ExpectTheProgress(loaded);
+    EXPECT_TRUE(loaded.settings->Equals(*saved.settings));
+    EXPECT_EQ(loaded.settings->visualType, VisualPickup::Playstation);
+    EXPECT_EQ(loaded.daily, saved.daily);
+    EXPECT_EQ(loaded.awardedAchievments, saved.awardedAchievments);
+    EXPECT_EQ(loaded.gameplayKeyboardMap, saved.gameplayKeyboardMap);
+    EXPECT_EQ(loaded.WriteToBuffer(), bytes);
+    EXPECT_THAT(TakeLog(Level::Warning), SizeIs(0));
+    EXPECT_TRUE(Save() && !Exists("save.dat.unreadable"));
+}
+
+TEST_F(SaveFile, GrowsByDoublingAndKeepsTheTailOfALongerOne) {
+    Profile().GetLevelScore(std::string(35'000, 'x'), Difficulty::Easy);
+    ASSERT_TRUE(Save());
+    const std::string longer = Read();
+    EXPECT_EQ(longer.size(), 131072u);
+    Profile().ResetProgression();
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Read().substr(65536), longer.substr(65536));
+    EXPECT_TRUE(StartOn(Read()).levelScores.empty());
+}
+
+TEST_F(SaveFile, AnOlderRecordIsImported) {
+    UserData& loaded = StartOn(FileWith("daily", std::nullopt));
+    ExpectTheProgress(loaded);
+    EXPECT_EQ(loaded.settings->framerateCap, 60);
+    EXPECT_FALSE(loaded.HasFinishedTutorial);
+    EXPECT_THAT(TakeLog(Level::Warning), SizeIs(0));
+}
+
+TEST_F(SaveFile, AMissingOrOddMemberCostsOnlyItsOwnGroup) {
+    const UserData* loaded = &StartOn(FileWith("prestige", std::nullopt));
+    EXPECT_FALSE(loaded->HasFinishedTutorial || loaded->earlyAdopter || loaded->numABadges);
+    EXPECT_EQ(std::pair(loaded->Difficulty(), loaded->awardedAchievments.size()),
+              std::pair(Difficulty::Hard, 2ul));
+
+    EXPECT_EQ(StartOn(FileWith("difficulty", 7)).Difficulty(), Difficulty::Easy);
+    EXPECT_THAT(StartOn(FileWith("gameplayKeyboardMap", std::string("<"))).awardedAchievments, SizeIs(2));
+    EXPECT_THAT(TakeLog(Level::Warning), ElementsAre(testing::StartsWith("Holy moly!")));
+
+    for (const char* member : {"daily", "settings", "worldProgression", "levelScores", "awards"}) {
+        loaded = &StartOn(FileWith(member, Saves::Value()));
+        EXPECT_TRUE(loaded->settings && loaded->HasFinishedTutorial) << member;
+    }
+    Profile().worldProgression[8] = nullptr;
+    EXPECT_FALSE(StartOn(Profile().WriteToBuffer()).worldProgression.Contains(8));
+}
+
+TEST_F(SaveFile, WhatCannotBeUnderstoodIsCopiedOnceBeforeItIsOverwritten) {
+    const std::string whole = FileWith("savedDay", 1);
+    ObjectGraph text;
+    text.objects.emplace(1, "no profile");
+    const struct {
+        std::string bytes;
+        bool isSuccess;
+        int warnings;
+        std::string copy;
+    } cases[] = {
+        {"", false, 3, ""},
+        {std::string(4, '\0'), true, 0, ""},
+        {whole.substr(0, 3), false, 3, "save.dat.unreadable"},
+        {whole.substr(0, whole.size() / 2), true, 2, "save.dat.unreadable.1"},
+        {"Not a save at all", true, 2, "save.dat.unreadable.2"},
+        {"\xff\xff\xff\xff" + whole.substr(4), true, 1, "save.dat.unreadable.3"},
+        {std::string(4, '\0') + whole.substr(4), true, 0, "save.dat.unreadable.4"},
+        {FileOf(text), true, 0, "save.dat.unreadable.5"},
+    };
+    for (const auto& [bytes, isSuccess, warnings, copy] : cases) {
+        SCOPED_TRACE(copy);
+        const UserData& loaded = StartOn(bytes);
+        EXPECT_TRUE(loaded.isLoaded && !loaded.IsBuzy() && loaded.levelScores.empty());
+        EXPECT_EQ(loaded.LoadWasSuccessful, isSuccess);
+        EXPECT_THAT(TakeLog(Level::Warning), SizeIs(warnings));
+        EXPECT_TRUE(Save() && Save());
+        EXPECT_TRUE(copy.empty() ? !Exists("save.dat.unreadable") : Read(copy) == bytes);
+    }
+    EXPECT_FALSE(Exists("save.dat.unreadable.6"));
+}
+
+TEST_F(SaveFile, AFailedWriteOrCopyLeavesTheOldFileWhole) {
+    StartOn("damaged");
+    Block("save.dat.unreadable");
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(Read(), "damaged");
+
+    const std::string whole = FileWith("savedDay", 1);
+    StartOn(whole).ResetProgression();
+    Block("save.dat");
+    EXPECT_FALSE(Save());
+    EXPECT_THAT(TakeLog(Level::Warning), ElementsAre(testing::StartsWith("File io save failed ")));
+    EXPECT_EQ(Read(), whole);
+    EXPECT_FALSE(Profile().IsBuzy());
+}
+
+TEST_F(SaveFile, AGoodFileThatCouldNotBeReachedAtBootIsNotLost) {
+    fs::remove_all(data.Path());
+    Engine::WriteFileAtomically(data.Path(), "a file where the folder should be");
+    Profile().prestige = 5;
+    Profile().Load();
+    EXPECT_TRUE(Profile().isLoaded && !Profile().LoadWasSuccessful && !Profile().IsBuzy());
+    EXPECT_EQ(Profile().prestige, 5);
+
+    fs::remove(data.Path());
+    const std::string whole = FileWith("savedDay", 1);
+    data.Write("save.dat", whole);
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Read("save.dat.unreadable"), whole);
+}
+
+TEST_F(SaveFile, DamageAnywhereLoadsAsSomeUsableProfile) {
+    const std::string whole = FileWith("savedDay", 1);
+    Engine::Random random(1);
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        std::string damaged = whole;
+        damaged[at] = static_cast<char>(random.Bits());
+        UserData profile;
+        profile.DecodeBytes(damaged);
+        EXPECT_LT(static_cast<unsigned>(profile.Difficulty()), 4u) << at;
+        EXPECT_TRUE(UserData().DecodeBytes(profile.WriteToBuffer())) << at;
+    }
+}
+
+TEST_F(SaveFile, AConsoleSlotTakesOneJobAtATime) {
+    struct Console : IConsoleSaves {
+        void Save(std::string_view bytes, const SlotParams&) override { slot = bytes; }
+        void Load(const SlotParams&) override {}
+        std::optional<std::string> LoadedBytes() const override { return slot; }
+        std::optional<std::string> slot;
+    } console;
+    UserDataPS4 backEnd(console, "assets");
+    std::vector<bool> results;
+    const auto note = [&](bool isSaved) { results.push_back(isSaved); };
+    Fill(Profile());
+
+    backEnd.SaveGame(Profile(), "", note);
+    EXPECT_THROW(backEnd.Load(Profile()), std::logic_error);
+    console.onCanceled({});
+    EXPECT_TRUE(Profile().isDirty);
+    backEnd.SaveGame(Profile(), Profile().WriteToBuffer(), note);
+    console.onGameSaved({});
+    console.onGameSaved({});
+    EXPECT_THAT(results, testing::ElementsAre(false, true));
+
+    UserData loaded;
+    backEnd.Load(loaded);
+    console.onLoadError({});
+    EXPECT_TRUE(loaded.isLoaded && !loaded.LoadWasSuccessful);
+    backEnd.Load(loaded);
+    console.onGameLoaded({});
+    ExpectTheProgress(loaded);
+}
+
+} // namespace
+} // namespace Vornhalt::Tovrask
