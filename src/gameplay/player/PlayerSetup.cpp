@@ -17,6 +17,7 @@
 #include "gameplay/chart/ModesInTimeContainer.h"
 #include "gameplay/feedback/GameplayEffectsTrigger.h"
 #include "gameplay/feedback/PickupEffectTrigger.h"
+#include "gameplay/hud/HUDCounter.h"
 #include "gameplay/hud/PlayerHUD.h"
 #include "gameplay/pickups/EntityDatabase.h"
 #include "gameplay/pickups/PlacePickupsOnPath.h"
@@ -169,7 +170,7 @@ void Player::SetupHUD(const std::vector<Ref<Player>>& players) {
     if (!playerHUD)
         return;
     PlayerScore().playerHUD = playerHUD;
-    playerHUD->chainMultiplier->onStart = {this, [this] { PlayerScore().UpdateHUD(HUDComponentFlag::Chain); }};
+    playerHUD->ChainMultiplierHUDCounter->onStart = {this, [this] { PlayerScore().UpdateHUD(HUDComponentFlag::Chain); }};
     playerHUD->Setup(Index(), players);
     playerHUD->HackReset();
     PlayerScore().UpdateHUD(HUDComponentFlag::All);
@@ -230,7 +231,7 @@ void Player::OnDestroy() {
     if (battleHandler)
         battleHandler->Dispose();
     if (playerHUD)
-        playerHUD->OnPlayerDestroyed();
+        playerHUD->Dispose();
     if (modeSelector)
         modeSelector->Cleanup();
 }

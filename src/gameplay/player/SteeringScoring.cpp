@@ -151,7 +151,7 @@ void Steering::ScoreHit(Pickup& pickup, double absDiff) {
     const double error = player->autoPilot->isEnabled ? 0 : absDiff;
     const bool isPerfect = score.TapMatch(error, *player, pickup.isLevelUp, isFreefly, HudLane(pickup));
     if (player->EarnsAchievements())
-        AchievementTracker::EvaluatePickupEvent(true, isPerfect, isFreefly);
+        AchievementTracker::EvaluatePickupEvent(pickup, true, isPerfect, isFreefly);
 
     // A note that raises the tier is already paid at the new one.
     score.ScoreTier.AddPump(isPerfect, pickup.isLevelUp);
@@ -181,7 +181,7 @@ void Steering::AnimateHit(const Pickup& pickup) {
 
 void Steering::ScoreMiss(Ref<Pickup> pickup) {
     if (player->EarnsAchievements())
-        AchievementTracker::EvaluatePickupEvent(false, false, false);
+        AchievementTracker::EvaluatePickupEvent(pickup, false, false, false);
     if (modeType == ModeType::Freefly)
         DecrementFreeflyTier();
 

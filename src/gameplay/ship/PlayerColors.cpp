@@ -5,6 +5,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "flow/session/PlayerSetting.h"
 #include "framework/math/HSBColor.h"
+#include "world/trails/LineTrails.h"
 
 namespace Vornhalt {
 
@@ -26,10 +27,10 @@ void PlayerColorMaterialSwitcher::Describe(Engine::Fields& fields) {
 }
 
 void PlayerColorMaterialSwitcher::SetColor(Color color) {
-    const Ref<Engine::Renderer> renderer = Owner().GetComponent<Engine::Renderer>();
-    const std::vector<Ref<Engine::Material>> slots(std::max<std::size_t>(renderer->SharedMaterials().size(), 1),
-                                                   Materials.at(GetIndex(color)));
-    renderer->SetSharedMaterials(slots);
+    const Ref<Engine::Material> material = Materials.at(GetIndex(color));
+    Owner().GetComponent<Engine::Renderer>()->SetSharedMaterial(material);
+    if (const Ref<LineTrails> trail = Owner().GetComponent<LineTrails>())
+        trail->SetMaterial(material);
 }
 
 int PlayerColorMaterialSwitcher::GetIndex(Color color) {
