@@ -17,7 +17,7 @@
 #include "gameplay/chart/ModesInTimeContainer.h"
 #include "gameplay/feedback/GameplayEffectsTrigger.h"
 #include "gameplay/feedback/PickupEffectTrigger.h"
-#include "gameplay/hud/HUDCounter.h"
+#include "gameplay/hud/widgets/HUDCounter.h"
 #include "gameplay/hud/PlayerHUD.h"
 #include "gameplay/pickups/EntityDatabase.h"
 #include "gameplay/pickups/PlacePickupsOnPath.h"

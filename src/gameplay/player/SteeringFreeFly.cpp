@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/camera/Camera.h"
 #include "framework/time/GameTime.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/Steering.h"

@@ -123,7 +123,7 @@ void Steering::UpdateShipTransition() {
     reposition->elapsed = static_cast<float>(Engine::Time::Now() - reposition->startTime);
     const float t = reposition->elapsed / duration;
     // Overshooting its aim brings the height down within a fifth of a second.
-    const float descent = Easing::EaseOutExpo(0, 1.5f, t);
+    const float descent = InCommon::Easing::EaseOutExpo(0, 1.5f, t);
     tweenPosition = {Engine::SmoothStep(reposition->from.x, 0, t), Engine::Lerp(reposition->from.y, 0, descent)};
 }
 
