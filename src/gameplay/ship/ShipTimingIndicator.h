@@ -44,6 +44,7 @@ public:
 
     /// Where a lane's mark is in the world, counting from the left.
     glm::vec3 LanePosition(int lane) const;
+    Ref<Engine::SpriteRenderer> LaneMark(int lane) const { return indicatorSpriteRenderers.at(lane); }
 
     /// Keeps it at the distance where notes are judged.
     bool updateTimingOffsetPosition = false;
