@@ -60,7 +60,8 @@ void AutoPilot::CollectTargets() {
             continue;
         if (nextTimeEventPickups.empty() || pickup->Time() == nextTimeEventPickups.front()->Time())
             nextTimeEventPickups.push_back(pickup);
-        if (!nextLaneTargetPickup && (Pickup::IsLanePickup(type) || (isFlying && type == EntityType::PickupAir)))
+        if (!nextLaneTargetPickup &&
+            (Pickup::IsLanePickup(type) || (isFlying && type == EntityType::PickupAir)))
             nextLaneTargetPickup = pickup;
     }
 }
@@ -77,8 +78,8 @@ void AutoPilot::PressDueNotes() {
 
 void AutoPilot::SteerToAirNote() {
     const Steering& steering = *player->steering;
-    const Ref<Pickup> note =
-        player->placePickups->FindPickupAtTime(nextLaneTargetPickup->Time(), std::array{EntityType::PickupAir});
+    const Ref<Pickup> note = player->placePickups->FindPickupAtTime(nextLaneTargetPickup->Time(),
+                                                                    std::array{EntityType::PickupAir});
     if (note && !note->isPickedUp)
         SteerDirection = (steering.FlightTarget(*note) - steering.shipTargetLocalPosition) * steeringSpeed;
 }

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/content/Fields.h"
 #include "engine/input/InputPlayer.h"
+#include "engine/render/camera/Camera.h"
 #include "flow/session/GlobalSettings.h"
 #include "framework/time/GameTime.h"
 #include "gameplay/feedback/GameplayEffectsTrigger.h"

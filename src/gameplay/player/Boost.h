@@ -41,8 +41,7 @@ public:
     void PlayStrumComplete() const;
 
     /// Takes the camera to a new field of view and shake within a second, and sets how far boosts widen it.
-    void ChangeGroundEffect(Steering& steering, float groundFOV, float boostFOV,
-                            float baseShake);
+    void ChangeGroundEffect(Steering& steering, float groundFOV, float boostFOV, float baseShake);
     /// The first of those that are nearest in x and y. Throws when there are none.
     static glm::vec3 GetClosestXY(std::span<const glm::vec3> availPositions, glm::vec3 localPosition);
 

@@ -93,10 +93,9 @@ void Jump::PlayLanding() const {
     constexpr float groundBelowShip = 0.4f;
     const glm::vec2 ship = player->steering->shipTargetLocalPosition;
     const PickupEffectTrigger& latestCatch = *player->pickupEffects;
-    player->gameplayEffectsTrigger->PlayLand({ship.x, ship.y - groundBelowShip, 0},
-                                             player->PlayerScore().ScoreTier.CurrentLevel,
-                                             latestCatch.pickupColor,
-                                             static_cast<EntityType>(latestCatch.pickupType));
+    player->gameplayEffectsTrigger->PlayLand(
+        {ship.x, ship.y - groundBelowShip, 0}, player->PlayerScore().ScoreTier.CurrentLevel,
+        latestCatch.pickupColor, static_cast<EntityType>(latestCatch.pickupType));
 }
 
 } // namespace Vornhalt

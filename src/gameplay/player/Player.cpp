@@ -4,12 +4,14 @@
 #include "audio/song/MusicHandler.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/render/material/Material.h"
 #include "engine/render/renderers/TrailRenderer.h"
 #include "flow/session/GameSession.h"
 #include "framework/math/HSBColor.h"
 #include "framework/time/GameTime.h"
 #include "gameplay/chart/GlobalTimingSettings.h"
+#include "gameplay/chart/ModeInTime.h"
 #include "gameplay/hud/PlayerHUD.h"
 #include "gameplay/pickups/PlacePickupsOnPath.h"
 #include "gameplay/player/Boost.h"
@@ -20,7 +22,6 @@
 #include "gameplay/ship/ShipMount.h"
 #include "gameplay/ship/ShipTimingIndicator.h"
 #include "gameplay/ship/ShipVariant.h"
-#include "gameplay/chart/ModeInTime.h"
 #include "gameplay/spawning/SpawnMode.h"
 #include "input/touch/TouchController.h"
 #include "services/achievements/AchievementTracker.h"
@@ -34,18 +35,25 @@ namespace {
 
 float GraceBeats(Difficulty difficulty) {
     switch (difficulty) {
-    case Difficulty::Easy: return 4;
-    case Difficulty::Hard: return 1;
-    default: return 2;
+    case Difficulty::Easy:
+        return 4;
+    case Difficulty::Hard:
+        return 1;
+    default:
+        return 2;
     }
 }
 
 std::optional<ShipMount::ShipType> ShipFor(ModeType modeType) {
     switch (modeType) {
-    case ModeType::List: return ShipMount::ShipType::List;
-    case ModeType::Bounce: return ShipMount::ShipType::Doduvar;
-    case ModeType::Freefly: return ShipMount::ShipType::Freefly;
-    default: return std::nullopt;
+    case ModeType::List:
+        return ShipMount::ShipType::List;
+    case ModeType::Bounce:
+        return ShipMount::ShipType::Doduvar;
+    case ModeType::Freefly:
+        return ShipMount::ShipType::Freefly;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -66,7 +74,8 @@ void Player::Describe(Engine::Fields& fields) {
     fields("L1Limit", L1Limit);
     fields("pickupColorMaterial", pickupColorMaterial);
     fields.AddMethod("SetPickupColor", this, &Player::SetPickupColor);
-    fields.AddMethod("HideShowDoduvarBounceTrailRenderers", this, &Player::HideShowDoduvarBounceTrailRenderers);
+    fields.AddMethod("HideShowDoduvarBounceTrailRenderers", this,
+                     &Player::HideShowDoduvarBounceTrailRenderers);
     fields.AddMethod("EnableDolphins", this, &Player::EnableDolphins);
 }
 

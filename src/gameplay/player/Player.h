@@ -51,7 +51,7 @@ class LevelManager;
 namespace Vornhalt::Modules::AudioModules {
 class AudioItem;
 class AudioModule;
-}
+} // namespace Vornhalt::Modules::AudioModules
 
 namespace Vornhalt::TimingWindow {
 class MusicHandler;

@@ -17,8 +17,8 @@
 #include "gameplay/chart/ModesInTimeContainer.h"
 #include "gameplay/feedback/GameplayEffectsTrigger.h"
 #include "gameplay/feedback/PickupEffectTrigger.h"
-#include "gameplay/hud/widgets/HUDCounter.h"
 #include "gameplay/hud/PlayerHUD.h"
+#include "gameplay/hud/widgets/HUDCounter.h"
 #include "gameplay/pickups/EntityDatabase.h"
 #include "gameplay/pickups/PlacePickupsOnPath.h"
 #include "gameplay/player/AutoPilot.h"
@@ -77,7 +77,8 @@ void Player::Setup(std::shared_ptr<PlayerSetting> setting, Ref<LevelSceneRoot> r
     autoPilot = Owner().GetOrAddComponent<AutoPilot>();
     autoPilot->Setup(this);
     if (playerHUD)
-        GameCamera::SetupSplitScreenRects(playerCount, Index(), Engine::RectTransform::Of(playerHUD->Owner()));
+        GameCamera::SetupSplitScreenRects(playerCount, Index(),
+                                          Engine::RectTransform::Of(playerHUD->Owner()));
     modeSelector->Setup(musicHandler, this);
 }
 
@@ -170,14 +171,16 @@ void Player::SetupHUD(const std::vector<Ref<Player>>& players) {
     if (!playerHUD)
         return;
     PlayerScore().playerHUD = playerHUD;
-    playerHUD->ChainMultiplierHUDCounter->onStart = {this, [this] { PlayerScore().UpdateHUD(HUDComponentFlag::Chain); }};
+    playerHUD->ChainMultiplierHUDCounter->onStart = {
+        this, [this] { PlayerScore().UpdateHUD(HUDComponentFlag::Chain); }};
     playerHUD->Setup(Index(), players);
     playerHUD->HackReset();
     PlayerScore().UpdateHUD(HUDComponentFlag::All);
 }
 
 void Player::SetupGame() {
-    if (const Ref<DolphinColors> lines = Owner().GetComponentInChildren<DolphinColors>(Engine::Inactive::Include))
+    if (const Ref<DolphinColors> lines =
+            Owner().GetComponentInChildren<DolphinColors>(Engine::Inactive::Include))
         lines->ChangeColorsAndHide(gameSession->levelDefinition->sceneDefinition->DolphinColors);
 
     PlayerScore().Reset(true);

@@ -63,8 +63,8 @@ void Steering::Fly(glm::vec2 steer) {
 
 float Steering::KeepInsideFlyArea() {
     constexpr float lookAhead = 10;
-    ImprovedLevelFlyAreaData area =
-        Level::LevelPositionHelpers::GetLevelFlyArea(*walker->levelManager, walker->PosInSplineZ() + lookAhead);
+    ImprovedLevelFlyAreaData area = Level::LevelPositionHelpers::GetLevelFlyArea(
+        *walker->levelManager, walker->PosInSplineZ() + lookAhead);
 
     float openness = static_cast<float>(modeEndTime - SongTime()) / (SecondsPerBeat() * closingBeats);
     if (openness >= 0 && openness < 1)

@@ -28,9 +28,12 @@ void Steering::UpdateShipInput() {
     if (now <= std::exchange(prevUpdatePlaybackTime, now))
         return;
     switch (steerMode) {
-    case SteerMode::Roll: return ChangeLane(UpdateLaneChange());
-    case SteerMode::Coast: return UpdateCoast();
-    case SteerMode::Fly: return UpdateFreeFly();
+    case SteerMode::Roll:
+        return ChangeLane(UpdateLaneChange());
+    case SteerMode::Coast:
+        return UpdateCoast();
+    case SteerMode::Fly:
+        return UpdateFreeFly();
     }
 }
 
@@ -46,7 +49,8 @@ glm::vec2 Steering::SteeringInput(bool freeFly) const {
 int Steering::UpdateLaneChange() {
     constexpr float rollThreshold = 0.5f;
     constexpr float turnTolerance = 5;
-    const bool isTurning = !Math::AlmostEqualRelative(walker->targetRotation, walker->rotation, turnTolerance);
+    const bool isTurning =
+        !Math::AlmostEqualRelative(walker->targetRotation, walker->rotation, turnTolerance);
     if (modeType == ModeType::Bounce || isTurning)
         return 0;
 
@@ -124,7 +128,8 @@ void Steering::UpdateShipTransition() {
     const float t = reposition->elapsed / duration;
     // Overshooting its aim brings the height down within a fifth of a second.
     const float descent = InCommon::Easing::EaseOutExpo(0, 1.5f, t);
-    tweenPosition = {Engine::SmoothStep(reposition->from.x, 0, t), Engine::Lerp(reposition->from.y, 0, descent)};
+    tweenPosition = {Engine::SmoothStep(reposition->from.x, 0, t),
+                     Engine::Lerp(reposition->from.y, 0, descent)};
 }
 
 } // namespace Vornhalt

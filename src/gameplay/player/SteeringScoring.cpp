@@ -43,9 +43,12 @@ bool Steering::IsInPosition(int lane, ModeType mode, const Pickup& freeflyPickup
     switch (mode) {
     case ModeType::Freefly:
         return glm::distance(FlightTarget(freeflyPickup), shipTargetLocalPosition) <= catchRadius;
-    case ModeType::Bounce: return true;
-    case ModeType::List: return lane == walker->rotationLane || lane == walker->previousRotationLane;
-    default: return lane == walker->rotationLane;
+    case ModeType::Bounce:
+        return true;
+    case ModeType::List:
+        return lane == walker->rotationLane || lane == walker->previousRotationLane;
+    default:
+        return lane == walker->rotationLane;
     }
 }
 

@@ -141,7 +141,8 @@ void ShipTimingIndicator::LayOutLanes(ModeType modeType) {
     const int count = LanesIn(modeType);
     const float spacing = modeType == ModeType::Bounce ? pickupSpacingBounce : pickupSpacingList;
     for (int lane = 0; lane < count; ++lane)
-        indicatorSpriteRenderers[lane]->Transform().SetLocalPosition({(lane - (count - 1) / 2.f) * spacing, 0, 0});
+        indicatorSpriteRenderers[lane]->Transform().SetLocalPosition(
+            {(lane - (count - 1) / 2.f) * spacing, 0, 0});
 }
 
 void ShipTimingIndicator::OnModeChange(ModeType newMode) {

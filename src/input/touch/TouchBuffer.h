@@ -16,7 +16,8 @@ public:
     TouchObject& GetAvailable();
     /// Takes the oldest; null when there is none.
     TouchObject* Poll();
-    /// Gives one after another, from the oldest, without taking any. Null after the last; it then starts over.
+    /// Gives one after another, from the oldest, without taking any. Null after the last; it then starts
+    /// over.
     TouchObject* Peek();
 
 private:

@@ -63,15 +63,24 @@ bool TouchController::LocationInScreenPosition(glm::vec2 position, ScreenLocatio
                (zone == zoneCount - 1 || x <= (zone + 1) * width + overlap);
     };
     switch (screenLocation) {
-    case halfScreenLeft: return isInZone(0, 2);
-    case halfScreenRight: return isInZone(1, 2);
-    case leftThird: return isInZone(0, 3);
-    case middleThird: return isInZone(1, 3);
-    case rightThird: return isInZone(2, 3);
-    case firstQuarter: return isInZone(0, 4);
-    case SecondQuarter: return isInZone(1, 4);
-    case ThirdQuarter: return isInZone(2, 4);
-    case FourthQuarter: return isInZone(3, 4);
+    case halfScreenLeft:
+        return isInZone(0, 2);
+    case halfScreenRight:
+        return isInZone(1, 2);
+    case leftThird:
+        return isInZone(0, 3);
+    case middleThird:
+        return isInZone(1, 3);
+    case rightThird:
+        return isInZone(2, 3);
+    case firstQuarter:
+        return isInZone(0, 4);
+    case SecondQuarter:
+        return isInZone(1, 4);
+    case ThirdQuarter:
+        return isInZone(2, 4);
+    case FourthQuarter:
+        return isInZone(3, 4);
     }
     return false;
 }
