@@ -48,7 +48,8 @@ TEST_F(HudWidgets, TheArrowPointsTheShortWayRoundTheTunnel) {
 }
 
 TEST_F(HudWidgets, ThePumpMeterLightsFromTheMiddleAndItsPeaksFallSlowly) {
-    const auto canvas = LoadObjects(R"(<Object><Canvas/><Object name="Meter" template="hud/PumpMeter"/></Object>)");
+    const auto canvas =
+        LoadObjects(R"(<Object><Canvas/><Object name="Meter" template="hud/PumpMeter"/></Object>)");
     const auto meter = canvas->GetComponentInChildren<HUDPumpMeter>();
     const auto material = canvas->GetComponentInChildren<Engine::MeshGraphic>()->material;
 
@@ -73,12 +74,13 @@ TEST_F(HudWidgets, ThePumpMeterLightsFromTheMiddleAndItsPeaksFallSlowly) {
 
     Step();
     const Engine::Picture picture = Testing::TakePicture();
-    const glm::ivec2 middle = picture.Size() / 2;
+    const glm::ivec2 middle = picture.size / 2;
     EXPECT_THAT(picture.At(middle.x + 8, middle.y), Testing::LooksLike(*Color::FromHex("#ffc531")));
 }
 
 TEST_F(HudWidgets, AnIconPlaysWhatItWasToldBeforeItStarted) {
-    const auto object = LoadObjects(R"(<Object><SpriteRenderer/><HUDAnimator/><HUDIcon UseAnimatorInParent="false"/>
+    const auto object =
+        LoadObjects(R"(<Object><SpriteRenderer/><HUDAnimator/><HUDIcon UseAnimatorInParent="false"/>
         <Animator><controller><AnimatorController>
           <State name="Idle"><Go to="Bad" when="SpawnBad"/></State>
           <State name="Bad" length="0.2"><Event call="OnAnimationComplete"/></State>
@@ -94,7 +96,7 @@ TEST_F(HudWidgets, APlaceHasItsEndingAndOnlyTheFirstIsWhite) {
     const auto badge = LoadObjects(R"(<Object><HUDPositionFeedback/>
         <Object name="Position"><Text/></Object><Object name="Superscript"><Text/></Object></Object>)")
                            ->GetComponent<HUDPositionFeedback>();
-    for (const auto [place, shown] : {std::pair{0, "1ST"}, {3, "4TH"}, {4, "5TH"}}) {
+    for (const auto& [place, shown] : {std::pair{0, "1ST"}, {3, "4TH"}, {4, "5TH"}}) {
         badge->SetPosition(place);
         EXPECT_EQ(badge->text->String() + badge->superScript->String(), shown);
         EXPECT_EQ(badge->text->color == Color::white, place == 0);
@@ -104,7 +106,8 @@ TEST_F(HudWidgets, APlaceHasItsEndingAndOnlyTheFirstIsWhite) {
 }
 
 TEST_F(HudWidgets, StolenPointsSpeedUpAndCompleteOnce) {
-    const auto marker = LoadObjects("<Object><Animator/><HUDStealScore/></Object>")->GetComponent<HUDStealScore>();
+    const auto marker =
+        LoadObjects("<Object><Animator/><HUDStealScore/></Object>")->GetComponent<HUDStealScore>();
     int completions = 0;
     marker->Animate({0, 0, 0}, {100, 0, 0}, [&] { ++completions; });
     Step(30);

@@ -61,7 +61,7 @@ TEST_F(Rating, WeighsEachJudgement) {
 
 TEST_F(Rating, IsTheLastLimitThatTheShareExceeds) {
     const float limits[] = {0, 0.5f, 0.9f};
-    for (const auto [scored, rating] : {std::pair{0, 0}, {12, 0}, {13, 1}, {48, 2}}) {
+    for (const auto& [scored, rating] : {std::pair{0, 0}, {12, 0}, {13, 1}, {48, 2}}) {
         score.ScorePoints = scored;
         const LevelScores result = score.CreateLevelScores(Taps({0, 1}), *points, secondsPerBeat, limits);
         EXPECT_EQ(result.ratingIndex, rating) << scored;

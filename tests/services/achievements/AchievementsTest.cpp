@@ -103,7 +103,7 @@ TEST_F(EarningAchievements, TheProfileCountsBadgesProgressAndPoints) {
     AddLevel("extra")->songPackage = Tovrask::SongPackage::Extra;
     for (const Ref<LevelDefinition>& level : levels) {
         // S+, S, A, and an S+ on Beginner, which does not count.
-        for (const auto [difficulty, rating] : {std::pair{0, 6}, {1, 5}, {2, 4}, {3, 6}})
+        for (const auto& [difficulty, rating] : {std::pair{0, 6}, {1, 5}, {2, 4}, {3, 6}})
             profile.GetLevelScore(level->levelId, Difficulty(difficulty))->ratingIndex = rating;
         Modules::ProgressionModules::Progression::SetLevelProgress(100, level->sceneDefinition->worldIndex,
                                                                    level->levelId, profile.worldProgression);
