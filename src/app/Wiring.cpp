@@ -5,6 +5,7 @@
 #include "flow/session/MenuHelpers.h"
 #include "framework/application/ApplicationSession.h"
 #include "input/RemapInputHelper.h"
+#include "services/analytics/Analytics.h"
 #include "services/profile/UserData.h"
 #include "services/settings/LocalSettings.h"
 #include "ui/localisation/StringDatabase.h"
@@ -27,6 +28,7 @@ std::string LookUpString(std::string_view id, Globalizer::Language language) {
 
 void WireLayers() {
     ApplicationHooks& hooks = ApplicationHooks::Current();
+    hooks.startAnalytics = [] { Services::Analytics::GetService(); };
     hooks.setUpInput = RemapInputHelper::SetupRemap;
     hooks.selectQualityLevel = Tovrask::MenuHelpers::SetDefaultQualitySettings;
 

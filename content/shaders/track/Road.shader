@@ -15,9 +15,24 @@ uniform vec3 _LipColor = #fff3c4;
 VARYING vec3 place; // Across in units, along in arrows, and along the chunk in units.
 VARYING vec4 kerb;  // Its light, and 1 on the kerb.
 VARYING vec2 reach; // How much of the road is there, and how near it is.
+flat VARYING vec4 holes; // The last to start behind this place, and the first ahead.
 
 #pragma vertex
 const float pieceLength = 16.17368;
+
+// A hole that starts at 0 has started on the chunk before, and one that ends there is none.
+vec4 HolesAround(float along) {
+    const float far = 1e4;
+    vec4 around = vec4(-far, -far, far, far);
+    for (int i = 0; i < 16; i += 2) {
+        vec2 hole = vec2(_HolesArray[i] > 0.0 ? _HolesArray[i] : -far, _HolesArray[i + 1]);
+        if (hole.y > 0.0 && hole.x <= along)
+            around.xy = hole;
+        else if (hole.y > 0.0 && hole.x < around.z)
+            around.zw = hole;
+    }
+    return around;
+}
 
 void main() {
     vec3 position = WorldPosition();
@@ -25,33 +40,25 @@ void main() {
     PassFog(position);
 
     place = vec3(vertexUv0.x * 4.0 * zoneWidth, vertexUv0.y * 2.0 / pieceLength, vertexUv1.x);
+    holes = HolesAround(place.z);
     kerb = vec4(TintedColor().rgb, step(0.001, Luminance(vertexColor.rgb)));
     float away = distance(position, _CameraPosition);
     reach = vec2(smoothstep(_FadeStart - 20.0, _FadeStart, away) * FadeOut(0.0, _FadeLength, away - _FadeStartFar),
-                 FadeOut(8.0, 45.0, away));
+                 FadeOut(8.0, 70.0, away));
 }
 
 #pragma fragment
-// Below 0 inside a hole. One that starts at 0 has started on the chunk before, and one that ends there is none.
-float DistanceToHole(float along) {
-    float nearest = 1e4;
-    for (int i = 0; i < 16; i += 2) {
-        float start = _HolesArray[i] > 0.0 ? _HolesArray[i] : -1e4;
-        float end = _HolesArray[i + 1] > 0.0 ? _HolesArray[i + 1] : -1e4;
-        nearest = min(nearest, max(start - along, along - end));
-    }
-    return nearest;
-}
-
 void main() {
-    float toHole = DistanceToHole(place.z);
+    float toHole = min(max(holes.x - place.z, place.z - holes.y), max(holes.z - place.z, place.z - holes.w));
     float pixel = fwidth(place.z);
     float lipGlow = max(1.0 - toHole * 0.4, 0.0);
     vec3 lip = _LipColor * (Line(toHole - 0.15, 0.15, pixel) + 0.25 * lipGlow * lipGlow * lipGlow);
 
-    vec3 deck = _Glass + ZoneLight(place.xy, reach.y);
+    vec3 deck = _Glass + ZoneLight(place.xy, fwidth(place.xy), reach.y);
+    float pulse = abs(fract(0.5 * place.y) * 2.0 - 1.0);
+    vec3 edge = _Glass + kerb.rgb * (0.75 + 0.75 * pulse * pulse * pulse);
     float shown = reach.x * (1.0 - FogAmount()) * clamp(toHole / pixel + 0.5, 0.0, 1.0);
     if (shown < 0.004)
         discard;
-    outColor = vec4(mix(deck, _Glass + kerb.rgb, kerb.a) + lip, 0.94) * shown;
+    outColor = vec4(mix(deck, edge, kerb.a) + lip, 0.94) * shown;
 }

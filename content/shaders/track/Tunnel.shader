@@ -42,35 +42,49 @@ void main() {
     float side = vertexUv2.y;
     vec2 corner = normalize(vertexPosition.xy);
     vec2 offset = mix(vertexPosition.xy, Turned(corner, side * thirdTurn) * _Radius, isFace);
-    vec3 position = (objectToWorld * vec4(OnTrack(Turned(offset, _TunnelRotation) * _Spread), 1.0)).xyz;
+    offset = Turned(offset, _TunnelRotation);
+    vec3 position = (objectToWorld * vec4(OnTrack(offset * _Spread), 1.0)).xyz;
     gl_Position = WorldToClip(position);
     PassFog(position);
 
     place = vec2((2.0 * side - 1.0) * mix(1.0, sine60 * _Radius, isFace), float(gl_VertexID / ringSize));
     float facingDown = -Turned(corner, 0.5 * thirdTurn + _TunnelRotation).y;
     float away = distance(position, _CameraPosition);
-    look = vec4(isFace, smoothstep(-0.5, 0.95, facingDown), FadeOut(8.0, 45.0, away),
+    look = vec4(isFace, smoothstep(-0.45, 0.95, facingDown), FadeOut(8.0, 70.0, away),
                 _color.a * FadeOut(0.55 * _Reach, _Reach, away));
     railColor = _color.rgb * objectTint.rgb * (1.0 + _Flare) + _rippleColor.rgb * _rippleColor.a * _Flare;
+    // The rail overhead passes close to the camera, where it would outshine the notes.
+    railColor *= 1.0 - 0.8 * smoothstep(0.0, _Radius, offset.y) * FadeOut(6.0, 55.0, away);
 }
 
 #pragma fragment
+// The tracery of an upper face: its zones' dividers, and on each ring a rib with a veil of light behind it.
+float Tracery(float offCenter, vec2 pixel) {
+    float past = fract(place.y);
+    float veil = (1.0 - past) * (1.0 - past);
+    veil = mix(veil * veil * min(past / pixel.y, 1.0), 0.2, min(pixel.y * 2.5, 1.0));
+    float rib = Line(fract(place.y + 0.5) - 0.5, 0.008, pixel.y) + 0.3 * veil;
+    return rib * (1.15 - look.z * look.z) + 0.3 * Line(offCenter - 0.5 * zoneWidth, 0.015, pixel.x);
+}
+
 void main() {
     vec2 pixel = fwidth(place);
     float offCenter = abs(place.x);
     float solid = look.y;
 
     float halo = 1.0 - min(offCenter, 1.0);
-    vec3 rail = railColor * 0.55 * halo * halo * halo;
+    vec4 rail = vec4(railColor * halo * halo, 0.0);
 
     float toRail = sine60 * _Radius - offCenter;
-    float spill = max(1.0 - toRail * 0.6, 0.0);
-    float rib = Line(fract(place.y + 0.5) - 0.5, 0.012, pixel.y) * (1.0 - solid) * FadeOut(0.05, 0.3, pixel.y);
-    vec3 frame = (railColor + 0.45) * Line(toRail - 0.07, 0.07, pixel.x) +
-                 railColor * (0.3 * spill * spill * spill + rib * (0.14 + 0.5 * spill) + 0.05 * _Flare);
-    vec3 zones = ZoneLight(vec2(place.x + 1.5 * zoneWidth, place.y), look.z) * step(offCenter, 1.5 * zoneWidth);
-    float opacity = mix(0.16, 0.94, solid);
-    vec4 face = vec4(_Glass * opacity + zones * mix(0.25, 1.0, solid) + frame, opacity);
+    float spill = max(1.0 - toRail * mix(0.4, 0.9, solid), 0.0);
+    vec3 frame = (railColor + 0.7 * Luminance(railColor)) * Line(toRail - 0.06, 0.06, pixel.x) +
+                 railColor * (0.5 * spill * spill * spill + 0.05 * _Flare);
+    if (solid > 0.0 && offCenter < 1.5 * zoneWidth)
+        frame += solid * ZoneLight(vec2(place.x + 1.5 * zoneWidth, place.y), pixel, look.z);
+    if (solid < 1.0)
+        frame += (1.0 - solid) * railColor * Tracery(offCenter, pixel);
+    float opacity = mix(0.14, 0.94, solid);
+    vec4 face = vec4(_Glass * opacity + frame, opacity);
 
-    outColor = mix(vec4(rail, 0.0), face, look.x) * look.w * (1.0 - FogAmount());
+    outColor = mix(rail, face, look.x) * look.w * (1.0 - FogAmount());
 }

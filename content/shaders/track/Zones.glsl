@@ -1,7 +1,7 @@
 // The tap zones, as the road and the faces of the tunnel paint them. They stay dimmer than the notes on them.
 #include "shaders/include/Fog.glsl"
 
-uniform vec3 _Glass = #090b22;
+uniform vec3 _Glass = #070920;
 
 const float zoneWidth = 3.5;
 
@@ -27,26 +27,28 @@ vec3 ZoneColor(float zone) {
 }
 
 // The light of the zones. `place.x` is in units from the left edge of the first; `place.y` counts arrows.
-// `nearness` is 1 where the notes are caught and falls off with distance.
-vec3 ZoneLight(vec2 place, float nearness) {
-    vec2 pixel = fwidth(place);
+// `nearness` is 1 where notes are caught and falls off with distance.
+vec3 ZoneLight(vec2 place, vec2 pixel, float nearness) {
     float zone = place.x / zoneWidth;
     float offCenter = abs(fract(zone) - 0.5) * zoneWidth;
 
-    // A strip with a lit border, which glows inwards, and a dark gap to the next.
-    float inside = 0.5 * zoneWidth - 0.16 - offCenter;
-    float border = Line(inside, 0.035, pixel.x);
+    // A strip with a lit border that glows inwards. Like glass, it shines more the flatter it is seen.
+    float inside = 0.5 * zoneWidth - 0.13 - offCenter;
+    float border = Line(inside, 0.035 + 0.03 * (1.0 - nearness), pixel.x);
     float strip = clamp(inside / pixel.x + 0.5, 0.0, 1.0);
-    float rim = max(1.0 - inside * 1.1, 0.0);
-    float wash = 0.045 + 0.2 * rim * rim * rim;
+    float rim = max(1.0 - inside * 0.8, 0.0);
+    float wash = mix(0.19, 0.085, nearness) + 0.3 * rim * rim * rim;
 
-    // Arrows with a sharp point and a fading wake, which give way to their mean before they would shimmer.
-    float phase = fract(place.y + 0.11 * offCenter);
-    float blur = pixel.y + 0.11 * pixel.x;
-    float wake = phase * phase * phase * phase * min((1.0 - phase) / blur, 1.0);
-    float arrow = mix(wake * wake, 0.11, min(blur * 4.0, 1.0));
+    // Slim arrows with a fading wake, gone before they would shimmer.
+    float phase = fract(place.y + 0.12 * offCenter);
+    float blur = pixel.y + 0.12 * pixel.x;
+    float wake = max(phase * 4.0 - 3.0, 0.0);
+    float arrow = (0.1 * wake * wake * wake + 0.16 * clamp((phase - 0.965) / blur, 0.0, 1.0)) *
+                  min((1.0 - phase) / blur, 1.0) * FadeOut(0.02, 0.2, blur) * FadeOut(0.3, 1.3, offCenter);
 
-    return ZoneColor(zone) * (border * (0.6 + 0.4 * nearness) + strip * (wash + 0.13 * arrow) * (0.7 + 0.6 * nearness));
+    // Dim green and amber turn muddy; squaring keeps them pure.
+    vec3 color = ZoneColor(zone);
+    return color * (border + strip * (wash * color + arrow));
 }
 
 #endif

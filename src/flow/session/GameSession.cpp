@@ -3,6 +3,7 @@
 #include "engine/core/Global.h"
 #include "flow/session/LevelDefinition.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
+#include "gameplay/scoring/PlayerGameSession.h"
 #include "world/track/LevelManager.h"
 
 namespace Vornhalt::Tovrask {
@@ -47,6 +48,11 @@ void GameSession::Leave(std::shared_ptr<PlayerSetting> player) {
 void GameSession::LeaveAll() {
     while (!players.empty())
         Leave(players.back());
+}
+
+void GameSession::ResetAllPlayerGameSessions() {
+    for (const std::shared_ptr<PlayerSetting>& player : players)
+        player->playerGameSession->Reset();
 }
 
 void GameSession::ConstructLevelManager() {

@@ -38,6 +38,8 @@ public:
     /// The players after it move up.
     void Leave(std::shared_ptr<PlayerSetting> player);
     void LeaveAll();
+    /// Clears every player's score before a song.
+    void ResetAllPlayerGameSessions();
 
     /// A copy of the level's chart, for the caller to give an owner.
     Ref<ModesInTimeContainer> GetModes() const;

@@ -1,5 +1,6 @@
 #include "flow/session/LevelCollectionModule.h"
 
+#include "audio/song/MusicDefinition.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -50,6 +51,11 @@ std::vector<int> LevelCollectionModule::GetWorldIds() {
     for (const auto& [worldIndex, points] : GetProgressPossiblePerWorld())
         ids.push_back(worldIndex);
     return ids;
+}
+
+Ref<MusicDefinition> LevelCollectionModule::GetMusicDefinitionBySongId(std::string_view songId) const {
+    return database.GetFirstAttribute<MusicDefinition>(
+        [songId](const MusicDefinition& song) { return song.songId == songId; });
 }
 
 std::string LevelCollectionModule::GetBoardId(int board) {

@@ -5,7 +5,7 @@
 
 namespace Vornhalt::Modules::LevelCollectionModules {
 
-/// The catalogue: every level, in its database.
+/// The catalogue: every level and song, in its database.
 class LevelCollectionModule final : public ApplicationModule {
 public:
     using Levels = std::vector<Ref<Tovrask::LevelDefinition>>;
@@ -20,6 +20,9 @@ public:
     const OrderedMap<int, int>& GetProgressPossiblePerWorld();
     int GetProgressPossibleInWorld(int worldIndex);
     std::vector<int> GetWorldIds();
+
+    /// Unset when the database has no such song.
+    Ref<MusicDefinition> GetMusicDefinitionBySongId(std::string_view songId) const;
 
     /// The board's name, with letters for digits: 105 is "BoardBAF".
     static std::string GetBoardId(int board);

@@ -55,6 +55,11 @@ public:
     /// Below, at or above 0 as `a` is listed before, with or after `b`: by package, world and order.
     static int SortByLevelOrder(const LevelDefinition& a, const LevelDefinition& b);
 
+    /// Whether it has an id, its scenes, its music and a whole chart.
+    bool IsValid() const;
+    /// None when they match in what a custom level stores, or else the first difference.
+    std::optional<std::string> IsEqualTo(Ref<LevelDefinition> other) const;
+
     /// The key of its scores and progress.
     std::string levelId;
     /// Within its world.
@@ -80,6 +85,11 @@ public:
     std::vector<Difficulty> availableDifficultiesMobile;
     /// What a custom level is stored under.
     std::string SaveName;
+    /// Its boards, for its author to read. Validation fills it.
+    std::string HighscoreId_onlyForEditor;
+
+private:
+    void OnValidation(const OperationResultHandler& handler) override;
 };
 
 } // namespace Vornhalt::Tovrask

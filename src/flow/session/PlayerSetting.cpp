@@ -1,6 +1,7 @@
 #include "flow/session/PlayerSetting.h"
 
 #include "engine/core/Format.h"
+#include "flow/session/GlobalSettings.h"
 #include "framework/application/ApplicationSession.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 
@@ -41,6 +42,14 @@ bool PlayerSetting::ChangeDifficulty(int direction, bool isSingleplayer) {
         return false;
     SetDifficulty(order[next]);
     return true;
+}
+
+std::string PlayerSetting::ToString() const {
+    const Color color = PlayerColor();
+    return Engine::Format(
+        "[PlayerSetting: PlayerColor={0}, playerIndex={1}, inverseY={2}, playerGameSession={3}]",
+        Engine::Format("({0}, {1}, {2}, {3})", color.r, color.g, color.b, color.a), playerIndex,
+        Tovrask::GlobalSettings::Live().GetIsControlsInverted(), "PlayerGameSession");
 }
 
 } // namespace Vornhalt

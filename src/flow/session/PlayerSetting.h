@@ -32,6 +32,8 @@ public:
     /// false at either end.
     bool ChangeDifficulty(int direction, bool isSingleplayer);
 
+    std::string ToString() const;
+
     /// Its place in `GameSession::Players`.
     int playerIndex;
     PlayerInput input{*this};

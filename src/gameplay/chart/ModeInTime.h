@@ -12,6 +12,15 @@ namespace Engine {
 class Fields;
 }
 
+namespace Vornhalt::TimingWindow {
+class MusicHandler;
+}
+
+namespace Vornhalt::Tovrask {
+class GameSession;
+class Player;
+} // namespace Vornhalt::Tovrask
+
 namespace Vornhalt {
 
 class SpawnMode;
@@ -28,6 +37,14 @@ struct ModeSet {
     std::string Name() const;
     void SetSpawnInEditor(Ref<SpawnMode> spawnMode) { Spawn = spawnMode; }
 
+    /// Has the player's factory make a spawn mode unless there is one, and sets that up. The caller gives a
+    /// new one an owner.
+    void Setup(Tovrask::Player& player, Tovrask::GameSession& gameSession,
+               Ref<TimingWindow::MusicHandler> musicHandler, bool useTiers);
+    /// Lets go of the spawn mode.
+    void Cleanup();
+    void SetEnabled(bool enabled) const;
+
     void Describe(Engine::Fields& fields);
 };
 
@@ -41,6 +58,10 @@ public:
     void SetStartAtTime(double seconds) { startTime.SetTime(seconds); }
     std::string Name() const { return mode.Name(); }
 
+    /// Has its generator, if it has one, cover it.
+    void SetTimeSpan() const;
+    void Cleanup() { mode.Cleanup(); }
+
     /// None when start and kind are equal or both sections are null, or else what differs.
     static std::optional<std::string> IsEqual(const ModeInTime* a, const ModeInTime* b);
 
@@ -50,6 +71,8 @@ public:
     TimeField startTime;
     /// In seconds. Not authored: it is set when the section is activated or queued.
     double length = 0;
+    /// Whether the song ends in it. Set together with `length`.
+    bool isLast = false;
 };
 
 } // namespace Vornhalt

@@ -1,6 +1,7 @@
 #include "gameplay/chart/ModesInTimeContainer.h"
 
 #include "engine/content/Fields.h"
+#include "gameplay/spawning/SpawnMode.h"
 
 namespace Vornhalt {
 
@@ -31,6 +32,19 @@ Ref<ModesInTimeContainer> ModesInTimeContainer::Copy() const {
     copy->EndTime = EndTime;
     copy->StartTime = StartTime;
     return copy;
+}
+
+void ModesInTimeContainer::Setup(Tovrask::Player& player, Tovrask::GameSession& session,
+                                 Ref<TimingWindow::MusicHandler> musicHandler) {
+    const auto setUp = [&](ModeSet& mode, bool useTiers) {
+        const bool hadSpawn = static_cast<bool>(mode.Spawn);
+        mode.Setup(player, session, musicHandler, useTiers);
+        if (mode.Spawn && !hadSpawn)
+            Own(*mode.Spawn);
+    };
+    setUp(TierMode->mode, true);
+    for (const std::shared_ptr<ModeInTime>& section : ModesInTime)
+        setUp(section->mode, false);
 }
 
 int ModesInTimeContainer::GetTotalMaxEvents(Difficulty difficulty) const {

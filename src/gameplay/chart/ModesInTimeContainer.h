@@ -21,6 +21,9 @@ public:
 
     /// A chart with notes and sections of its own, for the caller to give an owner or destroy.
     Ref<ModesInTimeContainer> Copy() const;
+    /// Gives each section of a copy the spawn mode that plays it for this player. They go when the copy goes.
+    void Setup(Tovrask::Player& player, Tovrask::GameSession& session,
+               Ref<TimingWindow::MusicHandler> musicHandler);
 
     /// How many notes lie from `StartTime` to `EndTime`, both included.
     int GetTotalMaxEvents(Difficulty difficulty) const;

@@ -11,6 +11,7 @@
 #include <optional>
 
 namespace Engine {
+class InputPlayer;
 class Mesh;
 class MeshFilter;
 class SpriteRenderer;
@@ -156,6 +157,10 @@ private:
     void PlayScheduledSound(int playerCurrentLane);
     std::optional<Level::ImprovedSplineData> FindPose(const Walker& walker);
     void UpdateStrumHoldLevelEffects();
+
+    // PickupHints.cpp
+    void DescribeHints(Engine::Fields& fields);
+    Ref<Engine::InputPlayer> HintedPlayer() const;
     void UpdateAlphaOnSprite(Ref<Engine::SpriteRenderer> sprite);
     void ShowHoldHint(ControlType usedControlType);
     void ShowKeyText(std::string_view text);
@@ -179,7 +184,6 @@ private:
     Ref<ControlTypeSpriteCollection> controlTypeSprites;
     SymbolMode symbolMode = SymbolMode::Keyboard;
     Engine::Key lastSetKeyCode = Engine::Key::None;
-    bool isStringSet = false;
 
     int spawnNumber = 0;
     int activeLevel = -1;

@@ -44,6 +44,7 @@ public:
 
     /// Where a lane's mark is in the world, counting from the left.
     glm::vec3 LanePosition(int lane) const;
+    Ref<Engine::SpriteRenderer> LaneMark(int lane) const { return indicatorSpriteRenderers.at(lane); }
 
     /// Keeps it at the distance where notes are judged.
     bool updateTimingOffsetPosition = false;
@@ -55,6 +56,7 @@ private:
 
     void SetSpriteRendererVisible(ModeType modeType, bool visible, bool forceSetVisibility);
     void LayOutLanes(ModeType modeType);
+    void CancelTimer();
     void OnModeChange(ModeType newMode);
     void OnEnterFreefly();
     void OnExitFreefly(ModeType modeType);
@@ -65,6 +67,7 @@ private:
     ShipIndicatorEffect& GetEffectFromPool();
     ShipIndicatorEffect& GetSwipeLeftEffect();
     ShipIndicatorEffect& GetSwipeRightEffect();
+    Ref<ShipIndicatorEffect> CreateEffect(Ref<ShipIndicatorEffect> source);
 
     float pickupSpacingBounce = 3.5f;
     float pickupSpacingList = 3.5f;

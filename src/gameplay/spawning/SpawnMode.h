@@ -38,9 +38,9 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-    virtual void Setup(Tovrask::Player& player, Tovrask::GameSession& gameSession,
-                       Ref<TimingWindow::MusicHandler> musicHandler,
-                       Ref<Tovrask::LevelDefinition> levelDefinition, bool useTiers);
+    virtual void Setup(Tovrask::Player& owner, Tovrask::GameSession& gameSession,
+                       Ref<TimingWindow::MusicHandler> songClock, Ref<Tovrask::LevelDefinition> level,
+                       bool useTiers);
     void OnActivated();
     virtual void OnDeactivate() {}
     /// Replaces the generator with a clone that goes when this goes.

@@ -43,7 +43,7 @@ public:
     int GetModeIndex(double time) const;
     /// Up to the next section, or to the end of the song.
     double GetModeLength(int index) const;
-    /// Throws for a section that has no spawn mode.
+    /// In a section without a spawn mode the ship goes on as it was, and meets no notes.
     void ActivateModeIndex(int index);
 
     /// The chart's `StartTime`: what lies before it is the lead-in.
@@ -56,7 +56,8 @@ private:
     bool IsLast(int index) const { return index + 1 == std::ssize(modes); }
     void CreateGates();
     void RecordFreeflyZones();
-    void EndRoad(double time, double gapLength);
+    /// Gives the section its length.
+    ModeInTime& Measure(int index);
 
     /// In order of time.
     std::vector<std::shared_ptr<ModeInTime>> modes;

@@ -25,6 +25,9 @@ public:
         return entry != entries.end() ? entry->second : entries.emplace_back(key, Value{}).second;
     }
 
+    void Remove(const Key& key) {
+        std::erase_if(entries, [&key](const Entry& entry) { return entry.first == key; });
+    }
     void clear() { entries.clear(); }
     auto begin() const { return entries.begin(); }
     auto end() const { return entries.end(); }

@@ -1,3 +1,4 @@
+#include "audio/song/MusicDefinition.h"
 #include "engine/content/Assets.h"
 #include "flow/session/LevelCollectionModule.h"
 #include "support/EngineTest.h"
@@ -43,8 +44,23 @@ TEST_F(LevelCatalogue, ReportsABoardThatTwoLevelsShare) {
     EXPECT_THAT(catalogue->ValidationErrors()[0].message, HasSubstr("Duplicate highscoreTablePrefix 4 in d"));
 }
 
+TEST_F(LevelCatalogue, ALevelNamesWhatItLacksAndWhereItDiffers) {
+    const auto levels = catalogue->GetLevelsInBuild();
+    levels[0]->Validate(nullptr);
+    EXPECT_FALSE(levels[0]->IsValid());
+    ASSERT_EQ(levels[0]->ValidationErrors().size(), 3u);
+    EXPECT_THAT(levels[0]->ValidationErrors()[2].message, HasSubstr("a.multiplayerScene"));
+    EXPECT_EQ(levels[0]->HighscoreId_onlyForEditor, "Boards: 51 52 53");
+
+    EXPECT_EQ(levels[0]->IsEqualTo(levels[1]), "name");
+    levels[1]->seed = 1;
+    levels[1]->levelId = "d";
+    EXPECT_EQ(levels[0]->IsEqualTo(levels[1]), "levelId");
+}
+
 TEST_F(LevelCatalogue, TheGamesOwnIsSound) {
     const auto shipped = Engine::Resources::Load<LevelCollectionModule>("LevelCollectionModule");
+    EXPECT_TRUE(shipped->GetMusicDefinitionBySongId("zenith"));
     shipped->Validate(nullptr);
     for (const OperationResultMessage& error : shipped->ValidationErrors())
         ADD_FAILURE() << error.message;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Vornhalt {
 
 class GeneratorSpawnSettings;
@@ -13,6 +15,8 @@ struct GenerationTimeData {
     double currentGeneratedBeatline = 0;
     double currentGeneratedPickup = 0;
     double currentGeneratedHole = 0;
+    /// The index of the first note that no pass has reached.
+    std::size_t nextNote = 0;
     /// What `ClampCurrentGeneratedTo` last gave.
     bool tmpIsClamped = false;
 

@@ -68,7 +68,8 @@ protected:
     void AddStrum(const Strum& strum, float x, float yOffset);
 
 private:
-    void GenerateSection(const GenerationTimeData& spawnData, const GenerationPass& pass);
+    bool IsBeyondSection(double time) const;
+    void GenerateSection(GenerationTimeData& spawnData, const GenerationPass& pass);
     void GenerateBeatLines(const GenerationTimeData& spawnData, const GenerationPass& pass);
 
     Ref<GeneratorSpawnSettings> spawnSettingsSingleplayer;
@@ -77,8 +78,6 @@ private:
     double modeStartsAtTime = 0;
     double modeEndsAtTime = std::numeric_limits<double>::max();
     bool includesEnd = true;
-    /// The first note that no pass has reached.
-    std::size_t nextNote = 0;
 };
 
 } // namespace Vornhalt

@@ -20,8 +20,13 @@ Predicate& MenuEventSystem::IsInGameState() {
     return Engine::Global<Hooks>().isInGameState;
 }
 
+void MenuEventSystem::Describe(Engine::Fields& fields) {
+    EventSystem::Describe(fields);
+    fields("servesGame", servesGame);
+}
+
 void MenuEventSystem::Process() {
-    if (IsInGameState()())
+    if (IsInGameState()() != servesGame)
         return;
     const Ref<EventSystem> previous = Current();
     SetCurrent(this);

@@ -11,8 +11,12 @@ public:
     /// Tells whether the game state is running; app/Wiring.cpp fills it in.
     static Predicate& IsInGameState();
 
+    void Describe(Engine::Fields& fields) override;
+
 private:
     void Process() override;
+
+    bool servesGame = false; ///< Turns it round: it is the HUD's, and reads the input only during a song.
 };
 
 /// Puts the selection back when a click into empty space has taken it, so that keys and pads always have one.
