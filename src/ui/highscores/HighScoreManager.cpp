@@ -182,7 +182,8 @@ void HighScoreManager::Populate(const HighScoreRows& rows) {
 void HighScoreManager::Population(const std::shared_ptr<HighScoreEntry>& entry, Engine::Button& button) {
     if (const Ref<HighScoreItem> item = button.Owner().GetComponent<HighScoreItem>()) {
         item->SetData(*entry);
-        item->SetIsOwn(entry->onlineUserId == ApplicationSession::OnlineUserId() && entry->onlineUserId != "0");
+        item->SetIsOwn(entry->onlineUserId == ApplicationSession::OnlineUserId() &&
+                       entry->onlineUserId != "0");
     }
 }
 

@@ -17,7 +17,8 @@ void CanvasGroupAlpha::Describe(Engine::Fields& fields) {
 
 void CanvasGroupAlpha::Apply(Engine::SceneObject& actor, float percent) {
     if (const Ref<Engine::CanvasGroup> group = actor.GetComponent<Engine::CanvasGroup>())
-        group->alpha = Engine::Lerp(startValue.Value(), endValue.Value(), std::max(minPercent.Value(), percent));
+        group->alpha =
+            Engine::Lerp(startValue.Value(), endValue.Value(), std::max(minPercent.Value(), percent));
 }
 
 void CanvasGroupAlpha::SetTime(Engine::SceneObject& actor, float time) {

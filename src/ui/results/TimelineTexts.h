@@ -10,7 +10,8 @@ class Text;
 
 namespace Vornhalt {
 
-/// A timeline action that takes something of a text from one value to another. Without a text it does nothing.
+/// A timeline action that takes something of a text from one value to another. Without a text it does
+/// nothing.
 class TextValueAction : public Engine::TimelineAction {
 public:
     void Describe(Engine::Fields& fields) override;

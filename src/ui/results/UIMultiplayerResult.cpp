@@ -5,14 +5,25 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/graphics/Text.h"
 #include "flow/session/PlayerSetting.h"
-#include "gameplay/hud/widgets/HUDPositionFeedback.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "services/profile/LevelScores.h"
 #include "services/profile/VisualPercent.h"
 #include "ui/localisation/DifficultyHelper.h"
+#include "ui/localisation/Globalizer.h"
 #include "ui/widgets/UIDifficultySymbol.h"
 
 namespace Vornhalt {
+namespace {
+
+std::string PlaceText(int position) {
+    static constexpr std::array inEnglish{"1ST", "2ND", "3RD", "4TH"};
+    if (position < 1 || position > std::ssize(inEnglish))
+        return "NaN";
+    return Globalizer::SelectedLanguage() == Globalizer::Language::English ? inEnglish[position - 1]
+                                                                           : std::to_string(position);
+}
+
+} // namespace
 
 ENGINE_REGISTER(UIMultiplayerResult);
 
@@ -22,7 +33,7 @@ void UIMultiplayerResult::Populate(const PlayerSetting& playerSetting, int posit
     Owner().SetActive(true);
 
     const Difficulty difficulty = playerSetting.playerGameSession->Difficulty;
-    playerPosition->SetString(PLACE(position));
+    playerPosition->SetString(PlaceText(position));
     playerName->SetString(playerSetting.MultiplayerName());
     difficultyLabel->SetString(Engine::ToUpper(DifficultyHelper::GetLocalizedName(difficulty)));
     difficultySymbol->SetDifficulty(difficulty);

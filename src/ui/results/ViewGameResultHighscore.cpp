@@ -48,7 +48,8 @@ void ViewGameResultHighscore::FadeIn(const HighScoreRows& list) {
     uiList->FadeChildren(0, 1);
 }
 
-void ViewGameResultHighscore::Population(const std::shared_ptr<HighScoreEntry>& data, Engine::Button& button) {
+void ViewGameResultHighscore::Population(const std::shared_ptr<HighScoreEntry>& data,
+                                         Engine::Button& button) {
     if (const Ref<HighScoreItem> item = button.Owner().GetComponent<HighScoreItem>()) {
         item->SetData(*data);
         item->SetIsOwn(data->onlineUserId == ApplicationSession::OnlineUserId());

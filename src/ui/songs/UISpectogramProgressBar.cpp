@@ -96,7 +96,8 @@ void UISpectogramProgressBar::OnValidation(const OperationResultHandler&) {
     ProgressBarContentHolder = FindTransform("*/World Progress Bar");
     BackgroundBarContentHolder = FindTransform("*/World Progress Bar Background");
     if (SpectrumBar)
-        AssertNotNull(SpectrumBar->Owner().GetComponent<Engine::LayoutElement>(), "Spectrum bar LayoutElement");
+        AssertNotNull(SpectrumBar->Owner().GetComponent<Engine::LayoutElement>(),
+                      "Spectrum bar LayoutElement");
     AssertNotNull(barBlip, "Bar Blip");
     AssertNotNull(storyBlip, "Story Blip");
     bars = Owner().GetComponentsInChildren<UISpectogramBar>(Engine::Inactive::Include);
