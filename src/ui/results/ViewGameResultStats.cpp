@@ -44,8 +44,8 @@ void ViewGameResultStats::Populate(const PlayerSetting& playerSetting, const Lev
 
 void ViewGameResultStats::PopulateBadges(int ratingIndex, std::optional<int> oldRating,
                                          const BadgeDefinitions& badges) {
-    DestroyAllChildren(badgeHolder->Transform());
-    DestroyAllChildren(personalBestBadgeHolder->Transform());
+    InCommon::TransformExtensions::DestroyAllChildren(badgeHolder->Transform());
+    InCommon::TransformExtensions::DestroyAllChildren(personalBestBadgeHolder->Transform());
     Engine::Instantiate(badges.MediumBadges.GetBadgeFromIndex(ratingIndex), badgeHolder->Transform());
     if (oldRating)
         Engine::Instantiate(badges.SmallBadges.GetBadgeFromIndex(*oldRating),

@@ -22,13 +22,13 @@ void UISongListSeparator::SetLabel(std::string_view text) {
 
 void UISongListSeparator::SetProgress(bool prevWorldIsLocked) {
     clearedProgress->SetString("");
-    DestroyAllChildren(*progressGrid);
+    InCommon::TransformExtensions::DestroyAllChildren(*progressGrid);
     clearUnlock->Owner().SetActive(prevWorldIsLocked);
 }
 
 void UISongListSeparator::SetProgress(int userProgress, std::span<const int> rewards) {
     constexpr int stepSize = Modules::ProgressionModules::ProgressionModule::ProgressionPointsPerLevel;
-    DestroyAllChildren(*progressGrid);
+    InCommon::TransformExtensions::DestroyAllChildren(*progressGrid);
     if (rewards.empty() || userProgress >= rewards.back())
         return;
 
