@@ -38,6 +38,7 @@ std::variant<CommandLine, int> CommandLine::Parse(int argumentCount, const char*
             "The window's size (1280x720)")
         ->type_name("WxH");
     parser.add_flag("--fullscreen", line.window.isFullscreen, "Fill the screen");
+    parser.add_flag("--buttons", line.usesButtons, "Let keys and pads hit notes, also with a touch screen");
     parser.add_option("--log", line.logFile, "Write every log line to a file")->type_name("FILE");
 
     try {

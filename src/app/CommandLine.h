@@ -15,6 +15,8 @@ struct CommandLine {
     std::filesystem::path contentFolder;
     /// Empty for no log file.
     std::filesystem::path logFile;
+    /// Keys and pads hit notes even where there is a touch screen.
+    bool usesButtons = false;
 
     /// Gives an exit status instead when the game is not to start, having printed the help, the version or
     /// what is wrong.

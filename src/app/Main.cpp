@@ -2,6 +2,7 @@
 #include "app/Wiring.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
+#include "input/ButtonPlay.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,8 @@ void Play(const CommandLine& line) {
             logFile << Engine::Log::Describe(level, text) << std::endl;
         });
     WireLayers();
+    if (line.usesButtons)
+        ButtonPlay::Force();
     runtime.LoadFirstScene();
     runtime.Run();
 }

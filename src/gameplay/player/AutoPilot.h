@@ -20,7 +20,7 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     void Setup(Ref<Tovrask::Player> owner);
-    /// To be called before the steering reads its input.
+    /// To be called before the steering reads its input. It does nothing while it is off.
     void UpdateSimulatedInput();
 
     bool IsWithinPerfectWindow(const Pickup& pickup) const;

@@ -11,13 +11,16 @@ namespace Engine {
 class AudioMixerSnapshot;
 }
 
+namespace Vornhalt::Modules::AudioModules {
+class AudioItem;
+}
+
 namespace Vornhalt::Tovrask {
 class Player;
 }
 
 namespace Vornhalt {
 
-class AudioItem;
 class Steering;
 
 /// What a boost does to the ship: speed, field of view, sounds, effects and rumble. When one starts and ends
@@ -38,8 +41,7 @@ public:
     void PlayStrumComplete() const;
 
     /// Takes the camera to a new field of view and shake within a second, and sets how far boosts widen it.
-    void ChangeGroundEffect(Steering& steering, float effectPercentage, float groundFOV, float boostFOV,
-                            float baseShake);
+    void ChangeGroundEffect(Steering& steering, float groundFOV, float boostFOV, float baseShake);
     /// The first of those that are nearest in x and y. Throws when there are none.
     static glm::vec3 GetClosestXY(std::span<const glm::vec3> availPositions, glm::vec3 localPosition);
 
@@ -50,13 +52,16 @@ public:
     float fieldOfViewAmount = 0;
 
 private:
+    using Sound = Ref<Modules::AudioModules::AudioItem>;
+
+    static void PlayMeterSound(Sound sound);
     void RestoreMixer(float fadeSeconds) const;
 
-    Ref<AudioItem> SfxBoost;
-    Ref<AudioItem> SfxBoostDeactivate;
-    Ref<AudioItem> SfxBoostReady;
-    Ref<AudioItem> SfxBoostFill;
-    Ref<AudioItem> SfxStrumComplete;
+    Sound SfxBoost;
+    Sound SfxBoostDeactivate;
+    Sound SfxBoostReady;
+    Sound SfxBoostFill;
+    Sound SfxStrumComplete;
     Ref<Engine::AudioMixerSnapshot> defaultSnapshot;
 
     // Both curves run over the seconds since the boost began.

@@ -10,12 +10,11 @@ namespace Engine {
 class Canvas;
 class InputPlayer;
 class Material;
-class Renderer;
+class TrailRenderer;
 } // namespace Engine
 
 namespace Vornhalt {
 class ActiveOnPlayerLevels;
-class AudioItem;
 class AutoPilot;
 class BattleHandler;
 class EntityDatabase;
@@ -50,8 +49,9 @@ class LevelManager;
 }
 
 namespace Vornhalt::Modules::AudioModules {
+class AudioItem;
 class AudioModule;
-}
+} // namespace Vornhalt::Modules::AudioModules
 
 namespace Vornhalt::TimingWindow {
 class MusicHandler;
@@ -173,7 +173,6 @@ private:
     void SetupSky();
     void SetupSnow();
     void ListenToTiers();
-    void StopListeningToTiers();
     void SetupBattleHandler(const EntityDatabase& entityDatabase);
     void ResetWalker();
     void RecordFinishedSection(ModeType nextMode);
@@ -184,8 +183,8 @@ private:
     void OnLevelUpAnticipation();
 
     Ref<GlobalTimingSettings> TimingSettings;
-    Ref<AudioItem> PumpAddSFX;
-    Ref<AudioItem> PumpFailSFX;
+    Ref<Modules::AudioModules::AudioItem> PumpAddSFX;
+    Ref<Modules::AudioModules::AudioItem> PumpFailSFX;
     std::vector<MaterialAndName> pickupColorMaterial;
 
     Ref<Engine::SceneObject> dolphins;
@@ -193,7 +192,7 @@ private:
     std::vector<Ref<ActiveOnPlayerLevels>> activeOnPlayerLevels;
     std::unordered_map<Ref<Engine::Material>, Ref<Engine::Material>> sharedMaterials;
     std::vector<Ref<Engine::Material>> rotationMaterials;
-    std::vector<Ref<Engine::Renderer>> DoduvarBounceTrailRenderers;
+    std::vector<Ref<Engine::TrailRenderer>> DoduvarBounceTrailRenderers;
 };
 
 } // namespace Vornhalt::Tovrask

@@ -6,7 +6,6 @@
 #include "framework/tween/Smoothing.h"
 #include "gameplay/chart/ModeType.h"
 #include "gameplay/player/MappedPickupTiming.h"
-#include "world/track/ImprovedLevelFlyArea.h"
 
 #include <optional>
 
@@ -16,13 +15,17 @@ class Collider;
 class ParticleSystem;
 } // namespace Engine
 
+namespace Vornhalt::Modules::AudioModules {
+class AudioItem;
+}
+
 namespace Vornhalt {
 
-class AudioItem;
 class Boost;
 class CameraController;
 class Jump;
 class Pickup;
+class ShipPickupStreakSettings;
 class Walker;
 struct ModeSet;
 struct PlayerLevelDefinition;
@@ -46,13 +49,22 @@ public:
     int GetCurrentLane(ModeType mode) const;
     /// Whether the ship is where it can catch a note of that lane; in free flight, that very note.
     bool IsInPosition(int lane, ModeType mode, const Pickup& freeflyPickup) const;
+    /// Where the ship must be to fly through the note.
+    glm::vec2 FlightTarget(const Pickup& pickup) const;
     /// In the walker's frame, without `ShipOffset`.
     glm::vec3 ShipLocalPosition() const { return {shipTargetLocalPosition + tweenPosition, 0}; }
+
+    /// Whether the note is still to be hit, and near enough to its time for a finger or a button to reach it.
+    bool IsInReach(const Pickup& pickup) const;
+    /// Seconds between now and when the note is seen to reach the ship.
+    double TimingError(const Pickup& pickup) const;
+    /// Whether a tap or a press now hits it, rather than spoils it.
+    bool WouldHit(const Pickup& pickup) const;
 
     /// Takes a note that a finger or a button has reached, `absDiff` seconds from its time.
     void CollectPickup(Pickup& pickup, bool isSuccessful, double absDiff);
     /// Judges a note of free flight, by where the ship is, once its time has come.
-    void CollectInFlight(Pickup& pickup, double absDiff);
+    void CollectInFlight(Pickup& pickup);
     /// Takes the notes that this update's key and button presses reach.
     void CollectPickups();
     /// Scores a hit or a miss, once for each note. A miss without a note is a crash.
@@ -93,8 +105,6 @@ public:
     bool disableRoll = false;
 
 private:
-    friend class AutoPilot;
-
     /// A note that is being held, and the filler that rides with the ship meanwhile.
     struct Hold {
         Ref<Pickup> note;
@@ -113,13 +123,15 @@ private:
     void SetupTimingButtons();
     void EnterSteerMode();
     void SetFreeflyTier(int tier);
+    /// Those of the shape that is shown, if one is.
+    Ref<ShipPickupStreakSettings> ShipDecorations() const;
     void TriggerShipAnimation(int triggerHash);
     double SongTime() const;
+    float SecondsPerBeat() const;
 
     // SteeringScoring.cpp
-    /// Where the ship must be to fly through the note.
-    glm::vec2 FlightTarget(const Pickup& pickup) const;
-    void CollectByButton(Pickup& pickup, double absDiff);
+    void CollectByButton(Pickup& pickup);
+    bool IsPressSpent(const Pickup& pickup) const;
     void ReportStarSet(Pickup& pickup, bool isSuccessful);
     void ScoreHit(Pickup& pickup, double absDiff);
     void AnimateHit(const Pickup& pickup);
@@ -129,8 +141,10 @@ private:
     // SteeringHolds.cpp
     bool IsStrumButtonHeld() const;
     void StartStrumHold(Pickup& note);
+    Ref<Pickup> SpawnFiller(const Pickup& note);
     void UpdateStrumHold();
     void HoldStrum(const Hold& hold);
+    void PayHoldBonus(const Pickup& note);
     void ReleaseStrum(bool releasedBeforeStrumEnded, Pickup& note);
     void DropHolds();
 
@@ -155,7 +169,7 @@ private:
 
     /// How hard the ship steers in free flight for a deflection from 0 to 1.
     Engine::Curve FlyControl = Engine::Curve::Linear(0, 0, 1, 1);
-    Ref<AudioItem> ChangeLaneSound;
+    Ref<Modules::AudioModules::AudioItem> ChangeLaneSound;
     /// Lit while a strum button speeds the ship up in free flight.
     std::vector<Ref<Engine::ParticleSystem>> FreeflyEngines;
     glm::vec2 ShipOffset{0};

@@ -65,6 +65,8 @@ private:
 
     int currentPlayerLevel = 0;
     float currentBoostLevel = 0;
+    /// What the boost decorations show; -1 before they have been set.
+    int shownBoostQuarters = -1;
     int freeflyTier = 0;
     bool currentBoostReady = false;
     bool isVisible = false;

@@ -56,6 +56,7 @@ private:
 
     void SetSpriteRendererVisible(ModeType modeType, bool visible, bool forceSetVisibility);
     void LayOutLanes(ModeType modeType);
+    void CancelTimer();
     void OnModeChange(ModeType newMode);
     void OnEnterFreefly();
     void OnExitFreefly(ModeType modeType);
@@ -66,6 +67,7 @@ private:
     ShipIndicatorEffect& GetEffectFromPool();
     ShipIndicatorEffect& GetSwipeLeftEffect();
     ShipIndicatorEffect& GetSwipeRightEffect();
+    Ref<ShipIndicatorEffect> CreateEffect(Ref<ShipIndicatorEffect> source);
 
     float pickupSpacingBounce = 3.5f;
     float pickupSpacingList = 3.5f;

@@ -65,7 +65,6 @@ private:
     void EndLostTouches();
     bool IsSwipe(const TouchObject& finger) const;
 
-    void CollectInFlight(Tovrask::Player& player);
     void GuideToNextLane(const Tovrask::Player& player);
     void Tap(Tovrask::Player& player, TouchObject& finger);
     void Swipe(Tovrask::Player& player);

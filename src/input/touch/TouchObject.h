@@ -10,6 +10,11 @@ namespace Vornhalt {
 struct TouchObject {
     enum class TouchPhase { Began, Hold, End };
 
+    /// A finger that has just been put down.
+    static TouchObject At(int touchID, glm::vec2 position) {
+        return {touchID, TouchPhase::Began, position, position, position};
+    }
+
     /// From where it was put down to where it is.
     glm::vec2 Drag() const { return currentTouchPosition - startTouchPosition; }
 

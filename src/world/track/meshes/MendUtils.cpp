@@ -13,6 +13,16 @@ void CheckBelongsTo(const ChunkBlueprintMeta& history, const Engine::MeshData& m
                                     " does not fit into one mesh");
 }
 
+/// A mesh starts square to its first handle, as the one before it ends, and a hair behind it. Otherwise the
+/// curve's own heading, or the rounding of far-off positions, would open a crack at the seam.
+ImprovedSplineData MeshPose(float distance, const ImprovedSplineLengthData& lengthData,
+                            const ImprovedSpline& spline) {
+    constexpr float overlap = 0.01f;
+    if (const ImprovedSplineHandle& first = spline.Handles.at(0); distance < overlap)
+        return {first.ToChunk({0, 0, -overlap}), first.LocalHandleOrientation};
+    return SplineHelpers::GetSplinePositionAndRotationData(distance, lengthData, spline).value();
+}
+
 } // namespace
 
 bool IsTobleroneHistoryValid(const ChunkBlueprintMeta& history) {
@@ -55,9 +65,7 @@ RoadVertex BendRoadVertex(const MetaContainer& piece, int vertex, float start, f
                           const ImprovedSplineLengthData& lengthData, const ImprovedSpline& spline) {
     const glm::vec3 straight = piece.originalPosition[vertex] * piece.meshScale + piece.meshOffset;
     const float distance = Engine::Clamp(start + straight.z * ratio, 0, lengthData.TotalLength);
-    return {SplineHelpers::GetSplinePositionAndRotationData(distance, lengthData, spline)
-                ->OffsetPosition(straight),
-            distance};
+    return {MeshPose(distance, lengthData, spline).OffsetPosition(straight), distance};
 }
 
 void RealignTobleroneMesh(const ChunkInstance& chunk, const ChunkBlueprintMeta& history,
@@ -67,9 +75,7 @@ void RealignTobleroneMesh(const ChunkInstance& chunk, const ChunkBlueprintMeta& 
     for (const MetaContainer& ring : history.generationSegments) {
         const bool isLast = &ring == &history.generationSegments.back();
         const float distance = isLast ? table.TotalLength : std::min(ring.length, table.TotalLength);
-        PoseRing(ring,
-                 *SplineHelpers::GetSplinePositionAndRotationData(distance, table, chunk.Controller().Spline),
-                 tunnel);
+        PoseRing(ring, MeshPose(distance, table, chunk.Controller().Spline), tunnel);
         for (int i = 0; i < std::ssize(ring.affectedVertices); ++i)
             tunnel.uvs[2].at(ring.affectedVertices[i]) = glm::vec2(i, i % 2);
     }

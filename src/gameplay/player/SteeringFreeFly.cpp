@@ -1,0 +1,113 @@
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/camera/Camera.h"
+#include "framework/time/GameTime.h"
+#include "gameplay/player/Player.h"
+#include "gameplay/player/Steering.h"
+#include "gameplay/ship/ShipAnimation.h"
+#include "gameplay/ship/ShipPickupStreakSettings.h"
+#include "world/camera/GameCamera.h"
+#include "world/track/LevelPositionHelpers.h"
+#include "world/walker/Walker.h"
+
+namespace Vornhalt {
+namespace {
+
+using Level::ImprovedLevelFlyAreaData;
+
+/// What the corridor closes in to over the last beats of a section.
+const ImprovedLevelFlyAreaData endArea{.circleY = 1, .AreaRadius = 0, .MinimumYOffset = -3};
+constexpr float closingBeats = 4.5f;
+
+glm::vec2 NearestPointInside(const ImprovedLevelFlyAreaData& area, glm::vec2 point) {
+    point.y = std::max(point.y, area.MinimumYOffset);
+    const glm::vec2 fromCentre = point - area.OriginOffset;
+    if (glm::length(fromCentre) <= area.AreaRadius)
+        return point;
+    return area.OriginOffset + Engine::Normalized(fromCentre) * area.AreaRadius;
+}
+
+} // namespace
+
+void Steering::UpdateFreeFly() {
+    const glm::vec2 input = disableInput ? glm::vec2(0) : SteeringInput(true);
+    const glm::vec2 steer = Engine::Normalized(input) * FlyControl.Evaluate(glm::length(input));
+
+    Fly(steer);
+    TurnInFlight(steer, KeepInsideFlyArea());
+    RollInFlight(steer);
+    prevSteerDirection = steer;
+
+    if (shipAnimator) {
+        shipAnimator->SetFloat(ShipAnimation::x, steer.x);
+        shipAnimator->SetFloat(ShipAnimation::y, steer.y);
+    }
+    constexpr float trailThreshold = 0.1f;
+    if (const Ref<ShipPickupStreakSettings> decorations = ShipDecorations())
+        decorations->ShowFreeflyTrails(Engine::SquaredLength(steer) > trailThreshold);
+}
+
+void Steering::Fly(glm::vec2 steer) {
+    smoothFly.damp = FlyDamp;
+    smoothFly.spring = FlySpring;
+    smoothFly.SetTarget(steer);
+    smoothFly.UpdateSmoothing(GameTime::Instance().DeltaUpdate());
+
+    constexpr float updatesPerSecond = 60;
+    const bool isStrumming = IsStrumButtonHeld();
+    const float speed = FlySteerSpeed * (isStrumming ? 1.5f : 1);
+    shipTargetLocalPosition += smoothFly.Current() * speed / updatesPerSecond;
+    for (const Ref<Engine::ParticleSystem>& engine : FreeflyEngines)
+        engine->Owner().SetActive(isStrumming);
+}
+
+float Steering::KeepInsideFlyArea() {
+    constexpr float lookAhead = 10;
+    ImprovedLevelFlyAreaData area = Level::LevelPositionHelpers::GetLevelFlyArea(
+        *walker->levelManager, walker->PosInSplineZ() + lookAhead);
+
+    float openness = static_cast<float>(modeEndTime - SongTime()) / (SecondsPerBeat() * closingBeats);
+    if (openness >= 0 && openness < 1)
+        area = ImprovedLevelFlyAreaData::Lerp(endArea, area, openness);
+    else
+        openness = 1;
+
+    const glm::vec2 inside = NearestPointInside(area, shipTargetLocalPosition);
+    const float distanceOutside = glm::distance(inside, shipTargetLocalPosition);
+    shipTargetLocalPosition = Engine::Lerp(inside, shipTargetLocalPosition, openness * FreeflyForceAreaLerp);
+    return distanceOutside;
+}
+
+void Steering::TurnInFlight(glm::vec2 steer, float distanceOutside) {
+    constexpr float steepestTurn = 20;
+    constexpr float blend = 0.1f;
+    if (!disableInput) {
+        const glm::quat heading = Engine::FromEuler(glm::vec3(-steer.y, steer.x, 0) * steepestTurn);
+        newLocalShipRotation = Engine::Slerp(newLocalShipRotation, heading, blend);
+    }
+    if (distanceOutside <= 0)
+        return;
+
+    // While it is pulled back it turns to where the camera is looking.
+    constexpr float sightDistance = 20;
+    const Engine::Transform& camera = player->gameCamera->Transform();
+    const glm::vec3 sight = camera.Position() + camera.Forward() * sightDistance;
+    const glm::vec3 towardsSight = ship->Parent()->InverseTransformPoint(sight) - ship->LocalPosition();
+    const float pull = 2 * std::min(GameTime::Instance().DeltaUpdate(), distanceOutside);
+    newLocalShipRotation = Engine::Slerp(newLocalShipRotation, Engine::LookRotation(towardsSight), pull);
+}
+
+void Steering::RollInFlight(glm::vec2 steer) {
+    glm::vec3 angles = Engine::ToEuler(newLocalShipRotation);
+    if (!reposition)
+        angles.z -= LocalFrameFixedVelocity().x * FlyMaxRollVelocity;
+    angles.z -= steer.x * FlyMaxRoll + smoothFly.Current().x * RollOnSteering;
+    ship->SetLocalRotation(Engine::Slerp(newLocalShipRotation, Engine::FromEuler(angles), FlyRollLerp));
+}
+
+glm::vec2 Steering::LocalFrameFixedVelocity() const {
+    const float step = GameTime::Instance().DeltaFixed();
+    return step == 0 ? glm::vec2(0) : (shipTargetLocalPosition - glm::vec2(ship->LocalPosition())) / step;
+}
+
+} // namespace Vornhalt
