@@ -1,5 +1,6 @@
 #include "engine/render/lighting/Light.h"
 #include "engine/render/material/Material.h"
+#include "services/customlevels/LevelDefinitionSerializer.h"
 #include "support/Pictures.h"
 #include "support/WorldTest.h"
 #include "world/sky/TransitionHub.h"
@@ -89,6 +90,22 @@ TEST_F(Zones, TheStreakTierDimsTheSunsAndSharpensTheRim) {
         EXPECT_EQ(sun->intensity, intensity) << level;
         EXPECT_EQ(Ground().GetFloat(ZoneGroundInstance::rimPowerId), rimPower) << level;
     }
+}
+
+TEST_F(Zones, ComeBackFromTheirDocuments) {
+    namespace Serializer = LevelDefinitionSerializer;
+    const Ref<ZoneSetting> zone = Engine::CreateAsset<ZoneSetting>();
+    zone->zoneId = "dusk";
+    zone->lights = Engine::CreateAsset<ZoneLight>();
+    zone->lights->SetColor(7, {0.5f, 0.25f, 1});
+    zone->ground = Engine::CreateAsset<ZoneGround>();
+    zone->ground->groundRimColor = Color::cyan;
+    zone->ground->groundMetallic = 0.75f;
+
+    const Ref<ZoneSetting> loaded = Serializer::LoadZoneSetting(Serializer::Save(*zone));
+    EXPECT_EQ(loaded->IsEqualTo(zone), std::nullopt);
+    loaded->ground->groundMetallic = 0;
+    EXPECT_EQ(loaded->IsEqualTo(zone), "ground groundMetallic");
 }
 
 } // namespace
