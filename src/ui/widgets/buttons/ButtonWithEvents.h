@@ -26,6 +26,11 @@ public:
     const Engine::ColorBlock& OriginalColors() const { return originalColors; }
     const Engine::ColorBlock& CurrentColorBlock() const { return currentColorBlock; }
 
+    /// Shows these, and comes back to them from now on.
+    void SetOriginalColors(const Engine::ColorBlock& newColors) {
+        SetColors(currentColorBlock = originalColors = newColors);
+    }
+
     void OnSelect() override;
     void OnDeselect() override;
 
