@@ -53,6 +53,8 @@ public:
     glm::vec2 FlightTarget(const Pickup& pickup) const;
     /// In the walker's frame, without `ShipOffset`.
     glm::vec3 ShipLocalPosition() const { return {shipTargetLocalPosition + tweenPosition, 0}; }
+    /// Where the steering has put the ship, without the tween between modes.
+    glm::vec2 ShipTargetLocalPosition() const { return shipTargetLocalPosition; }
 
     /// Whether the note is still to be hit, and near enough to its time for a finger or a button to reach it.
     bool IsInReach(const Pickup& pickup) const;
