@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/modules/ApplicationModule.h"
-#include "input/ControlType.h"
 
 #include <string>
 #include <string_view>

@@ -2,8 +2,6 @@
 
 #include "ui/views/View2D.h"
 
-#include <string>
-
 namespace Engine {
 class Button;
 class Text;
@@ -34,6 +32,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnLateUpdate() override;
     void SetPersonalizedAds(bool isAllowed);
 
     Ref<Engine::Button> termsOfService;
@@ -42,12 +41,11 @@ private:
     Ref<Engine::Button> personalizedAds;
     Ref<Engine::Text> personalizedAdsValue;
     Ref<Engine::Button> agree;
-    /// Each is a web address, or the path of a page among the content.
-    std::string termsOfServiceAddress;
-    std::string engineAnalyticsAddress;
-    std::string adNetworkAddress;
 
     bool prefPersonalizedAds = false;
+    bool isOpen = false;
+    /// What the menu behind it had selected.
+    Ref<Engine::SceneObject> selectionBehind;
 };
 
 } // namespace Vornhalt

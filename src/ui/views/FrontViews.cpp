@@ -1,0 +1,48 @@
+#include "ui/views/FrontViews.h"
+
+#include "engine/content/Fields.h"
+#include "ui/indicators/UIIndicatorList.h"
+#include "ui/widgets/UIConfirmDialog.h"
+#include "ui/widgets/list/UIList.h"
+
+namespace Vornhalt {
+
+ENGINE_REGISTER(ViewTitleMenu);
+ENGINE_REGISTER(ViewLanguageMenu);
+ENGINE_REGISTER(ViewStartMenu);
+ENGINE_REGISTER(ViewExtraCredits);
+
+void ViewLanguageMenu::OnValidation(const OperationResultHandler& handler) {
+    View::OnValidation(handler);
+    list = GetElement<UIList>("List - Menu");
+}
+
+void ViewStartMenu::Describe(Engine::Fields& fields) {
+    fields("buttonBelowList", buttonBelowList);
+}
+
+void ViewStartMenu::TransitionIn(bool left) {
+    AnimatedView::TransitionIn(left);
+    confirmDialog->Owner().SetActive(false);
+}
+
+void ViewStartMenu::OnValidation(const OperationResultHandler& handler) {
+    View::OnValidation(handler);
+    listStart = GetElement<UIList>("*/List - StartMenu");
+    confirmDialog = GetElement<UIConfirmDialog>("*/PopupQuestion");
+    if (confirmDialog)
+        confirmDialog->Validate(handler);
+}
+
+void ViewStartMenu::OnLateUpdate() {
+    // The list ties its rows into a ring whenever it is filled, which keys and pads could never leave.
+    if (buttonBelowList && listStart->First() && listStart->Buttons().back())
+        listStart->Buttons().back()->navigation.down = buttonBelowList;
+}
+
+void ViewExtraCredits::OnValidation(const OperationResultHandler& handler) {
+    View::OnValidation(handler);
+    inputIndicators = GetElement<UIIndicatorList>("*/InputIndicators");
+}
+
+} // namespace Vornhalt

@@ -1,0 +1,27 @@
+#include "ui/views/StatusViews.h"
+
+#include "engine/content/Fields.h"
+#include "flow/session/PlayerSetting.h"
+
+namespace Vornhalt {
+
+ENGINE_REGISTER(ViewGameStart);
+ENGINE_REGISTER(ViewLoadFailed);
+ENGINE_REGISTER(ViewSaveFailed);
+ENGINE_REGISTER(ViewControllerDisconnected);
+
+void ViewControllerDisconnected::UpdateState(const std::vector<std::shared_ptr<PlayerSetting>>& players) {
+    const std::size_t activeLayout = players.size() == 1 ? 0 : players.size() == 2 ? 1 : 2;
+    for (std::size_t layout = 0; layout < layouts.size(); ++layout)
+        for (std::size_t slot = 0; slot < layouts[layout].size(); ++slot)
+            layouts[layout][slot]->Owner().SetActive(layout == activeLayout && slot < players.size() &&
+                                                     !players[slot]->input.IsConnected());
+}
+
+void ViewControllerDisconnected::OnValidation(const OperationResultHandler&) {
+    layouts.clear();
+    for (const Ref<Engine::Transform>& layout : Transform().Children())
+        layouts.emplace_back(layout->Children().begin(), layout->Children().end());
+}
+
+} // namespace Vornhalt
