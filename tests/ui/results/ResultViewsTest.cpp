@@ -1,0 +1,87 @@
+#include "audio/cutscene/LinkedValues.h"
+#include "engine/content/Assets.h"
+#include "engine/render/texture/Sprite.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/application/ApplicationSession.h"
+#include "gameplay/scoring/PlayerGameSession.h"
+#include "services/badges/BadgeDefinitions.h"
+#include "services/profile/LevelScores.h"
+#include "support/InputTest.h"
+#include "support/Pictures.h"
+#include "ui/results/ViewGameResultStats.h"
+#include "ui/results/ViewGameResults.h"
+
+namespace Vornhalt {
+namespace {
+
+class ResultViews : public Testing::InputTest {
+public:
+    ResultViews() {
+        ApplicationSession::Initialize();
+        root = LoadObjects(
+            "<Object name='Canvas'><Canvas/><CanvasScaler/><Object template='ui/results/Views'/></Object>");
+    }
+
+    template <class T>
+    Ref<T> At(std::string_view path) const {
+        return root->Transform().Find(path)->Owner().GetComponent<T>();
+    }
+    std::string TextAt(std::string_view path) const { return At<Engine::Text>(path)->String(); }
+
+    Ref<Engine::SceneObject> root;
+    Ref<BadgeDefinitions> badges = Engine::Assets::Load<BadgeDefinitions>("ui/results/Badges");
+};
+
+TEST_F(ResultViews, PlayedOrSkippedTheScoreEndsOnTheResult) {
+    const struct {
+        int score, previousBest;
+        float percent;
+        bool isSkipped;
+        const char* percentText;
+        float newBest, glow;
+    } cases[] = {{12345, 12345, 0.75f, false, "75%", 1, 0},
+                 {300, 400, 0.7499f, true, "75%", 0, 0.5f},
+                 {0, 0, 0, true, "0%", 1, 0}};
+    const auto view = At<ViewGameResults>("*/ViewGameResult");
+    for (const auto& [score, previousBest, percent, isSkipped, percentText, newBest, glow] : cases) {
+        SCOPED_TRACE(score);
+        view->FirstShow();
+        view->Populate({.percent = percent, .score = score}, {.score = previousBest}, nullptr);
+        view->TransitionIn(true);
+        Step();
+        EXPECT_TRUE(view->GetIsInFirstTransitionIn());
+        EXPECT_EQ(TextAt("*/ScoreSize"), "0");
+        isSkipped ? view->FinalizeFirstTransitionIn(true) : RunFor(3);
+
+        EXPECT_FALSE(view->GetIsInFirstTransitionIn());
+        EXPECT_EQ(TextAt("*/ScoreSize"), std::to_string(score));
+        EXPECT_EQ(TextAt("*/PercentageSize"), percentText);
+        EXPECT_EQ(At<Engine::CanvasGroup>("*/NewBest")->alpha, newBest);
+        EXPECT_EQ(At<DataFloat>("*/GlowScore")->value, glow);
+        EXPECT_EQ(At<Engine::Text>("*/CompletionFeedback")->IsEnabled(), percent >= 0.75f);
+    }
+    EXPECT_EQ(PVBehaviour::LoggedFailureCount(), 0);
+}
+
+TEST_F(ResultViews, StatisticsCountTheRestAsOkAndNeverRoundABestUpToAHundred) {
+    const auto player = session->Join();
+    PlayerScore& score = player->playerGameSession->PlayerScore;
+    const auto stats = At<ViewGameResultStats>("*/ViewGameResultStatScreen");
+    stats->Populate(*player, {}, nullptr, *badges);
+    EXPECT_EQ(TextAt("*/ResultcardOk/Number"), "0 (0%)");
+    EXPECT_EQ(TextAt("*/PersonalBestScoreText"), "");
+
+    score.TotalMaxEvents = 100;
+    score.perfectCount = 29;
+    score.greatCount = score.goodCount = 30;
+    const LevelScores best{.percent = 0.997f};
+    stats->Populate(*player, {}, &best, *badges);
+    EXPECT_EQ(TextAt("*/ResultcardPerfect/Number"), "29 (29%)");
+    EXPECT_EQ(TextAt("*/ResultcardOk/Number"), "11 (11%)");
+    EXPECT_EQ(TextAt("*/ResultcardPercentage/PersonalBestTopicText"), "BEST 99%");
+}
+
+} // namespace
+} // namespace Vornhalt
