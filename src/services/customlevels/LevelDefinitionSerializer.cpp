@@ -7,6 +7,7 @@
 #include "flow/session/LevelDefinition.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
 #include "gameplay/chart/ModesInTimeSerializer.h"
+#include "world/zones/ZoneSetting.h"
 
 namespace Vornhalt::LevelDefinitionSerializer {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 using Tovrask::LevelDefinition;
 using Tovrask::LevelSceneDefinition;
 using ZunJSON::JSONNode;
+
+constexpr const char* assetKeys[] = {"a0", "a1", "a2", "b0", "b1", "c0"};
 
 void LoadSceneDefinition(const JSONNode& node, LevelSceneDefinition& scene) {
     scene.sceneName = node["sceneName"].AsText();
@@ -64,6 +67,72 @@ JSONNode Save(const LevelSceneDefinition& scene) {
     JSONNode node;
     node["sceneName"].SetAsText(scene.sceneName);
     return node;
+}
+
+JSONNode Save(const ZoneSetting& zone) {
+    JSONNode node;
+    node["zoneId"].SetAsText(zone.zoneId);
+    node.Set("lights", Save(*zone.lights));
+    node.Set("ground", Save(*zone.ground));
+    return node;
+}
+
+JSONNode Save(const ZoneLight& lights) {
+    JSONNode node;
+    for (int index = 0; index < ZoneLight::Count; ++index)
+        node[index].SetAsText(Save(lights.GetColor(index)));
+    return node;
+}
+
+JSONNode Save(const ZoneGround& ground) {
+    JSONNode node;
+    node["groundColor"].SetAsText(Save(ground.groundColor));
+    node["groundRimColor"].SetAsText(Save(ground.groundRimColor));
+    node["groundRimPower"].SetAsFloat(ground.groundRimPower);
+    node["groundSmoothness"].SetAsFloat(ground.groundSmoothness);
+    node["groundMetallic"].SetAsFloat(ground.groundMetallic);
+    return node;
+}
+
+JSONNode Save(const ZoneAssets& assets) {
+    JSONNode node;
+    for (std::size_t index = 0; index < assets.colors.size(); ++index)
+        node[assetKeys[index]].SetAsText(Save(assets.colors[index]));
+    return node;
+}
+
+Ref<ZoneSetting> LoadZoneSetting(const JSONNode& node) {
+    const auto zone = Engine::CreateAsset<ZoneSetting>();
+    zone->zoneId = node["zoneId"].AsText();
+    zone->lights = LoadLights(node["lights"]);
+    zone->Own(*zone->lights);
+    zone->ground = LoadGround(node["ground"]);
+    zone->Own(*zone->ground);
+    return zone;
+}
+
+Ref<ZoneLight> LoadLights(const JSONNode& node) {
+    const auto lights = Engine::CreateAsset<ZoneLight>();
+    for (int index = 0; index < ZoneLight::Count; ++index)
+        lights->SetColor(index, LoadColor(node[index].AsText()));
+    return lights;
+}
+
+Ref<ZoneGround> LoadGround(const JSONNode& node) {
+    const auto ground = Engine::CreateAsset<ZoneGround>();
+    ground->groundColor = LoadColor(node["groundColor"].AsText());
+    ground->groundRimColor = LoadColor(node["groundRimColor"].AsText());
+    ground->groundRimPower = node["groundRimPower"].AsFloat();
+    ground->groundSmoothness = node["groundSmoothness"].AsFloat();
+    ground->groundMetallic = node["groundMetallic"].AsFloat();
+    return ground;
+}
+
+Ref<ZoneAssets> LoadAssets(const JSONNode& node) {
+    const auto assets = Engine::CreateAsset<ZoneAssets>();
+    for (std::size_t index = 0; index < assets->colors.size(); ++index)
+        assets->colors[index] = LoadColor(node[assetKeys[index]].AsText());
+    return assets;
 }
 
 std::string Save(const Color& color) {

@@ -5,7 +5,11 @@
 
 namespace Vornhalt {
 class MusicDefinition;
-}
+class ZoneAssets;
+class ZoneGround;
+class ZoneLight;
+class ZoneSetting;
+} // namespace Vornhalt
 
 namespace Vornhalt::Tovrask {
 class LevelDefinition;
@@ -24,6 +28,17 @@ Ref<Tovrask::LevelDefinition> LoadLevelDefinition(const ZunJSON::JSONNode& node,
                                                   const SongLookup& getSongById);
 
 ZunJSON::JSONNode Save(const Tovrask::LevelSceneDefinition& scene);
+
+/// Without its fog.
+ZunJSON::JSONNode Save(const ZoneSetting& zone);
+ZunJSON::JSONNode Save(const ZoneLight& lights);
+ZunJSON::JSONNode Save(const ZoneGround& ground);
+ZunJSON::JSONNode Save(const ZoneAssets& assets);
+// New assets, for the caller to give an owner or destroy.
+Ref<ZoneSetting> LoadZoneSetting(const ZunJSON::JSONNode& node);
+Ref<ZoneLight> LoadLights(const ZunJSON::JSONNode& node);
+Ref<ZoneGround> LoadGround(const ZunJSON::JSONNode& node);
+Ref<ZoneAssets> LoadAssets(const ZunJSON::JSONNode& node);
 
 /// "r,g,b,a".
 std::string Save(const Color& color);

@@ -26,7 +26,8 @@ void GameCamera::AddEndAnimation() {
     player->SplineGeometryOutro();
     player->playerHUD->OnEndAnimation();
     Engine::Canvas* canvas = &*player->canvas;
-    DelayedAction::UnscaledTime().Delay(secondsUntilHudIsOff, {canvas, [canvas] { canvas->SetEnabled(false); }});
+    DelayedAction::UnscaledTime().Delay(secondsUntilHudIsOff,
+                                        {canvas, [canvas] { canvas->SetEnabled(false); }});
 
     SetFilming(false);
     if (streakSettings)
@@ -37,7 +38,8 @@ void GameCamera::AddEndAnimation() {
 }
 
 void GameCamera::CreateEndWalker() {
-    endWalker = Engine::SceneObject::Create("EndWalker", playerWalker->Transform().Parent())->AddComponent<Walker>();
+    endWalker =
+        Engine::SceneObject::Create("EndWalker", playerWalker->Transform().Parent())->AddComponent<Walker>();
     endWalker->levelManager = playerWalker->levelManager;
     endWalker->lookAhead = playerWalker->lookAhead;
     endWalker->walkerSpeed = playerWalker->Speed();
@@ -76,7 +78,8 @@ void GameCamera::UpdateEndAnimation() {
 
     const float riseSpeed =
         player->gameSession->isInFirstBoot ? 0 : EndCameraYChange.Evaluate(Engine::Time::Now() - endedAt);
-    endWalker->SetPosInSpline(endWalker->PosInSpline() + glm::vec3(0, riseSpeed, endWalker->walkerSpeed) * seconds);
+    endWalker->SetPosInSpline(endWalker->PosInSpline() +
+                              glm::vec3(0, riseSpeed, endWalker->walkerSpeed) * seconds);
     endWalker->SnapToPosition();
 
     playerWalker->SetPosInSplineZ(playerWalker->PosInSplineZ() + playerWalker->Speed() * seconds);

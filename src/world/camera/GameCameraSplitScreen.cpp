@@ -18,7 +18,8 @@ Engine::Rect Cell(int count, int playerIndex) {
     if (count <= 1)
         return {0, 0, 1, 1};
     const float x = 0.5f * (playerIndex % 2);
-    return count == 2 ? Engine::Rect{x, 0, 0.5f, 1} : Engine::Rect{x, 0.5f * (1 - playerIndex / 2), 0.5f, 0.5f};
+    return count == 2 ? Engine::Rect{x, 0, 0.5f, 1}
+                      : Engine::Rect{x, 0.5f * (1 - playerIndex / 2), 0.5f, 0.5f};
 }
 
 } // namespace

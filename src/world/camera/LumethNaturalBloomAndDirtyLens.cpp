@@ -83,7 +83,8 @@ void LumethNaturalBloomAndDirtyLens::Render(const Engine::FilterContext& context
         const Engine::Texture& larger = sharp ? **sharp : context.source;
         sharp = Drawn(larger, larger.Size() / 2, lens, downsample);
         const float spread = levels[index].spread;
-        glows[index] = Blurred(*Blurred(**sharp, lens, spread * blurSize / 2), lens, spread * (blurSize / 2 + 1));
+        glows[index] =
+            Blurred(*Blurred(**sharp, lens, spread * blurSize / 2), lens, spread * (blurSize / 2 + 1));
         lens.SetTexture(levels[index].textureId, **glows[index]);
     }
     Engine::Graphics::Blit(&context.source, context.destination, lens, composite);

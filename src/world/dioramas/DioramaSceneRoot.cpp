@@ -8,14 +8,12 @@ void DioramaSceneRoot::OnValidateSceneRoot(const OperationResultHandler&) {
     dioramaManager = GetElement<DioramaSceneManager>("*/SceneManager");
 }
 
-void DioramaSceneRoot::OnStart() {
-    // It may have been asked for in the update that loaded it.
-    if (!isShown)
+void DioramaSceneRoot::OnAwake() {
+    if (dioramaManager)
         HideDiorama();
 }
 
 void DioramaSceneRoot::ShowDiorama(bool isSingleplayer, int activeScene) {
-    isShown = true;
     activeSceneIndex = activeScene;
     dioramaManager->Owner().SetActive(true);
     dioramaManager->SetActiveScene(activeScene);
@@ -23,7 +21,6 @@ void DioramaSceneRoot::ShowDiorama(bool isSingleplayer, int activeScene) {
 }
 
 void DioramaSceneRoot::HideDiorama() {
-    isShown = false;
     dioramaManager->Owner().SetActive(false);
 }
 

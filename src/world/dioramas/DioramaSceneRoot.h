@@ -18,10 +18,9 @@ public:
 
 private:
     void OnValidateSceneRoot(const OperationResultHandler& handler) override;
-    void OnStart() override;
+    void OnAwake() override;
 
     int activeSceneIndex = 0;
-    bool isShown = false;
 };
 
 } // namespace Vornhalt::Modules::DioramaModules

@@ -48,7 +48,8 @@ void ScrollingUVs::Describe(Engine::Fields& fields) {
 void ScrollingUVs::OnEnable() {
     renderer = Owner().GetComponent<Engine::Renderer>();
     textureId = textureName;
-    updateByScript = renderer && materialIndex >= 0 && materialIndex < std::ssize(renderer->SharedMaterials());
+    updateByScript =
+        renderer && materialIndex >= 0 && materialIndex < std::ssize(renderer->SharedMaterials());
     if (!updateByScript)
         return;
     for (const PropertyId id : {scrollId, textureId == Engine::mainTextureId ? mainScrollId : maskScrollId}) {
@@ -68,7 +69,8 @@ void ScrollingUVs::OnLateUpdate() {
 }
 
 Engine::Material& ScrollingUVs::Scrolled() const {
-    return UseSharedMaterial ? *renderer->SharedMaterial(materialIndex) : renderer->OwnMaterial(materialIndex);
+    return UseSharedMaterial ? *renderer->SharedMaterial(materialIndex)
+                             : renderer->OwnMaterial(materialIndex);
 }
 
 void SetMaterialArray::Describe(Engine::Fields& fields) {

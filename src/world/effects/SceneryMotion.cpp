@@ -25,7 +25,8 @@ ENGINE_REGISTER(ChromaFX);
 void AsteriodRotation::OnStartGame(Tovrask::GameSession&) {
     Engine::Random& random = Engine::Random::Shared();
     const glm::quat heading = Engine::LookRotation(random.OnUnitSphere());
-    randomVector = Engine::ToEuler(heading * Engine::AngleAxis(random.Range(0.f, 360.f), Engine::Axis::forward));
+    randomVector =
+        Engine::ToEuler(heading * Engine::AngleAxis(random.Range(0.f, 360.f), Engine::Axis::forward));
 }
 
 void AsteriodRotation::UpdateGame(double, float) {

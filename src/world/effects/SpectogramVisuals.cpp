@@ -151,7 +151,8 @@ void SpectogramObjects::OnUpdate() {
     for (std::size_t index = 0; index < Objects.size(); ++index) {
         const glm::vec3 growth = ScaleMask * (std::isnan(levels[index]) ? 0 : levels[index]);
         Objects[index]->SetLocalScale(Scale ? 1.f + growth : glm::vec3(1));
-        Objects[index]->SetLocalPosition(Offset * static_cast<float>(index) + (Position ? growth : glm::vec3(0)));
+        Objects[index]->SetLocalPosition(Offset * static_cast<float>(index) +
+                                         (Position ? growth : glm::vec3(0)));
     }
 }
 

@@ -83,7 +83,8 @@ void LayerOcclusion::OnLoaded() {
     if (!std::exchange(ResetLayersOfOccludees, false) && !shouldSort)
         return;
     for (const Ref<Engine::Transform>& parent : parentsOfOccludees)
-        for (const Ref<Engine::Renderer>& renderer : parent->Owner().GetComponentsInChildren<Engine::Renderer>())
+        for (const Ref<Engine::Renderer>& renderer :
+             parent->Owner().GetComponentsInChildren<Engine::Renderer>())
             renderer->Owner().layer = shouldSort ? LayerAt(renderer->WorldBounds().center) : 0;
 }
 

@@ -200,7 +200,8 @@ Applications::StateFactory LevelSceneRoot::NewStartState() {
 
 std::shared_ptr<GameSession> LevelSceneRoot::CreateDeveloperSession() {
     if (!LevelInEditor || DifficultyInEditor.empty())
-        throw std::runtime_error(Name() + " needs a LevelInEditor and a DifficultyInEditor to be started from");
+        throw std::runtime_error(Name() +
+                                 " needs a LevelInEditor and a DifficultyInEditor to be started from");
     PlayersInEditor = Engine::Clamp(PlayersInEditor, 1, GameSession::MAX_PLAYERS);
 
     const std::shared_ptr<GameSession> session = GameSession::Create();
@@ -217,7 +218,8 @@ std::shared_ptr<GameSession> LevelSceneRoot::CreateDeveloperSession() {
 
     for (int index = 0; index < PlayersInEditor; ++index) {
         const std::shared_ptr<PlayerSetting> player = session->Join();
-        player->SetDifficulty(DifficultyInEditor[std::min<std::size_t>(index, DifficultyInEditor.size() - 1)]);
+        player->SetDifficulty(
+            DifficultyInEditor[std::min<std::size_t>(index, DifficultyInEditor.size() - 1)]);
         if (index == 0)
             RemapJoystickAssigner::AssignAllControllers(player->input.remapPlayer);
         else

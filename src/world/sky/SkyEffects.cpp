@@ -115,7 +115,8 @@ void CubemapBlendEffect::Describe(Engine::Fields& fields) {
 Engine::Material& CubemapBlendEffect::MaterialWithSkies(std::string_view shaderPath) {
     Engine::Material& material = OwnMaterial(*this, shaderPath);
     const Ref<Engine::Cubemap> black = TovraskFog::BlackCubemap();
-    TovraskFog::SendCubemapsToMaterial(material, corners, CubemapA ? CubemapA : black, CubemapB ? CubemapB : black);
+    TovraskFog::SendCubemapsToMaterial(material, corners, CubemapA ? CubemapA : black,
+                                       CubemapB ? CubemapB : black);
     material.SetFloat(cubemapTId, CubemapT);
     return material;
 }

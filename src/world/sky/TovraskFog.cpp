@@ -119,12 +119,12 @@ void TovraskFog::PreparePicture() {
     }
 
     // Everything goes to the camera, or is set anew for each, as every player has a sky of their own.
-    const Engine::Fog fog{
-        .color = cachedCamera->backgroundColor.WithAlpha(1),
-        .sky = sky,
-        .start = startDistance,
-        .end = cachedCamera->farClip,
-        .curve = LinearToEaseInOut < 0.5f ? Engine::FogCurve::Linear : Engine::FogCurve::EaseInOut};
+    const Engine::Fog fog{.color = cachedCamera->backgroundColor.WithAlpha(1),
+                          .sky = sky,
+                          .start = startDistance,
+                          .end = cachedCamera->farClip,
+                          .curve = LinearToEaseInOut < 0.5f ? Engine::FogCurve::Linear
+                                                            : Engine::FogCurve::EaseInOut};
     fog.WriteTo(cachedCamera->values);
     cachedCamera->values.SetTexture(customSkyboxId, sky);
     cachedCamera->values.SetFloat(customFogFactorId, CustomFogFactor);

@@ -21,9 +21,14 @@ struct LightPlace {
 };
 
 /// In the order of `SkyColors`.
-constexpr LightPlace lightPlaces[] = {
-    {"Light Up", false},   {"Light North", true}, {"Light East", false},            {"Light South", true},
-    {"Light West", true},  {"Light Down", false}, {"Directional Light Main", true}, {"Directional Light Fill", true}};
+constexpr LightPlace lightPlaces[] = {{"Light Up", false},
+                                      {"Light North", true},
+                                      {"Light East", false},
+                                      {"Light South", true},
+                                      {"Light West", true},
+                                      {"Light Down", false},
+                                      {"Directional Light Main", true},
+                                      {"Directional Light Fill", true}};
 constexpr int mainSun = 6;
 constexpr int fillSun = 7;
 

@@ -9,7 +9,8 @@
 namespace Vornhalt {
 namespace {
 
-constexpr SkyLightIntensity defaultLevels[] = {{0.4f, 0.4f, 3}, {0.3f, 0.3f, 5}, {0.2f, 0.2f, 8}, {0.1f, 0.1f, 10}};
+constexpr SkyLightIntensity defaultLevels[] = {
+    {0.4f, 0.4f, 3}, {0.3f, 0.3f, 5}, {0.2f, 0.2f, 8}, {0.1f, 0.1f, 10}};
 constexpr float leastRimPower = 0.01f;
 
 } // namespace

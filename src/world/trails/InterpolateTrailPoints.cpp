@@ -26,7 +26,8 @@ std::vector<glm::vec3> CalculateInterpolatedPoints(glm::vec3 a, glm::vec3 b, glm
 }
 
 std::vector<glm::vec3> CalculateInterpolatedPointsCathmull(glm::vec3 a, glm::vec3 b, glm::vec3 c, int num) {
-    return InnerPoints(num, [&](float t) { return BezierHelper::CatmullRom(a, b, c, Predict4th(a, b, c), t); });
+    return InnerPoints(num,
+                       [&](float t) { return BezierHelper::CatmullRom(a, b, c, Predict4th(a, b, c), t); });
 }
 
 glm::vec3 Predict4th(glm::vec3 a, glm::vec3 b, glm::vec3 c) {

@@ -39,7 +39,8 @@ void SplineGuideLine::OnLateUpdate() {
         return;
     timer += Engine::Time::Delta();
     if (!isDown)
-        SetOpacity(Engine::Lerp(faintest, color.a, (1 - std::cos(2 * Engine::pi * timer / pulseSeconds)) / 2));
+        SetOpacity(
+            Engine::Lerp(faintest, color.a, (1 - std::cos(2 * Engine::pi * timer / pulseSeconds)) / 2));
     if (timer <= (isDown ? downTime : pulseSeconds))
         return;
     timer = 0;

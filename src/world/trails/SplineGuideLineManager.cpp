@@ -34,7 +34,8 @@ void SplineGuideLineManager::ShowFlybyLines() {
 void SplineGuideLineManager::OnLateUpdate() {
     if (isHidden || !walker || !walker->levelManager)
         return;
-    if (const auto pose = walker->levelManager->GetCurrentPositionAndRotation(walker->PosInSplineZ() + zOffset))
+    if (const auto pose =
+            walker->levelManager->GetCurrentPositionAndRotation(walker->PosInSplineZ() + zOffset))
         Transform().SetPositionAndRotation(pose->Position, pose->Rotation);
 }
 

@@ -158,7 +158,8 @@ void Trail::InsertInterpolatedPoints() {
     float delay = 0;
     for (const glm::vec3& position : InterpolateTrailPoints::CalculateInterpolatedPoints(
              points[1].position, points[0].position, here.position, InterpolatedPoints)) {
-        InsertPoint({points[0].timeCreated + delay, position, Engine::Lerp(points[0].rotation, here.rotation, delay)});
+        InsertPoint({points[0].timeCreated + delay, position,
+                     Engine::Lerp(points[0].rotation, here.rotation, delay)});
         delay += interval;
     }
 }

@@ -29,7 +29,8 @@ void ZoneGroundInstance::SetValuesToMaterial(Engine::ShaderValues& material) con
     material.SetFloat(metallicId, groundMetallic);
 }
 
-void ZoneGroundInstance::Lerp(const ZoneGroundInstance& from, const ZoneGroundInstance& toZone, float percent) {
+void ZoneGroundInstance::Lerp(const ZoneGroundInstance& from, const ZoneGroundInstance& toZone,
+                              float percent) {
     groundColor = Engine::Lerp(from.groundColor, toZone.groundColor, percent);
     groundRimColor = Engine::Lerp(from.groundRimColor, toZone.groundRimColor, percent);
     groundSmoothness = Engine::Lerp(from.groundSmoothness, toZone.groundSmoothness, percent);
@@ -39,11 +40,12 @@ void ZoneGroundInstance::Lerp(const ZoneGroundInstance& from, const ZoneGroundIn
 std::optional<std::string> ZoneGroundInstance::IsEqualTo(Ref<ZoneGround> other) const {
     if (!other)
         return "other is null";
-    const std::pair<const char*, bool> matches[] = {{"groundColor", groundColor == other->groundColor},
-                                                    {"groundRimColor", groundRimColor == other->groundRimColor},
-                                                    {"groundRimPower", groundRimPower == other->groundRimPower},
-                                                    {"groundSmoothness", groundSmoothness == other->groundSmoothness},
-                                                    {"groundMetallic", groundMetallic == other->groundMetallic}};
+    const std::pair<const char*, bool> matches[] = {
+        {"groundColor", groundColor == other->groundColor},
+        {"groundRimColor", groundRimColor == other->groundRimColor},
+        {"groundRimPower", groundRimPower == other->groundRimPower},
+        {"groundSmoothness", groundSmoothness == other->groundSmoothness},
+        {"groundMetallic", groundMetallic == other->groundMetallic}};
     for (const auto& [name, isSame] : matches)
         if (!isSame)
             return name;

@@ -28,7 +28,7 @@ public:
     void Describe(Engine::Fields& fields) override;
     std::optional<std::string> IsEqualTo(Ref<ZoneAssets> other) const;
 
-private:
+    /// "assetA0", "assetA1", "assetA2", "assetB0", "assetB1" and "assetC0" in content.
     std::array<Color, 6> colors;
 };
 

@@ -36,7 +36,8 @@ void ZoneLightTransition::Apply(float progress) {
     fog->ValuesAreUpdates();
 }
 
-ZoneGroundTransition::ZoneGroundTransition(const ZoneGround& toZone, Engine::Material& material, float seconds)
+ZoneGroundTransition::ZoneGroundTransition(const ZoneGround& toZone, Engine::Material& material,
+                                           float seconds)
     : ITransition(seconds, 0), material(material), toValues(toZone) {
     fromValues.SetValuesFromMaterial(material);
 }

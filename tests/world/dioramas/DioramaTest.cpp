@@ -13,8 +13,9 @@ class Dioramas : public Testing::EngineTest {
 public:
     Dioramas() {
         for (const std::string& name : module->database.GetFirstAttribute<DioramaDatabase>()->dioramas)
-            module->AddDioramaScene(
-                Engine::Scenes::Load(name, Engine::LoadMode::Additive)->Roots()[0]->GetComponent<DioramaSceneRoot>());
+            module->AddDioramaScene(Engine::Scenes::Load(name, Engine::LoadMode::Additive)
+                                        ->Roots()[0]
+                                        ->GetComponent<DioramaSceneRoot>());
     }
 
     static std::vector<std::string> Filming() {

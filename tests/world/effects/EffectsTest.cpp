@@ -32,8 +32,10 @@ TEST_F(SceneryEffects, AShakeSettlesWhereItBegan) {
 TEST_F(SceneryEffects, ATextureScrollsUnlessItsShaderDoes) {
     WriteContent("Scroller.shader", "uniform vec4 _ScrollUV;\n#pragma vertex\n#pragma fragment\n");
     for (const bool byShader : {false, true}) {
-        const auto object = LoadObjects(fmt::format(R"(<Object><MeshRenderer><material><Material shader="{}"/></material>
-            </MeshRenderer><ScrollingUVs uvAnimationRate="2 0"/></Object>)", byShader ? "Scroller" : "shaders/Unlit"));
+        const auto object =
+            LoadObjects(fmt::format(R"(<Object><MeshRenderer><material><Material shader="{}"/></material>
+            </MeshRenderer><ScrollingUVs uvAnimationRate="2 0"/></Object>)",
+                                    byShader ? "Scroller" : "shaders/Unlit"));
         Step(30);
         const Engine::Material& material = *object->GetComponent<Engine::Renderer>()->SharedMaterial();
         EXPECT_NEAR(material.GetTextureOffset("_MainTex").x, byShader ? 0 : 1, 0.01);

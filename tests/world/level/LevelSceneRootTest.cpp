@@ -31,7 +31,8 @@ class LevelRoot : public Testing::InputTest {
 public:
     Ref<LevelSceneRoot> Load(std::string_view contents) {
         return LoadObjects(fmt::format(R"(<Object template="world/LevelScene">
-            <TransitionHub GroundMaterial="worlds/world0/looks#Ground"/>{}</Object>)", contents))
+            <TransitionHub GroundMaterial="worlds/world0/looks#Ground"/>{}</Object>)",
+                                       contents))
             ->GetComponent<LevelSceneRoot>();
     }
 
@@ -68,7 +69,9 @@ TEST_F(LevelRoot, IsThinnedForSeveralPlayersAndRestoredForOne) {
         <Object name="Trees"><DisableOnNumberOfPlayers><overrides><On platform="Linux" playerLimit="4"/></overrides>
           </DisableOnNumberOfPlayers></Object>
         <Object name="Snow"><ParticleSystem rate="40"/><ParticlesReducedOnNumberOfPlayers/></Object>)");
-    const auto object = [&](const char* name) -> auto& { return root->Transform().Find(name)->Owner(); };
+    const auto object = [&](const char* name) -> auto& {
+        return root->Transform().Find(name)->Owner();
+    };
     for (const int players : {2, 4, 1}) {
         Start(*root, players);
         EXPECT_EQ(object("Birds").IsActive(), players == 1);
@@ -78,7 +81,8 @@ TEST_F(LevelRoot, IsThinnedForSeveralPlayersAndRestoredForOne) {
 }
 
 TEST_F(LevelRoot, BuildsADevelopersSession) {
-    const auto root = Load(R"(<LevelSceneRoot levelSceneDefinition="worlds/world0/definition" PlayersInEditor="7"
+    const auto root =
+        Load(R"(<LevelSceneRoot levelSceneDefinition="worlds/world0/definition" PlayersInEditor="7"
         DifficultyInEditor="Easy, Hard" StartAtCustomTime="true" CustomTime="12">
         <LevelInEditor><LevelDefinition levelId="try"/></LevelInEditor></LevelSceneRoot>)");
     std::shared_ptr<GameSession> session;

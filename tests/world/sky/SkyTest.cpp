@@ -27,7 +27,8 @@ public:
     }
 
     Ref<Engine::SceneObject> AddWall() {
-        return LoadObjects(R"(<Object><MeshFilter mesh="test#Wall"/><MeshRenderer material="test#Green"/></Object>)");
+        return LoadObjects(
+            R"(<Object><MeshFilter mesh="test#Wall"/><MeshRenderer material="test#Green"/></Object>)");
     }
 
     static Color At(const Engine::Picture& picture, float x, float y) {
@@ -55,7 +56,8 @@ TEST_F(WorldSky, ThingsFadeIntoItTowardsTheFarPlane) {
     fog->CubemapA = fog->CubemapB = Sky("Red");
     fog->startDistance = 200;
     const auto wall = AddWall();
-    const std::pair<float, Color> cases[] = {{190, {0, 0.4f, 0}}, {400, {0.2f, 0.2f, 0}}, {595, {0.4f, 0, 0}}};
+    const std::pair<float, Color> cases[] = {
+        {190, {0, 0.4f, 0}}, {400, {0.2f, 0.2f, 0}}, {595, {0.4f, 0, 0}}};
     for (const auto& [distance, color] : cases) {
         wall->Transform().SetPosition({0, 0, distance});
         EXPECT_THAT(At(TakePicture(), 0.5f, 0.5f), LooksLike(color, 0.04f)) << distance;
@@ -63,7 +65,7 @@ TEST_F(WorldSky, ThingsFadeIntoItTowardsTheFarPlane) {
 }
 
 TEST_F(WorldSky, IsEachCamerasOwn) {
-    const auto other = LoadObjects(R"(<Object template="world/SkyCamera"><Camera viewport="0.5 0 0.5 1"/>
+    LoadObjects(R"(<Object template="world/SkyCamera"><Camera viewport="0.5 0 0.5 1"/>
         <TovraskFog CubemapA="test#Red" CubemapB="test#Blue" LightCubemapT="0.75"/></Object>)");
     camera->viewport = {0, 0, 0.5f, 1};
     fog->CubemapA = fog->CubemapB = Sky("Red");
@@ -79,12 +81,12 @@ TEST_F(WorldSky, TheLensAddsLightOnlyWhereTheQualityAllows) {
     lens->Owner().GetComponent<TovraskFog>()->CubemapA = fog->CubemapB;
     lens->lensDirtTexture = root->GetCustomLensDirtTexture(1);
     camera->SetEnabled(false);
-    const float plain = At(TakePicture(), 0.6f, 0.45f).r;
+    const float plain = At(TakePicture(), 0.6f, 0.4f).r;
     LumethSettings{0.7f, 0.6f, lens->lensDirtTexture, 0.4f, 0, 1}.Apply(lens);
-    EXPECT_EQ(At(TakePicture(), 0.6f, 0.45f).r, plain);
+    EXPECT_EQ(At(TakePicture(), 0.6f, 0.4f).r, plain);
 
     Engine::Quality::Select(1);
-    EXPECT_GT(At(TakePicture(), 0.6f, 0.45f).r, plain + 0.05f);
+    EXPECT_GT(At(TakePicture(), 0.6f, 0.4f).r, plain + 0.05f);
     // So small that its last blurs would have no pixels.
     lens->Owner().GetComponent<Engine::Camera>()->viewport = {0, 0, 0.02f, 0.02f};
     EXPECT_GT(At(TakePicture("TinyLens"), 0.01f, 0.01f).r, 0.3f);
@@ -93,7 +95,8 @@ TEST_F(WorldSky, TheLensAddsLightOnlyWhereTheQualityAllows) {
 TEST_F(WorldSky, CanAlsoBeFoggedAndComposedAfterTheFact) {
     camera->SetEnabled(false);
     AddWall()->Transform().SetPosition({0, 0, 50});
-    const std::string skies = R"(CubemapA="test#Red" CubemapB="test#Blue" CubemapT="1" left="0 0 1" left2="0 0 1"
+    const std::string skies =
+        R"(CubemapA="test#Red" CubemapB="test#Blue" CubemapT="1" left="0 0 1" left2="0 0 1"
                                  right="0 0 1" right2="0 0 1")";
     WriteContent("sky.xml", R"(<RenderTexture size="8 8"/>)");
     const std::string painter = "<TovraskDynamicSkybox TargetTexture=\"sky\" " + skies + "/>";
@@ -103,8 +106,8 @@ TEST_F(WorldSky, CanAlsoBeFoggedAndComposedAfterTheFact) {
         {painter + R"(<Compose ImageCount="4" Image2="sky"/>)", {0, 0, 0.4f}},
         {painter + R"(<Compose ImageCount="4" Image4="sky"/>)", Color::black}};
     for (const auto& [effects, color] : cases) {
-        const auto eye = LoadObjects("<Object><Camera farClip=\"100\"/><PostProcessVolume><effects>" + effects +
-                                     "</effects></PostProcessVolume></Object>");
+        const auto eye = LoadObjects("<Object><Camera farClip=\"100\"/><PostProcessVolume><effects>" +
+                                     effects + "</effects></PostProcessVolume></Object>");
         EXPECT_THAT(At(TakePicture(), 0.6f, 0.6f), LooksLike(color)) << effects;
         Engine::DestroyImmediate(eye);
     }

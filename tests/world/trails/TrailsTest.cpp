@@ -26,7 +26,8 @@ public:
 };
 
 TEST_F(WorldTrails, ALineFollowsItsObjectAndFadesOut) {
-    const auto object = LoadObjects(R"(<Object><LineRenderer/><LineTrails InterpolatedPoints="1"/></Object>)");
+    const auto object =
+        LoadObjects(R"(<Object><LineRenderer/><LineTrails InterpolatedPoints="1"/></Object>)");
     const auto trail = object->GetComponent<LineTrails>();
     const auto line = object->GetComponent<Engine::LineRenderer>();
     Fly(*object, 4, 0.1f);
@@ -37,7 +38,8 @@ TEST_F(WorldTrails, ALineFollowsItsObjectAndFadesOut) {
     EXPECT_EQ(trail->PointCount(), 20);
     ASSERT_EQ(line->positions.size(), 32u);
     EXPECT_EQ(line->positions[0], object->Transform().Position());
-    EXPECT_TRUE(std::ranges::is_sorted(line->positions, std::greater{}, [](glm::vec3 point) { return point.z; }));
+    EXPECT_TRUE(
+        std::ranges::is_sorted(line->positions, std::greater{}, [](glm::vec3 point) { return point.z; }));
 
     trail->Fade(false);
     RunFor(0.5);
@@ -90,7 +92,8 @@ TEST_F(WorldTrails, AValueChangerFadesItsTrailInAndOut) {
 }
 
 TEST_F(WorldTrails, AStreamerDriftsAwayAsLongAsItsPointsLive) {
-    const auto object = LoadObjects(R"(<Object><LineRenderer/><TrailMovement lifetime="1" velocity="0 0 9"/></Object>)");
+    const auto object =
+        LoadObjects(R"(<Object><LineRenderer/><TrailMovement lifetime="1" velocity="0 0 9"/></Object>)");
     RunFor(3);
     EXPECT_NEAR(object->GetComponent<Engine::LineRenderer>()->positions.back().z, -9, 0.4);
 }

@@ -1,5 +1,6 @@
 #include "engine/render/lighting/Light.h"
 #include "engine/render/material/Material.h"
+#include "services/customlevels/LevelDefinitionSerializer.h"
 #include "support/Pictures.h"
 #include "support/WorldTest.h"
 #include "world/sky/TransitionHub.h"
@@ -39,7 +40,8 @@ TEST_F(Zones, BlendLightAndGroundFirstAndTheFogAfterThem) {
     EnterZone("Dawn", 4);
     RunFor(2);
     EXPECT_NEAR(fog->LightCubemapT, 0.5, 0.01);
-    EXPECT_THAT(root->sky->GetColors()[1], LooksLike((night.lights->GetColor(1) + dawn.lights->GetColor(1)) * 0.5f));
+    EXPECT_THAT(root->sky->GetColors()[1],
+                LooksLike((night.lights->GetColor(1) + dawn.lights->GetColor(1)) * 0.5f));
     EXPECT_THAT(Ground().GetColor("_Tovrask_RimColor"),
                 LooksLike((night.ground->groundRimColor + dawn.ground->groundRimColor) * 0.5f));
     EXPECT_EQ(fog->startDistance, night.fog.fogStartDistance);
@@ -74,18 +76,36 @@ TEST_F(Zones, PassOverTheLightsThatASkyLacks) {
 }
 
 TEST_F(Zones, TheStreakTierDimsTheSunsAndSharpensTheRim) {
-    const auto sun = root->sky->Transform().Find("Directional Light Main")->Owner().GetComponent<Engine::Light>();
+    const auto sun =
+        root->sky->Transform().Find("Directional Light Main")->Owner().GetComponent<Engine::Light>();
     root->StartZones();
     const struct {
         int level;
         bool isInFreeFly;
         float intensity, rimPower;
-    } steps[] = {{2, false, 0.2f, 8}, {4, false, 0.2f, 8}, {-1, false, 0.2f, 8}, {0, true, 0, 8}, {0, false, 0.4f, 3}};
+    } steps[] = {
+        {2, false, 0.2f, 8}, {4, false, 0.2f, 8}, {-1, false, 0.2f, 8}, {0, true, 0, 8}, {0, false, 0.4f, 3}};
     for (const auto& [level, isInFreeFly, intensity, rimPower] : steps) {
         root->transitionHub->ApplyLevel(level, isInFreeFly);
         EXPECT_EQ(sun->intensity, intensity) << level;
         EXPECT_EQ(Ground().GetFloat(ZoneGroundInstance::rimPowerId), rimPower) << level;
     }
+}
+
+TEST_F(Zones, ComeBackFromTheirDocuments) {
+    namespace Serializer = LevelDefinitionSerializer;
+    const Ref<ZoneSetting> zone = Engine::CreateAsset<ZoneSetting>();
+    zone->zoneId = "dusk";
+    zone->lights = Engine::CreateAsset<ZoneLight>();
+    zone->lights->SetColor(7, {0.5f, 0.25f, 1});
+    zone->ground = Engine::CreateAsset<ZoneGround>();
+    zone->ground->groundRimColor = Color::cyan;
+    zone->ground->groundMetallic = 0.75f;
+
+    const Ref<ZoneSetting> loaded = Serializer::LoadZoneSetting(Serializer::Save(*zone));
+    EXPECT_EQ(loaded->IsEqualTo(zone), std::nullopt);
+    loaded->ground->groundMetallic = 0;
+    EXPECT_EQ(loaded->IsEqualTo(zone), "ground groundMetallic");
 }
 
 } // namespace
