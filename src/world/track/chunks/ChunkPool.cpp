@@ -10,6 +10,7 @@
 #include "world/track/chunks/ChunkInstance.h"
 #include "world/track/meshes/ChunkSplineGeometry.h"
 #include "world/walker/Walker.h"
+#include "world/scenery/Landscape.h"
 
 namespace Vornhalt::Level {
 namespace {
@@ -79,6 +80,7 @@ std::shared_ptr<ChunkInstance> ChunkPool::GetChunkInstanceByHashID(ChunkID hashI
     const auto blueprint = chunkBlueprintsByHashID.find(hashID);
     if (blueprint == chunkBlueprintsByHashID.end())
         return nullptr;
+    Landscape::BuildAll(blueprint->second->Controller());
     const std::shared_ptr<ChunkInstance> copy = blueprint->second->Clone();
     copy->AllowReuse = true;
     return copy;
