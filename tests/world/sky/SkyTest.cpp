@@ -64,6 +64,15 @@ TEST_F(WorldSky, ThingsFadeIntoItTowardsTheFarPlane) {
     }
 }
 
+TEST_F(WorldSky, ItsSunStaysBehindWhatIsTransparent) {
+    EnterZone("Sunrise");
+    camera->Transform().SetRotation(root->Transform().Find("*/Sun")->Rotation());
+    EXPECT_GT(At(TakePicture(), 0.5f, 0.5f).b, 0.6f);
+    LoadObjects(
+        R"(<Object position="0 0 20"><MeshFilter mesh="test#Wall"/><MeshRenderer color="#000000f0"/></Object>)");
+    EXPECT_LT(At(TakePicture(), 0.5f, 0.5f).r, 0.2f);
+}
+
 TEST_F(WorldSky, IsEachCamerasOwn) {
     LoadObjects(R"(<Object template="world/SkyCamera"><Camera viewport="0.5 0 0.5 1"/>
         <TovraskFog CubemapA="test#Red" CubemapB="test#Blue" LightCubemapT="0.75"/></Object>)");
