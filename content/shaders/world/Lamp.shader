@@ -22,7 +22,7 @@ void main() {
 #endif
     vec3 position = (objectToWorld * vec4(local, 1.0)).xyz;
     gl_Position = WorldToClip(position);
-    strength *= 1.0 - 0.5 * Rim(position, WorldNormal(), 1.0);
+    strength *= 1.1 - 0.4 * Rim(position, WorldNormal(), 1.0);
     color = vec4(TintedColor().rgb * _TintColor.rgb * strength, 1.0);
     PassFog(position);
 }

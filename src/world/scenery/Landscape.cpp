@@ -99,7 +99,8 @@ void Landscape::OnStart() {
 
 void Landscape::Build(std::span<const ImprovedSplineData> line) {
     const Terrain land(terrain, line, seed);
-    AddPiece("Terrain", materials).GetComponent<Engine::MeshFilter>()->OwnMesh().Edit() = land.BuildMesh();
+    for (Engine::MeshData& strip : land.BuildMeshes())
+        AddPiece("Terrain", materials).GetComponent<Engine::MeshFilter>()->OwnMesh().Edit() = std::move(strip);
 
     Engine::Random random(seed);
     const auto place = [&](const Props& kind, int index, float side) {

@@ -8,8 +8,9 @@
 namespace Vornhalt::Level {
 namespace {
 
-constexpr float rowSpacing = 20;
-constexpr int columnsPerSide = 17;
+constexpr float rowSpacing = 24;
+constexpr int rowsPerStrip = 8;
+constexpr int columnsPerSide = 15;
 constexpr int columnCount = 2 * columnsPerSide + 1;
 /// Over this distance from either end, the hills become the ones that all seams share.
 constexpr float seamLength = 90;
@@ -31,6 +32,7 @@ void TerrainStyle::Describe(Engine::Fields& fields) {
     fields("hillSize", hillSize);
     fields("colors", colors);
     fields("colorHeights", colorHeights);
+    fields("brightness", brightness);
     fields("poolHeight", poolHeight);
     fields("poolColor", poolColor);
 }
@@ -74,12 +76,7 @@ Engine::Color Terrain::FaceColor(float height) const {
     return style.colors.Evaluate(Engine::InverseLerp(style.colorHeights.x, style.colorHeights.y, height));
 }
 
-Engine::MeshData Terrain::BuildMesh() const {
-    struct Corner {
-        glm::vec3 position;
-        float height;
-    };
-    Engine::Random random(Engine::ToInt(seedOffset));
+std::vector<Terrain::Corner> Terrain::LayOutCorners(Engine::Random& random) const {
     const int lastRow = Engine::RoundToInt(length / rowSpacing);
     std::vector<Corner> corners;
     for (int row = 0; row <= lastRow; ++row) {
@@ -92,20 +89,23 @@ Engine::MeshData Terrain::BuildMesh() const {
             corners.push_back({Beside(along, aside) + height * Engine::Axis::up + overlap, height});
         }
     }
+    return corners;
+}
 
+Engine::MeshData Terrain::BuildStrip(std::span<const Corner> corners, Engine::Random& random) const {
     Engine::MeshData mesh;
     std::vector<int> poolIndices;
     const auto addFace = [&](std::array<int, 3> face) {
         const auto heightOf = [&](int corner) { return corners[face[corner]].height; };
         const bool isPool = std::max({heightOf(0), heightOf(1), heightOf(2)}) <= style.poolHeight;
-        const float shade = 1 + random.Range(-faceShadeSpread, faceShadeSpread);
+        const float shade = (isPool ? 1 : style.brightness) * (1 + random.Range(-faceShadeSpread, faceShadeSpread));
         const Engine::Color color =
             isPool ? style.poolColor : FaceColor((heightOf(0) + heightOf(1) + heightOf(2)) / 3);
         for (const int corner : face)
             (isPool ? poolIndices : mesh.indices)
                 .push_back(mesh.AddVertex(corners[corner].position, {}, color * Engine::Color(shade, shade, shade, 1)));
     };
-    for (int row = 0; row < lastRow; ++row) {
+    for (int row = 0; row + 1 < std::ssize(corners) / columnCount; ++row) {
         for (int column = 0; column + 1 < columnCount; ++column) {
             const int near = row * columnCount + column;
             const int far = near + columnCount;
@@ -118,6 +118,17 @@ Engine::MeshData Terrain::BuildMesh() const {
     mesh.indices.insert(mesh.indices.end(), poolIndices.begin(), poolIndices.end());
     mesh.RecalculateNormals();
     return mesh;
+}
+
+std::vector<Engine::MeshData> Terrain::BuildMeshes() const {
+    Engine::Random random(Engine::ToInt(seedOffset));
+    const std::vector<Corner> corners = LayOutCorners(random);
+    std::vector<Engine::MeshData> strips;
+    for (std::size_t first = 0; first + columnCount < corners.size(); first += rowsPerStrip * columnCount) {
+        const std::size_t count = std::min<std::size_t>((rowsPerStrip + 1) * columnCount, corners.size() - first);
+        strips.push_back(BuildStrip(std::span(corners).subspan(first, count), random));
+    }
+    return strips;
 }
 
 } // namespace Vornhalt::Level

@@ -9,7 +9,8 @@
 
 namespace Engine {
 class Fields;
-}
+class Random;
+} // namespace Engine
 
 namespace Vornhalt::Level {
 
@@ -22,6 +23,8 @@ struct TerrainStyle {
     /// From the lowest to the highest of `colorHeights`.
     Engine::Gradient colors;
     glm::vec2 colorHeights{-30, 100};
+    /// Multiplies the colours, so that snow can be brighter than the zone's ground.
+    float brightness = 1;
     /// Whatever lies lower is a level pool of this colour, in the second material.
     float poolHeight = -1000;
     Engine::Color poolColor = Engine::Color::white;
@@ -44,9 +47,17 @@ public:
     /// How far the ground is above that point.
     float HeightAt(float along, float aside) const;
 
-    Engine::MeshData BuildMesh() const;
+    /// In strips across the track, so that those out of sight cost nothing.
+    std::vector<Engine::MeshData> BuildMeshes() const;
 
 private:
+    struct Corner {
+        glm::vec3 position;
+        float height;
+    };
+
+    std::vector<Corner> LayOutCorners(Engine::Random& random) const;
+    Engine::MeshData BuildStrip(std::span<const Corner> corners, Engine::Random& random) const;
     glm::vec3 RightAt(float along) const;
     float Hills(glm::vec2 place) const;
     Engine::Color FaceColor(float height) const;

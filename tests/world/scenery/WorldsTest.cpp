@@ -1,4 +1,5 @@
-#include "engine/render/camera/Camera.h"
+#include "engine/render/material/Material.h"
+#include "engine/render/texture/Texture.h"
 #include "engine/render/renderers/MeshFilter.h"
 #include "flow/session/LevelSceneDefinition.h"
 #include "gameplay/chart/ModeInTime.h"
@@ -10,13 +11,15 @@
 #include "support/Pictures.h"
 #include "support/TrackTest.h"
 #include "world/dioramas/DioramaModule.h"
+#include "world/effects/SpectogramSignal.h"
 #include "world/level/LevelSceneRoot.h"
 #include "world/scenery/Landscape.h"
 #include "world/sky/TovraskFog.h"
-#include "world/track/chunks/ChunkController.h"
 #include "world/track/chunks/ChunkInstance.h"
 #include "world/walker/Walker.h"
 #include "world/zones/TransitionRunner.h"
+
+#include <set>
 
 #include <glm/gtx/closest_point.hpp>
 
@@ -110,7 +113,6 @@ TEST_P(Worlds, LeaveTheWayFreeAndDrawEachZoneWithinBudget) {
         EXPECT_EQ(Obstacle(chunk), "") << chunk.SceneObject()->Name();
         Testing::TakePicture(fmt::format("{}-{}", GetParam(), index));
         EXPECT_LT(Engine::Graphics::LastCounts().drawCalls, sceneryDrawCallBudget);
-        //LOOK
     }
 
     const auto dioramas = Engine::Resources::Load<DioramaModule>("DioramaModule")->database.GetFirstAttribute<DioramaDatabase>()->dioramas;
@@ -118,6 +120,24 @@ TEST_P(Worlds, LeaveTheWayFreeAndDrawEachZoneWithinBudget) {
     EXPECT_THAT(TakeLog(Engine::Log::Level::Error), testing::IsEmpty());
 }
 
+using FirstWorld = Worlds;
+
+TEST_P(FirstWorld, PulsesWithTheKickAndTheSpectrogram) {
+    const auto lamp = Engine::Assets::Load<Engine::Material>("world/materials#Kick");
+    const auto spectrum = root->Owner().GetComponentInChildren<SpectogramSignal>();
+    std::set<float> strengths;
+    std::set<float> levels;
+    while (walker->musicHandler->PlaybackTime() < 12) {
+        Step();
+        strengths.insert(lamp->GetColor("_TintColor").r);
+        levels.insert(spectrum->Levels()[2]);
+    }
+    EXPECT_GT(*strengths.rbegin() - *strengths.begin(), 0.2f);
+    EXPECT_GT(*levels.rbegin() - *levels.begin(), 0.2f);
+    EXPECT_TRUE(Engine::Assets::Load<Engine::Material>("world/materials#Spectrum")->GetTexture("_Spectogram"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FirstWorld, testing::Values("first-light"));
 INSTANTIATE_TEST_SUITE_P(Levels, Worlds, testing::Values("first-light", "night-market", "undertow", "zenith", "pixel-orchard", "iron-bloom", "glasswing"));
 
 } // namespace
