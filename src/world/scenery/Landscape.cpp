@@ -25,14 +25,18 @@ struct Spot {
     float size;
 };
 
-Spot ChooseSpot(const Landscape::Props& props, int index, float side, const Terrain& land, Engine::Random& random) {
+Spot ChooseSpot(const Landscape::Props& props, int index, float side, const Terrain& land,
+                Engine::Random& random) {
     const auto within = [&](glm::vec2 range) { return random.Range(range.x, range.y); };
     const bool isScattered = props.placement == Placement::Scattered;
-    const float along = glm::mix(props.along.x, props.along.y, (index + (isScattered ? random.Value() : 0.5f)) / props.count);
+    const float along =
+        glm::mix(props.along.x, props.along.y, (index + (isScattered ? random.Value() : 0.5f)) / props.count);
     const float aside = side * within(props.aside);
     const bool isGrounded = !props.floats && props.placement != Placement::Gate;
     const float height = within(props.height) + (isGrounded ? land.HeightAt(along, aside) : 0);
-    const float heading = isScattered ? within({0, 360}) : Engine::ToEuler(land.TrackAt(along).Rotation).y + (side < 0 ? 180 : 0);
+    const float heading = isScattered
+                              ? within({0, 360})
+                              : Engine::ToEuler(land.TrackAt(along).Rotation).y + (side < 0 ? 180 : 0);
     const glm::vec2 lean(-props.lean, props.lean);
     return {land.Beside(along, aside) + height * Engine::Axis::up,
             Engine::FromEuler({within(lean), heading, within(lean)}), within(props.size)};
@@ -72,13 +76,16 @@ void Landscape::Describe(Engine::Fields& fields) {
 }
 
 void Landscape::BuildAll(ChunkController& chunk) {
-    for (const auto& landscape : chunk.Owner().GetComponentsInChildren<Landscape>(Engine::Inactive::Include)) {
+    for (const auto& landscape :
+         chunk.Owner().GetComponentsInChildren<Landscape>(Engine::Inactive::Include)) {
         if (landscape->Transform().ChildCount() > 0)
             continue;
         const ImprovedSplineLengthData table = chunk.GetChunkLocalSplineLength();
         std::vector<ImprovedSplineData> line;
         for (int step = 0; step < lineSteps; ++step)
-            line.push_back(SplineHelpers::GetSplinePositionAndRotationData(table.TotalLength * step / lineSteps, table, chunk.Spline).value());
+            line.push_back(SplineHelpers::GetSplinePositionAndRotationData(
+                               table.TotalLength * step / lineSteps, table, chunk.Spline)
+                               .value());
         line.push_back(chunk.GetSplineLocalPositionAndRotationAtNormalizedTime(1).value());
         // The land ends square to the handles, which is how chunks are joined.
         const glm::quat toChunk = glm::inverse(chunk.Transform().Rotation());
@@ -100,7 +107,8 @@ void Landscape::OnStart() {
 void Landscape::Build(std::span<const ImprovedSplineData> line) {
     const Terrain land(terrain, line, seed);
     for (Engine::MeshData& strip : land.BuildMeshes())
-        AddPiece("Terrain", materials).GetComponent<Engine::MeshFilter>()->OwnMesh().Edit() = std::move(strip);
+        AddPiece("Terrain", materials).GetComponent<Engine::MeshFilter>()->OwnMesh().Edit() =
+            std::move(strip);
 
     Engine::Random random(seed);
     const auto place = [&](const Props& kind, int index, float side) {
@@ -110,7 +118,8 @@ void Landscape::Build(std::span<const ImprovedSplineData> line) {
         Engine::SceneObject& piece = AddPiece(kind.mesh->Name(), kind.materials);
         piece.GetComponent<Engine::MeshFilter>()->sharedMesh = kind.mesh;
         if (!kind.tints.empty())
-            piece.GetComponent<Engine::MeshRenderer>()->color = kind.tints[random.Range(0, int(kind.tints.size()))];
+            piece.GetComponent<Engine::MeshRenderer>()->color =
+                kind.tints[random.Range(0, int(kind.tints.size()))];
         piece.Transform().SetLocalPosition(spot.position);
         piece.Transform().SetLocalRotation(spot.rotation);
         piece.Transform().SetLocalScale(glm::vec3(spot.size));
@@ -128,7 +137,8 @@ void Landscape::Build(std::span<const ImprovedSplineData> line) {
     }
 }
 
-Engine::SceneObject& Landscape::AddPiece(std::string name, std::span<const Ref<Engine::Material>> pieceMaterials) {
+Engine::SceneObject& Landscape::AddPiece(std::string name,
+                                         std::span<const Ref<Engine::Material>> pieceMaterials) {
     const Ref<Engine::SceneObject> piece = Engine::SceneObject::Create(std::move(name), Transform());
     piece->layer = Owner().layer;
     piece->AddComponent<Engine::MeshFilter>();

@@ -38,7 +38,9 @@ void TerrainStyle::Describe(Engine::Fields& fields) {
 }
 
 Terrain::Terrain(const TerrainStyle& style, std::span<const ImprovedSplineData> line, int seed)
-    : style(style), line(line), length(glm::distance(line[0].Position, line[1].Position) * (line.size() - 1)),
+    : style(style),
+      line(line),
+      length(glm::distance(line[0].Position, line[1].Position) * (line.size() - 1)),
       seedOffset(1370.f * (seed + 1)) {}
 
 ImprovedSplineData Terrain::TrackAt(float along) const {
@@ -98,12 +100,14 @@ Engine::MeshData Terrain::BuildStrip(std::span<const Corner> corners, Engine::Ra
     const auto addFace = [&](std::array<int, 3> face) {
         const auto heightOf = [&](int corner) { return corners[face[corner]].height; };
         const bool isPool = std::max({heightOf(0), heightOf(1), heightOf(2)}) <= style.poolHeight;
-        const float shade = (isPool ? 1 : style.brightness) * (1 + random.Range(-faceShadeSpread, faceShadeSpread));
+        const float shade =
+            (isPool ? 1 : style.brightness) * (1 + random.Range(-faceShadeSpread, faceShadeSpread));
         const Engine::Color color =
             isPool ? style.poolColor : FaceColor((heightOf(0) + heightOf(1) + heightOf(2)) / 3);
         for (const int corner : face)
             (isPool ? poolIndices : mesh.indices)
-                .push_back(mesh.AddVertex(corners[corner].position, {}, color * Engine::Color(shade, shade, shade, 1)));
+                .push_back(mesh.AddVertex(corners[corner].position, {},
+                                          color * Engine::Color(shade, shade, shade, 1)));
     };
     for (int row = 0; row + 1 < std::ssize(corners) / columnCount; ++row) {
         for (int column = 0; column + 1 < columnCount; ++column) {
@@ -125,7 +129,8 @@ std::vector<Engine::MeshData> Terrain::BuildMeshes() const {
     const std::vector<Corner> corners = LayOutCorners(random);
     std::vector<Engine::MeshData> strips;
     for (std::size_t first = 0; first + columnCount < corners.size(); first += rowsPerStrip * columnCount) {
-        const std::size_t count = std::min<std::size_t>((rowsPerStrip + 1) * columnCount, corners.size() - first);
+        const std::size_t count =
+            std::min<std::size_t>((rowsPerStrip + 1) * columnCount, corners.size() - first);
         strips.push_back(BuildStrip(std::span(corners).subspan(first, count), random));
     }
     return strips;

@@ -57,7 +57,8 @@ TEST_F(Dioramas, DrawBehindTheMenusWithoutAnError) {
     Engine::Quality::Select(0);
     const int count = std::ssize(module->database.GetFirstAttribute<DioramaDatabase>()->dioramas);
     for (int diorama = 0; diorama < count; ++diorama) {
-        for (const int view : {DioramaModule::SCENE_INDEX_SELECT, DioramaModule::SCENE_INDEX_RESULT, DioramaModule::SCENE_INDEX_MAINMENU}) {
+        for (const int view : {DioramaModule::SCENE_INDEX_SELECT, DioramaModule::SCENE_INDEX_RESULT,
+                               DioramaModule::SCENE_INDEX_MAINMENU}) {
             ASSERT_TRUE(module->ShowDioramaScene(true, diorama, view));
             Step(2);
             Testing::TakePicture(fmt::format("Diorama{}-{}", diorama, view));

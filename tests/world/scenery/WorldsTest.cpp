@@ -1,12 +1,12 @@
 #include "engine/render/material/Material.h"
-#include "engine/render/texture/Texture.h"
 #include "engine/render/renderers/MeshFilter.h"
+#include "engine/render/texture/Texture.h"
 #include "flow/session/LevelSceneDefinition.h"
+#include "flow/session/PlayerSetting.h"
 #include "gameplay/chart/ModeInTime.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/spawning/SpawnMode.h"
 #include "gameplay/spawning/generators/Generators.h"
-#include "flow/session/PlayerSetting.h"
 #include "input/RemapInputHelper.h"
 #include "support/Pictures.h"
 #include "support/TrackTest.h"
@@ -36,7 +36,8 @@ public:
         RemapInputHelper::SetupRemap();
         level = Engine::Assets::Load<Tovrask::LevelDefinition>(fmt::format("levels/{}", GetParam()));
         root = Engine::Scenes::Load(level->sceneDefinition->sceneName, Engine::LoadMode::Additive)
-                   ->Roots()[0]->GetComponent<LevelSceneRoot>();
+                   ->Roots()[0]
+                   ->GetComponent<LevelSceneRoot>();
         root->transitionRunner->SetFogInstance(walker->Owner().GetComponentInChildren<TovraskFog>());
         Pool();
         track = walker->levelManager = std::make_shared<LevelManager>(*level);
@@ -56,11 +57,16 @@ public:
     std::string Obstacle(ChunkInstance& chunk) const {
         constexpr float tunnelRadius = 9;
         constexpr float step = 10;
-        const auto pieces = chunk.SceneObject()->GetComponentInChildren<Landscape>()->Owner().GetComponentsInChildren<Engine::MeshFilter>();
-        for (float distance = chunk.InheritedLength() + 1; distance < chunk.ChunkTotalLength() - 1; distance += step) {
+        const auto pieces = chunk.SceneObject()
+                                ->GetComponentInChildren<Landscape>()
+                                ->Owner()
+                                .GetComponentsInChildren<Engine::MeshFilter>();
+        for (float distance = chunk.InheritedLength() + 1; distance < chunk.ChunkTotalLength() - 1;
+             distance += step) {
             const std::pair<glm::vec3, float> spheres[] = {
                 {track->GetCurrentPositionAndRotation(distance)->Position, tunnelRadius},
-                {track->GetFreeFlyPositionAndRotation(distance)->Position, track->GetFlyAreaData(distance).AreaRadius}};
+                {track->GetFreeFlyPositionAndRotation(distance)->Position,
+                 track->GetFlyAreaData(distance).AreaRadius}};
             for (const auto& piece : pieces)
                 for (const auto& [center, radius] : spheres)
                     if (Touches(*piece, center, radius))
@@ -97,7 +103,8 @@ public:
         <Object>
           <Walker walkerSpeed="0" CameraMount="Mount" lookAhead="0 0 6.2"/>
           <Object name="Mount" position="0 3.8 -6.7"><Object template="world/SkyCamera"/></Object>
-        </Object>)")->GetComponent<Walker>();
+        </Object>)")
+                             ->GetComponent<Walker>();
     Ref<Tovrask::Player> player = Add<Tovrask::Player>();
     Ref<LevelSceneRoot> root;
     std::shared_ptr<LevelManager> track;
@@ -115,8 +122,11 @@ TEST_P(Worlds, LeaveTheWayFreeAndDrawEachZoneWithinBudget) {
         EXPECT_LT(Engine::Graphics::LastCounts().drawCalls, sceneryDrawCallBudget);
     }
 
-    const auto dioramas = Engine::Resources::Load<DioramaModule>("DioramaModule")->database.GetFirstAttribute<DioramaDatabase>()->dioramas;
-    EXPECT_EQ(dioramas.at(level->sceneDefinition->DioramaIndex()), "Diorama" + level->sceneDefinition->sceneName);
+    const auto dioramas = Engine::Resources::Load<DioramaModule>("DioramaModule")
+                              ->database.GetFirstAttribute<DioramaDatabase>()
+                              ->dioramas;
+    EXPECT_EQ(dioramas.at(level->sceneDefinition->DioramaIndex()),
+              "Diorama" + level->sceneDefinition->sceneName);
     EXPECT_THAT(TakeLog(Engine::Log::Level::Error), testing::IsEmpty());
 }
 
@@ -134,11 +144,14 @@ TEST_P(FirstWorld, PulsesWithTheKickAndTheSpectrogram) {
     }
     EXPECT_GT(*strengths.rbegin() - *strengths.begin(), 0.2f);
     EXPECT_GT(*levels.rbegin() - *levels.begin(), 0.2f);
-    EXPECT_TRUE(Engine::Assets::Load<Engine::Material>("world/materials#Spectrum")->GetTexture("_Spectogram"));
+    EXPECT_TRUE(
+        Engine::Assets::Load<Engine::Material>("world/materials#Spectrum")->GetTexture("_Spectogram"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FirstWorld, testing::Values("first-light"));
-INSTANTIATE_TEST_SUITE_P(Levels, Worlds, testing::Values("first-light", "night-market", "undertow", "zenith", "pixel-orchard", "iron-bloom", "glasswing"));
+INSTANTIATE_TEST_SUITE_P(Levels, Worlds,
+                         testing::Values("first-light", "night-market", "undertow", "zenith", "pixel-orchard",
+                                         "iron-bloom", "glasswing"));
 
 } // namespace
 } // namespace Vornhalt::Level

@@ -6,11 +6,11 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/player/Player.h"
+#include "world/scenery/Landscape.h"
 #include "world/track/LevelManager.h"
 #include "world/track/chunks/ChunkInstance.h"
 #include "world/track/meshes/ChunkSplineGeometry.h"
 #include "world/walker/Walker.h"
-#include "world/scenery/Landscape.h"
 
 namespace Vornhalt::Level {
 namespace {
