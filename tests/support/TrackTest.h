@@ -46,6 +46,7 @@ public:
     Engine::Ref<Vornhalt::MusicHandler> PlaySong() {
         LoadModule<Vornhalt::AudioModule>();
         const auto sync = LoadModule<Vornhalt::MusicSyncModule>();
+        sync->SetMidiEnabled(true);
         const auto song = Engine::Assets::Load<Vornhalt::MusicDefinition>("songs/first-light/music");
         Finish(song->LoadAudioItems());
         song->LoadMidi();

@@ -53,6 +53,20 @@ TEST_F(Dioramas, ShowOneViewAtATime) {
     EXPECT_EQ(PVBehaviour::LoggedFailureCount(), 0);
 }
 
+TEST_F(Dioramas, DrawBehindTheMenusWithoutAnError) {
+    Engine::Quality::Select(0);
+    const int count = std::ssize(module->database.GetFirstAttribute<DioramaDatabase>()->dioramas);
+    for (int diorama = 0; diorama < count; ++diorama) {
+        for (const int view : {DioramaModule::SCENE_INDEX_SELECT, DioramaModule::SCENE_INDEX_RESULT,
+                               DioramaModule::SCENE_INDEX_MAINMENU}) {
+            ASSERT_TRUE(module->ShowDioramaScene(true, diorama, view));
+            Step(2);
+            Testing::TakePicture(fmt::format("Diorama{}-{}", diorama, view));
+        }
+    }
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Error), testing::IsEmpty());
+}
+
 TEST_F(Dioramas, GiveTheLoadingViewTheirPicture) {
     module->ShowDioramaScene(false, 0, DioramaModule::SCENE_INDEX_MAINMENU);
     Step();

@@ -6,6 +6,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/player/Player.h"
+#include "world/scenery/Landscape.h"
 #include "world/track/LevelManager.h"
 #include "world/track/chunks/ChunkInstance.h"
 #include "world/track/meshes/ChunkSplineGeometry.h"
@@ -79,6 +80,7 @@ std::shared_ptr<ChunkInstance> ChunkPool::GetChunkInstanceByHashID(ChunkID hashI
     const auto blueprint = chunkBlueprintsByHashID.find(hashID);
     if (blueprint == chunkBlueprintsByHashID.end())
         return nullptr;
+    Landscape::BuildAll(blueprint->second->Controller());
     const std::shared_ptr<ChunkInstance> copy = blueprint->second->Clone();
     copy->AllowReuse = true;
     return copy;
