@@ -14,8 +14,8 @@ constexpr int columnsPerSide = 15;
 constexpr int columnCount = 2 * columnsPerSide + 1;
 /// Over this distance from either end, the hills become the ones that all seams share.
 constexpr float seamLength = 90;
-/// The ends reach this far under the neighbour, which closes hairline cracks.
-constexpr float seamOverlap = 0.05f;
+/// The first row reaches this far under the land before it, which closes hairline cracks.
+constexpr float seamOverlap = 0.2f;
 constexpr float faceShadeSpread = 0.1f;
 
 /// Columns lie closest beside the track.
@@ -87,7 +87,7 @@ std::vector<Terrain::Corner> Terrain::LayOutCorners(Engine::Random& random) cons
             const float along = (row + random.Range(-jitter, jitter)) / lastRow;
             const float aside = AsideOfColumn(column + random.Range(-jitter, jitter));
             const float height = HeightAt(along, aside);
-            const glm::vec3 overlap(0, 0, row == 0 ? -seamOverlap : 0);
+            const glm::vec3 overlap = row == 0 ? glm::vec3(0, -seamOverlap, -seamOverlap) : glm::vec3(0);
             corners.push_back({Beside(along, aside) + height * Engine::Axis::up + overlap, height});
         }
     }
