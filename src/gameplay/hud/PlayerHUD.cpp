@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -51,6 +52,7 @@ void PlayerHUD::Describe(Engine::Fields& fields) {
     fields("MultiplierColor", MultiplierColor);
     fields("positionInfoLeader", positionInfoLeader);
     fields("positionInfoNotLeader", positionInfoNotLeader);
+    fields("splitScreenResolution", splitScreenResolution);
     fields("BoostMeter", BoostMeter);
     fields("gauges", gauges);
     fields("positionImage", positionImage);
@@ -84,6 +86,8 @@ void PlayerHUD::PreloadFonts() const {
 void PlayerHUD::Setup(int playerIndex, const std::vector<Ref<Tovrask::Player>>& players) {
     Tovrask::Player& player = *players.at(playerIndex);
     Init();
+    if (players.size() > 1)
+        canvas->Owner().GetComponent<Engine::CanvasScaler>()->referenceResolution = splitScreenResolution;
     cachedLastPosition = noPlace;
     HideHud(true);
     WrongLaneHandler->Setup(player);

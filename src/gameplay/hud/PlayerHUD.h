@@ -108,6 +108,7 @@ private:
 
     PositionInfo positionInfoLeader{.textSize = 90};
     PositionInfo positionInfoNotLeader;
+    glm::vec2 splitScreenResolution{3680, 2070}; ///< For its canvas, to be smaller when several play.
     Ref<HUDPumpMeter> BoostMeter;
     Ref<HUDGauges> gauges;
     Ref<Engine::Image> positionImage;

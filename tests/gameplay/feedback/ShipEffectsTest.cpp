@@ -61,8 +61,11 @@ TEST_F(ShipEffects, FollowTheTierAndTheLatestColourCaught) {
 
 TEST_F(ShipEffects, ALandingsTintKeepsItsOpacity) {
     Start({});
-    Engine::Material& ring =
-        *player->Transform().Find("Landing/*/Ring")->Owner().GetComponent<Engine::Renderer>()->SharedMaterial();
+    Engine::Material& ring = *player->Transform()
+                                  .Find("Landing/*/Ring")
+                                  ->Owner()
+                                  .GetComponent<Engine::Renderer>()
+                                  ->SharedMaterial();
     ring.SetColor("_TintColor", Color::white.WithAlpha(0.5f));
     Effects().PlayLand({}, 1, Color::red, EntityType::PickupLeft);
     EXPECT_EQ(ring.GetColor("_TintColor"), Color::red.WithAlpha(0.5f));

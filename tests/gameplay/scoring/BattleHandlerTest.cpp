@@ -1,5 +1,6 @@
 #include "gameplay/scoring/BattleHandler.h"
 
+#include "engine/input/Controllers.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/application/ApplicationSession.h"
 #include "gameplay/hud/PlayerHUD.h"
@@ -8,6 +9,7 @@
 #include "services/profile/UserData.h"
 #include "support/InputEvents.h"
 #include "support/PlayerTest.h"
+#include "ui/localisation/Globalizer.h"
 
 namespace Vornhalt {
 namespace {
@@ -72,6 +74,7 @@ TEST_F(Battle, AFailedSetTellsItsNotesOnceAndFillsNothing) {
 
 TEST_F(Battle, HalfAMeterDoublesThePointsForTenSecondsOfPlay) {
     Start({});
+    player->RemapPlayer().AddController(Engine::Controllers::Current().Keyboard());
     player->playerSetting->playerGameSession->Difficulty = Difficulty::Hard;
     CompleteSets(1);
     PressBoost();
@@ -110,7 +113,8 @@ TEST_F(Battle, PlayersWithEqualPercentsShareAPlace) {
 
 TEST_F(Battle, TheLeaderIsNeverFlownAndTheLastNeverDrummed) {
     Start({}, 2);
-    for (const auto& [position, never] : {std::pair{1, Affliction::AutoPilot}, {2, Affliction::DrumMachine}}) {
+    for (const auto& [position, never] :
+         {std::pair{1, Affliction::AutoPilot}, {2, Affliction::DrumMachine}}) {
         std::set<Affliction> drawn;
         for (int i = 0; i < 200; ++i)
             drawn.insert(Handler().GetWeightedRandomAttack(position));

@@ -25,7 +25,7 @@ TEST_F(Judgement, AnErrorOnAWindowsEdgeFallsIntoTheWorseClass) {
     } hits[] = {
         {0, false, true, "PERFECT"},
         {1, true, true, ""},
-        {windows.PerfectWindow - 1e-6, false, true, "PERFECT ×2"},
+        {windows.PerfectWindow - 1e-6, false, true, "PERFECT\n×2"},
         {windows.PerfectWindow, false, false, "GREAT"},
         {0, false, true, "PERFECT"},
         {windows.GreatWindow, false, false, "GOOD"},
@@ -54,7 +54,7 @@ TEST_F(Judgement, OnlyAMissThatCountsBreaksTheStreaks) {
     Score().AddModeEvent(*player, false, false, 1.5, 0);
     EXPECT_EQ(Verdict(0).String(), "MISS");
     hit(2);
-    EXPECT_EQ(Verdict(0).String(), "PERFECT ×2");
+    EXPECT_EQ(Verdict(0).String(), "PERFECT\n×2");
     EXPECT_EQ(Score().CurrentChainMultiplier, 4);
 
     Score().AddModeEvent(*player, false, true, PlayerScore::noPickupTime, -1);
