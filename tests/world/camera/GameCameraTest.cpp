@@ -1,0 +1,111 @@
+#include "world/camera/GameCamera.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/post/Bloom.h"
+#include "engine/render/post/PostProcessVolume.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "gameplay/scoring/PlayerLevelPump.h"
+#include "support/PlayerTest.h"
+#include "world/level/LayerUtil.h"
+#include "world/walker/Walker.h"
+
+namespace {
+
+using namespace Vornhalt;
+
+class PlayersCamera : public Testing::PlayerTest {
+public:
+    GameCamera& Own() const { return *player->gameCamera; }
+
+    void FlyIn(int shot, const std::string& path = "world/FlyIn") const {
+        const auto rig = Engine::Assets::Load<Engine::SceneObject>(path);
+        Own().AddStartAnimation(rig->GetComponent<Engine::Animator>(), *player, 1, shot);
+    }
+
+    /// Where the camera that is filming stands, as the ship's walker sees it.
+    glm::vec3 Eye() const {
+        return player->Transform().InverseTransformPoint(Engine::Camera::Main()->Transform().Position());
+    }
+};
+
+TEST_F(PlayersCamera, EveryFlyInHandsOverWithoutAJump) {
+    Start({});
+    for (int shot = 0; shot <= 4; ++shot) {
+        Replay();
+        FlyIn(shot, shot < 4 ? "world/FlyIn" : "world/FirstFlyIn");
+        Step();
+        EXPECT_NE(Engine::Camera::Main(), Own().Camera());
+        float longestMove = 0;
+        for (int frame = 0; frame < 7 * 60; ++frame) {
+            const glm::vec3 before = Eye();
+            Step();
+            longestMove = std::max(longestMove, glm::distance(Eye(), before));
+        }
+        EXPECT_LT(longestMove, 1) << shot;
+        EXPECT_EQ(Engine::Camera::Main(), Own().Camera()) << shot;
+        EXPECT_TRUE(player->canvas->IsEnabled());
+    }
+}
+
+TEST_F(PlayersCamera, TheFlyInWaitsForTheGameClock) {
+    Start({});
+    GameTime::Instance().Pause();
+    FlyIn(0);
+    RunFor(6);
+    EXPECT_FALSE(Own().IsStartLerpCompleted());
+    Own().Reset();
+    Step();
+    EXPECT_EQ(Engine::Camera::Main(), Own().Camera());
+}
+
+TEST_F(PlayersCamera, TheEndShotComesToRestAlsoWhenTheTrackIsGone) {
+    Start({});
+    RunFor(1);
+    clock->PauseMusic();
+    GameTime::Instance().Pause();
+    const glm::vec3 before = Eye();
+    Own().AddEndAnimation();
+    EXPECT_EQ(Engine::Camera::Main(), Own().EndCamera());
+    EXPECT_LT(glm::distance(Eye(), before), 1);
+    RunFor(2);
+    EXPECT_FALSE(player->canvas->IsEnabled());
+    EXPECT_LT(Eye().z, before.z - 2);
+
+    player->walker->levelManager->Dispose();
+    EXPECT_TRUE(RunUntil([&] { return player->walker->walkerSpeed == 0; }, 90));
+    const Ref<Engine::Camera> end = Own().EndCamera();
+    Own().RemoveEndAnimation();
+    Step();
+    EXPECT_FALSE(end);
+}
+
+TEST_F(PlayersCamera, EachOfFourHasAQuarterItsOwnLayersAndItsOwnBloom) {
+    Start({}, 4);
+    players[1]->gameCamera->OnStreakTierChange(2, {}, true);
+    const glm::vec2 corners[] = {{0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0.5f, 0}};
+    for (int index = 0; index < 4; ++index) {
+        const Engine::Camera& camera = *players[index]->gameCamera->Camera();
+        EXPECT_EQ(camera.viewport.Min(), corners[index]);
+        for (int other = 0; other < 4; ++other) {
+            EXPECT_EQ(camera.cullingMask.Contains(LayerUtil::PlayerLayer(other)), other == index);
+            EXPECT_EQ(camera.cullingMask.Contains(LayerUtil::EntityLayer(other)), other == index);
+        }
+        EXPECT_EQ(camera.Owner().GetComponent<Engine::PostProcessVolume>()->Find<Engine::Bloom>()->intensity,
+                  index == 1 ? 0.13f : 0.05f);
+    }
+}
+
+TEST_F(PlayersCamera, AShakeEndsAtTheMount) {
+    Start({});
+    Own().PlayCameraShake(1, 5, 2);
+    float farthest = 0;
+    for (int frame = 0; frame < 65; ++frame) {
+        Step();
+        farthest = std::max(farthest, glm::length(Own().Transform().LocalPosition()));
+    }
+    EXPECT_GT(farthest, 0.2f);
+    EXPECT_EQ(Own().Transform().LocalPosition(), glm::vec3(0));
+}
+
+} // namespace
