@@ -18,6 +18,7 @@ public:
     template <class T>
     static Routine LoadOrGet(std::string sceneName, bool additive, Callback<void(Ref<T>)> onComplete);
 
+    const std::string& SceneName() const { return sceneName; }
     void SetSceneName(std::string name) { sceneName = std::move(name); }
 
     /// Destroys its object and unloads the scene that it was named for.

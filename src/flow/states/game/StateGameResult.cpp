@@ -1,0 +1,439 @@
+#include "flow/states/game/StateGameResult.h"
+
+#include "audio/AudioModule.h"
+#include "audio/song/MusicDefinition.h"
+#include "engine/core/Log.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scenes.h"
+#include "flow/session/GameSession.h"
+#include "flow/session/LevelCollectionModule.h"
+#include "flow/states/StateSave.h"
+#include "flow/states/game/StateGame.h"
+#include "flow/states/menu/StateMainMenu.h"
+#include "flow/states/menu/StateSelectSongSingleplayer.h"
+#include "framework/application/ApplicationSession.h"
+#include "framework/components/LifetimeComponents.h"
+#include "framework/extensions/TransformExtensions.h"
+#include "framework/time/DelayedAction.h"
+#include "gameplay/hud/HUDModule.h"
+#include "gameplay/pickups/EntityDatabase.h"
+#include "gameplay/scoring/PlayerGameSession.h"
+#include "gameplay/scoring/ScoreDefinition.h"
+#include "input/RemapInputHelper.h"
+#include "services/achievements/AchievementTracker.h"
+#include "services/analytics/Analytics.h"
+#include "services/badges/BadgeDefinitions.h"
+#include "services/highscores/Highscores.h"
+#include "services/profile/UserData.h"
+#include "services/profile/VisualPercent.h"
+#include "services/progression/ProgressionModule.h"
+#include "ui/highscores/HighScoreItem.h"
+#include "ui/highscores/HighScoreManager.h"
+#include "ui/indicators/UIIndicatorList.h"
+#include "ui/menu/MenuModule.h"
+#include "ui/menu/MenuSceneRoot.h"
+#include "ui/results/ViewGameResultHighscore.h"
+#include "ui/results/ViewGameResultStats.h"
+#include "ui/results/ViewGameResults.h"
+#include "ui/results/ViewGameResultsCommon.h"
+#include "ui/views/ViewGameInfo.h"
+#include "ui/widgets/MenuSound.h"
+#include "world/camera/GameCamera.h"
+#include "world/dioramas/DioramaModule.h"
+#include "world/level/LevelSceneRoot.h"
+
+namespace Vornhalt::Tovrask {
+namespace {
+
+namespace Highscores = Services::Highscores;
+using Modules::ProgressionModules::Progression;
+
+// Seconds.
+constexpr float musicFadeTime = 3;
+constexpr float fadeInTime = 0.5f;
+constexpr float viewChangeTime = 0.3f;
+constexpr float fadeOutTime = 0.3f;
+constexpr float soundsFadeTime = 0.1f;
+constexpr float leaveTime = 1;
+
+bool AreHighscoresEnabled() {
+    return Highscores::GetService().IsEnabled();
+}
+
+GameSystems::GameSystem& Platform() {
+    return ApplicationSession::Current().GameSystem();
+}
+
+} // namespace
+
+StateGameResult::StateGameResult(std::shared_ptr<GameSession> session, Ref<LevelSceneRoot> levelSceneRoot,
+                                 std::shared_ptr<StateGame> stateGame,
+                                 std::vector<Ref<GameCamera>> activeGameCamera)
+    : StateMenuModuleBase(session),
+      levelSceneRoot(levelSceneRoot),
+      stateGame(std::move(stateGame)),
+      activeGameCamera(std::move(activeGameCamera)),
+      player(session->FirstPlayer()) {}
+
+void StateGameResult::Begin() {
+    StateMenuModuleBase::Begin();
+    isStateActive = true;
+    menuSceneRoot->viewGameInfo->TransitionOutDirectly();
+    ChangeToResultMusic();
+    ScorePlay();
+    SubmitScore();
+    PutLevelAway();
+
+    ShowDioramaScene(true, 0, DioramaModule::SCENE_INDEX_MAINMENU);
+    oldScore = *StoredScores()->Clone();
+    ProgressPlayer();
+    Platform().SetPresence_Result(ToVisualPercentString(player->playerGameSession->PlayerScore.Percent()));
+    ShowResults();
+    menuSceneRoot->FadeInBlack(fadeInTime);
+    areAchievementsPending = true;
+    isInteractable = true;
+}
+
+void StateGameResult::Update() {
+    using namespace RemapInputHelper;
+    StateMenuModuleBase::Update();
+    chainReaction.Update();
+    if (!isInteractable)
+        return;
+
+    if (GetButtonDownAll(RemapConsts::Action::UI_Toggle)) {
+        PlayMenuSound(AudioShortcut::SFX_MENU_TOGGLE_BUTTON);
+        return OnToggleView();
+    }
+    if (IsInFirstTransitionIn()) {
+        if (AnyInputAll())
+            FinalizeFirstTransitionIn();
+        return;
+    }
+
+    OnResultViewIsFullyVisible();
+    if (GetButtonDownAll(ActionIdOk) || GetButtonDownAll(ActionIdCancel))
+        GotoChooseSong();
+    else if (GetButtonDownAll(RemapConsts::Action::UI_Replay))
+        OnReplay();
+    if (isLeaving)
+        PlayMenuSound(AudioShortcut::SFX_MENU_NAVIGATE);
+}
+
+void StateGameResult::End() {
+    StateMenuModuleBase::End();
+    isStateActive = false;
+    levelSceneRoot = nullptr;
+    activeGameCamera.clear();
+    for (const Ref<ViewGameResults>& view : ScoreViews())
+        view->TransitionOutDirectly();
+    menuSceneRoot->viewGameResultStats->TransitionOutDirectly();
+    menuSceneRoot->viewGameResultHighscore->TransitionOutDirectly();
+    menuSceneRoot->viewGameResultsCommon->TransitionOutDirectly();
+}
+
+void StateGameResult::GotoStateTitle() {
+    CleanupGame();
+    StateMenuModuleBase::GotoStateTitle();
+}
+
+void StateGameResult::OnClickedWithMouse(const std::string& action) {
+    Engine::Log::Info("action: " + action);
+    if (action == "Continue")
+        GotoChooseSong();
+    else if (action == "ToggleStats")
+        OnToggleView();
+    else if (action == "Replay")
+        OnReplay();
+    PlayMenuSound(AudioShortcut::SFX_MENU_NAVIGATE);
+}
+
+std::array<Ref<ViewGameResults>, 2> StateGameResult::ScoreViews() const {
+    return {menuSceneRoot->viewGameResults, menuSceneRoot->viewGameResultsLandscape};
+}
+
+std::shared_ptr<LevelScores> StateGameResult::StoredScores() const {
+    return ApplicationSession::OnlineUserData().GetLevelScore(gameSession->levelDefinition->levelId,
+                                                              player->playerGameSession->Difficulty);
+}
+
+void StateGameResult::ChangeToResultMusic() {
+    IAudioProvider& audio = AudioModule::AudioProvider();
+    audio.Stop(gameSession->levelDefinition->MusicDefinition->Song()->NameHash(), musicFadeTime);
+    audio.SetSnapshot("PreviewMusicMixer", "ResultState");
+    menuSceneRoot->PlayLastPreviewMusic(musicFadeTime);
+}
+
+void StateGameResult::ScorePlay() {
+    const PlayerGameSession& played = *player->playerGameSession;
+    const PlayerScore& score = played.PlayerScore;
+    scoreDefinition = stateGame->entityDatabase->Score;
+    scoreThisRound =
+        AchievementTracker::BuildLevelScores(*gameSession, *player, *scoreDefinition, *menuBadges);
+    Services::Analytics::GetService().CompletedSongEvent(
+        *gameSession->levelDefinition, scoreThisRound,
+        {played.Difficulty, score.TotalMaxEvents, score.perfectCount, score.greatCount, score.goodCount});
+}
+
+void StateGameResult::PutLevelAway() {
+    levelSceneRoot->DisableContinousReflectionProbes();
+    for (const Ref<GameCamera>& camera : activeGameCamera)
+        camera->RemoveEndAnimation();
+    stateGame->DeactivateSceneRoot();
+}
+
+bool StateGameResult::ProgressPlayer() {
+    UserData& userData = ApplicationSession::OnlineUserData();
+    userData.didBeatARecord |= StoredScores()->ApplyHighscores(scoreThisRound);
+    userData.AccumulateScore(scoreThisRound.score);
+    userData.isDirty = true;
+
+    const LevelDefinition& level = *gameSession->levelDefinition;
+    auto& worlds = userData.worldProgression;
+    const int earned = scoreThisRound.ProgressPoint();
+    worldId = level.sceneDefinition->worldIndex;
+    if (earned <= Progression::GetLevelProgress(worldId, level.levelId, worlds))
+        return false;
+    if (level.IsDynamic()) {
+        Progression::SetLevelProgress(earned, worldId, level.levelId, worlds);
+        return false;
+    }
+    const Progression& progression = progressionModule->CurrentProgression();
+    const bool isCutsceneDue =
+        progression.SetProgressGetTriggerCutscene(worldId, level.levelId, earned, worlds);
+    if (isCutsceneDue)
+        cutsceneId = progression.GetLastAvailableCutsceneIndex(worldId, worlds);
+    return isCutsceneDue;
+}
+
+void StateGameResult::ShowResults() {
+    const ViewGameResults::OnClicked onClicked{this, &StateGameResult::OnClickedWithMouse};
+    SetupBadges();
+    for (const Ref<ViewGameResults>& view : ScoreViews()) {
+        view->FirstShow();
+        view->Populate(scoreThisRound, oldScore, onClicked);
+        view->TransitionIn(true);
+    }
+    menuSceneRoot->viewGameResultHighscore->SetActive(false);
+    menuSceneRoot->viewGameResultStats->SetActive(false);
+    menuSceneRoot->viewGameResultStats->Populate(*player, scoreThisRound, &oldScore, *menuBadges);
+
+    ViewGameResultsCommon& frame = *menuSceneRoot->viewGameResultsCommon;
+    frame.SetSession(*gameSession, *player->playerGameSession);
+    frame.TransitionIn(true);
+    frame.inputIndicators->Populate(
+        MenuModule::Loaded()->GetInputIndicators({"ToggleStats", "Replay", "Continue"}), onClicked);
+}
+
+void StateGameResult::SetupBadges() {
+    for (const Ref<ViewGameResults>& view : ScoreViews()) {
+        Engine::Transform& holder = view->BadgeHolder->Transform();
+        InCommon::TransformExtensions::DestroyAllChildren(holder);
+        Engine::Instantiate(menuBadges->LargeBadges.GetBadgeFromIndex(scoreThisRound.ratingIndex), holder);
+    }
+}
+
+bool StateGameResult::IsInFirstTransitionIn() {
+    return std::ranges::any_of(ScoreViews(), [](auto view) { return view->GetIsInFirstTransitionIn(); });
+}
+
+void StateGameResult::FinalizeFirstTransitionIn() {
+    for (const Ref<ViewGameResults>& view : ScoreViews())
+        view->FinalizeFirstTransitionIn(true);
+    menuSceneRoot->viewGameResultsCommon->TransitionInDirectly(true);
+}
+
+void StateGameResult::OnResultViewIsFullyVisible() {
+    if (std::exchange(areAchievementsPending, false))
+        AchievementTracker::EvaluateGameSession(*gameSession, *scoreDefinition, *menuBadges,
+                                                levelCollectionModule->GetLevelsInBuild());
+}
+
+void StateGameResult::SubmitScore() {
+    const Ref<LevelDefinition> level = gameSession->levelDefinition;
+    if (!gameSession->isSingleplayer || !level->SupportsHighscores())
+        return Engine::Log::Info(
+            Engine::Format("Cannot SubmitScore, isSingleplayer {0} SupportsHighscores: {1}",
+                           gameSession->isSingleplayer, level->SupportsHighscores()));
+    Engine::Log::Info("Song SupportsHighscores and we are playing singleplayer.");
+    menuSceneRoot->UpdateNetworkServiceLoginStatus(ServerResult::Success);
+    if (!AreHighscoresEnabled())
+        return Engine::Log::Info("Cannot SubmitScore, highscores are not enabled");
+
+    Engine::Log::Info("SubmitScore score this round: {}", scoreThisRound.score);
+    HighScoreManager& highscores = menuSceneRoot->HighscoreManager();
+    // The song selection opens this board after a record.
+    highscores.SetLevel(level);
+    highscores.SubmitScore(level, player->playerGameSession->Difficulty, scoreThisRound.score,
+                           ToVisualPercentInt(scoreThisRound.percent),
+                           {this, [this](const Highscores::SubmitResult&, ServerResult result) {
+                                OnSubmitHighscoresComplete(result);
+                            }});
+}
+
+void StateGameResult::OnSubmitHighscoresComplete(ServerResult serverResult) {
+    if (!isStateActive)
+        return;
+    RequestHighscores(HighScoreType::Global, &StateGameResult::OnGotGlobalHighscores);
+    menuSceneRoot->UpdateNetworkServiceLoginStatus(serverResult);
+}
+
+void StateGameResult::RequestHighscores(HighScoreType type,
+                                        void (StateGameResult::*onAnswer)(const HighScoreRows&,
+                                                                          ServerResult)) {
+    if (AreHighscoresEnabled())
+        Highscores::GetHighScores(*gameSession->levelDefinition, type, player->playerGameSession->Difficulty,
+                                  0, Highscores::PageSize, StoredScores(), {this, onAnswer});
+}
+
+void StateGameResult::OnGotGlobalHighscores(const HighScoreRows& list, ServerResult serverResult) {
+    isLoadingGlobalScores = false;
+    if (!isStateActive)
+        return;
+    if (toggleIndex == ResultView::Global)
+        menuSceneRoot->viewGameResultHighscore->ShowHighscores(list, false);
+    menuSceneRoot->UpdateNetworkServiceLoginStatus(serverResult);
+    RequestHighscores(HighScoreType::Friends, &StateGameResult::OnGotFriendHighscores);
+}
+
+void StateGameResult::OnGotFriendHighscores(const HighScoreRows& list, ServerResult serverResult) {
+    isLoadingFriendScores = false;
+    if (!isStateActive || toggleIndex != ResultView::Friends)
+        return;
+    menuSceneRoot->viewGameResultHighscore->ShowHighscores(list, true);
+    menuSceneRoot->viewGameResultHighscore->SetStatus(!Platform().IsLoggedInForRanking, serverResult);
+}
+
+void StateGameResult::ShowBoard(HighScoreType type) {
+    const bool isFriends = type == HighScoreType::Friends;
+    ViewGameResultHighscore& view = *menuSceneRoot->viewGameResultHighscore;
+    if (!isFriends || !view.Owner().IsActive())
+        view.TransitionIn();
+    view.SetCategory(ApplicationSession::Current().GetString(isFriends ? "menu.highscores.friends"
+                                                                       : "menu.highscores.global"));
+
+    const int board =
+        Highscores::GetHighscoreId(*gameSession->levelDefinition, player->playerGameSession->Difficulty);
+    const bool isLoading = isFriends ? isLoadingFriendScores : isLoadingGlobalScores;
+    view.ShowHighscores(
+        isLoading ? HighScoreItem::LoadingRows() : *Highscores::GetCachedHighscore(type, board), isFriends);
+}
+
+void StateGameResult::OnToggleView() {
+    if (isLeaving)
+        return;
+    if (IsInFirstTransitionIn())
+        FinalizeFirstTransitionIn();
+    TransitionOutCurrentToggleIndex(false);
+    const ResultView last = AreHighscoresEnabled() ? ResultView::Friends : ResultView::Stats;
+    toggleIndex = toggleIndex >= last ? ResultView::Score : ResultView(static_cast<int>(toggleIndex) + 1);
+    ShowPage();
+}
+
+void StateGameResult::ShowPage() {
+    switch (toggleIndex) {
+    case ResultView::Score:
+        return AfterViewChange([this] {
+            for (const Ref<ViewGameResults>& view : ScoreViews())
+                view->TransitionIn();
+        });
+    case ResultView::Stats:
+        return AfterViewChange([this] {
+            menuSceneRoot->viewGameResultStats->TransitionIn();
+            menuSceneRoot->viewGameResultsLandscape->TransitionIn();
+        });
+    case ResultView::Global:
+        menuSceneRoot->OnNetworkStateChanged(Platform().IsNetworkConnected);
+        ShowBoard(HighScoreType::Global);
+        return AfterViewChange(nullptr);
+    case ResultView::Friends:
+        return ShowBoard(HighScoreType::Friends);
+    }
+}
+
+void StateGameResult::AfterViewChange(Action step) {
+    const auto finish = [this, step] {
+        step();
+        isInteractable = true;
+    };
+    isInteractable = false;
+    DelayedAction::UnscaledTime().Remove(transitionInHandle);
+    transitionInHandle = DelayedAction::UnscaledTime().Delay(viewChangeTime, {this, finish});
+}
+
+void StateGameResult::TransitionOutCurrentToggleIndex(bool forced) {
+    // In landscape the score stays beside the other pages.
+    if (toggleIndex == ResultView::Score || forced)
+        menuSceneRoot->viewGameResultsLandscape->TransitionOut();
+    if (toggleIndex == ResultView::Score)
+        menuSceneRoot->viewGameResults->TransitionOut();
+    else if (toggleIndex == ResultView::Stats)
+        menuSceneRoot->viewGameResultStats->TransitionOut();
+    else if (toggleIndex == ResultView::Friends || forced)
+        menuSceneRoot->viewGameResultHighscore->TransitionOut();
+}
+
+void StateGameResult::BeginLeaving(bool forced) {
+    OnResultViewIsFullyVisible();
+    isLeaving = true;
+    isInteractable = false;
+    DelayedAction::UnscaledTime().Remove(transitionInHandle);
+    TransitionOutCurrentToggleIndex(forced);
+    menuSceneRoot->viewGameResultsCommon->TransitionOut(true);
+}
+
+void StateGameResult::LeaveThroughBlack(Action leave) {
+    BeginLeaving(false);
+    menuSceneRoot->FadeOutBlack(fadeOutTime);
+    DelayedAction::UnscaledTime().Delay(fadeOutTime, {this, [this, leave] { SaveThen(leave); }});
+}
+
+void StateGameResult::SaveThen(Action leave) {
+    UserData& userData = ApplicationSession::OnlineUserData();
+    if (!userData.isDirty)
+        return leave();
+    ChangeState(std::make_shared<StateSave>(userData, [keptAlive = shared_from_this(), leave] { leave(); }));
+}
+
+void StateGameResult::OnReplay() {
+    if (!isInteractable)
+        return;
+    AudioModule::AudioProvider().StopAll(soundsFadeTime);
+    LeaveThroughBlack({this, &StateGameResult::DoOnReplay});
+}
+
+void StateGameResult::DoOnReplay() {
+    stateGame->ResetGame();
+    ChangeState(std::exchange(stateGame, nullptr));
+}
+
+void StateGameResult::GotoChooseSong() {
+    if (isLeaving)
+        return;
+    BeginLeaving(true);
+    AudioModule::AudioProvider().StopAll(soundsFadeTime);
+    CleanupGame();
+    chainReaction.AddAction([this] { gameSession->Dispose(); });
+    chainReaction.AddDelay(leaveTime);
+    chainReaction.AddAction([this] { SaveThen([this] { DoOnChooseSong(); }); });
+}
+
+void StateGameResult::DoOnChooseSong() {
+    ChangeState(std::make_shared<StateSelectSongSingleplayer>(gameSession, 0, true, false, false));
+}
+
+void StateGameResult::CleanupGame() {
+    AudioModule::AudioProvider().SetSnapshot("PreviewMusicMixer", "Default", musicFadeTime);
+    if (levelSceneRoot) {
+        chainReaction.AddAction({levelSceneRoot.Get(), &LevelSceneRoot::Cleanup});
+        for (const Ref<MoveToRootAtStart>& moved : Engine::FindAll<MoveToRootAtStart>())
+            moved->Transform().SetParent(levelSceneRoot->Transform());
+    }
+    if (stateGame && stateGame->hudModule) {
+        chainReaction.AddEnumerable(stateGame->hudModule->Unload());
+        chainReaction.AddAction([this] { std::exchange(stateGame, nullptr)->ResetGame(); });
+    }
+}
+
+} // namespace Vornhalt::Tovrask

@@ -1,0 +1,433 @@
+#include "flow/states/StateSelectSongSingleplayer.h"
+
+#include "audio/AudioModule.h"
+#include "audio/song/MusicDefinition.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/ui/graphics/Text.h"
+#include "flow/session/GameSession.h"
+#include "flow/session/LevelCollectionModule.h"
+#include "flow/states/StateGame.h"
+#include "flow/states/StateMainMenu.h"
+#include "flow/states/StateOptionsMenu.h"
+#include "framework/application/ApplicationSession.h"
+#include "framework/time/DelayedAction.h"
+#include "gameplay/scoring/PlayerGameSession.h"
+#include "input/RemapInputHelper.h"
+#include "input/RemapJoystickAssigner.h"
+#include "input/RemapMenuNavigationHandler.h"
+#include "services/analytics/Analytics.h"
+#include "services/badges/BadgeDefinitions.h"
+#include "services/highscores/Highscores.h"
+#include "services/profile/UserData.h"
+#include "services/progression/ProgressionModule.h"
+#include "ui/highscores/HighScoreManager.h"
+#include "ui/indicators/InputIndicatorItemDefinition.h"
+#include "ui/indicators/UIIndicatorList.h"
+#include "ui/localisation/DifficultyHelper.h"
+#include "ui/menu/MenuSceneRoot.h"
+#include "ui/songs/UISongList.h"
+#include "ui/views/ViewGameLoading.h"
+#include "ui/views/ViewSongMenu.h"
+#include "ui/widgets/MenuSound.h"
+#include "ui/widgets/UIDifficultySymbol.h"
+#include "ui/widgets/UITransition.h"
+#include "ui/widgets/buttons/ButtonWithEvents.h"
+#include "world/dioramas/DioramaModule.h"
+
+namespace Vornhalt::Tovrask {
+namespace {
+
+using Engine::Button;
+using ControlMode = RemapMenuNavigationHandler::ControlMode;
+
+// Seconds.
+constexpr float fadeInTime = 0.5f;
+constexpr float navigationDelay = 0.31f;
+constexpr float idleMusicFadeTime = 0.2f;
+constexpr float highscoresInDelay = 0.001f;
+constexpr float highscoresOutTime = 1.f / 3;
+constexpr float recordShownAhead = 1;
+
+/// What a row stands for.
+struct SongLevel {
+    Ref<LevelDefinition> definition;
+    Difficulty difficulty;
+};
+
+/// By the value of the difficulty, and then in the levels' order.
+std::vector<SongLevel> ListSongs(const Modules::LevelCollectionModules::LevelCollectionModule& catalogue) {
+    std::vector<Ref<LevelDefinition>> levels = catalogue.GetLevelsInBuild();
+    std::ranges::copy(catalogue.GetDynamicLevels(), std::back_inserter(levels));
+    std::ranges::stable_sort(levels, [](Ref<LevelDefinition> a, Ref<LevelDefinition> b) {
+        return LevelDefinition::SortByLevelOrder(*a, *b) < 0;
+    });
+
+    std::vector<SongLevel> songs;
+    for (const Ref<LevelDefinition>& level : levels)
+        for (const Difficulty difficulty : level->availableDifficultiesMobile)
+            songs.push_back({level, difficulty});
+    std::ranges::stable_sort(songs, {}, &SongLevel::difficulty);
+    return songs;
+}
+
+} // namespace
+
+StateSelectSongSingleplayer::StateSelectSongSingleplayer(std::shared_ptr<GameSession> gameSession,
+                                                         float inDelay, bool animateIn, bool fromLeft,
+                                                         bool fadeIn)
+    : StateMenuModuleBase(std::move(gameSession)),
+      inDelay(inDelay),
+      animateIn(animateIn),
+      fromLeft(fromLeft),
+      fadeIn(fadeIn) {}
+
+void StateSelectSongSingleplayer::Begin() {
+    StateMenuModuleBase::Begin();
+    dioramaModule->HideDiorama();
+    AudioModule::AudioProvider().SetSnapshot("PreviewMusicMixer", "Default", 1);
+    AudioModule::AudioProvider().PlaySingleInstance(AudioShortcut::SONG_IDLE);
+    MapSignal("SignalSelectOptions", {this, [this](auto&&) { SelectOptions(); }});
+    isGoingBackToMainMenu = false;
+    gameSession->isInEditMode = false;
+    ApplicationSession::OnlineUserData().hasSeenSongSelectThisSession = true;
+    JoinOnePlayer();
+    UnlockNextWorld();
+
+    HighScoreManager& highscores = menuSceneRoot->HighscoreManager();
+    highscores.SetGameSession(gameSession);
+    highscores.SetDifficulty(FirstPlayer().playerGameSession->Difficulty);
+    highscores.Hide();
+
+    ShowView();
+    ShowHints();
+    DelayInteractableAtTime(inDelay + navigationDelay);
+    isInteractable = true;
+    if (fadeIn)
+        menuSceneRoot->FadeInBlack(fadeInTime);
+}
+
+void StateSelectSongSingleplayer::Update() {
+    StateMenuModuleBase::Update();
+    chain.Update();
+    if (!isInteractable)
+        return;
+
+    if (const int direction = RemapInputHelper::GetHorizontalDirectionUIAll();
+        direction && selectedLevelDefinition)
+        StepDifficulty(direction);
+    if (RemapInputHelper::GetButtonUpAll(RemapConsts::Action::UI_Toggle))
+        ToggleHighscores();
+    const float now = Engine::Time::Unscaled();
+    if (interactableAtTime < now + recordShownAhead &&
+        std::exchange(ApplicationSession::OnlineUserData().didBeatARecord, false))
+        ToggleHighscores();
+    if (now >= interactableAtTime && !RemapInputHelper::GetCurrentSelectedObject())
+        ReadKeysWithoutFocus();
+}
+
+void StateSelectSongSingleplayer::End() {
+    StateMenuModuleBase::End();
+    isInteractable = false;
+    StoreDifficulty();
+    if (isGoingBackToMainMenu) {
+        gameSession->LeaveAll();
+        RemapMenuNavigationHandler::SetControllingUsers(ControlMode::SystemPlayer);
+    }
+    RemapInputHelper::SetCurrentSelectedSceneObject(nullptr);
+    viewSongMenu->songList->EventCancel.RemoveAll(this);
+    menuSceneRoot->HighscoreManager().Hide();
+    viewSongMenu->SetActive(false);
+}
+
+PlayerSetting& StateSelectSongSingleplayer::FirstPlayer() const {
+    return *gameSession->FirstPlayer();
+}
+
+void StateSelectSongSingleplayer::JoinOnePlayer() {
+    gameSession->LeaveAll();
+    gameSession->Join();
+    FirstPlayer().SetDifficulty(ApplicationSession::OnlineUserData().Difficulty());
+    RemapJoystickAssigner::AssignAllControllers(FirstPlayer().input.remapPlayer);
+    RemapMenuNavigationHandler::SetControllingUsers(ControlMode::FirstPlayer);
+}
+
+void StateSelectSongSingleplayer::UnlockNextWorld() {
+    auto& worlds = ApplicationSession::OnlineUserData().worldProgression;
+    const auto& progression = progressionModule->CurrentProgression();
+    for (const int world : levelCollectionModule->GetWorldIds())
+        if (progression.CanUnlockWorld(world, worlds))
+            return progression.UnlockWorld(world, worlds);
+}
+
+void StateSelectSongSingleplayer::ShowView() {
+    ViewSongMenu& view = *viewSongMenu;
+    // Before the rows are made, which find their parts when they are first active.
+    view.SetActive(true);
+    view.singleplayerDifficultyGroup->Owner().SetActive(true);
+    UpdateDifficultyAndLabel();
+    PopulateList();
+    view.songList->EventCancel.Add(this, [this](UIList&, Engine::SceneObject&) { ExitToMainMenu(); });
+
+    view.TransitionOutDirectlyDontDisable();
+    view.TransitionIn(fromLeft);
+    if (animateIn) {
+        View::OutInstantly(*view.songList, fromLeft);
+        View::In(*view.songList, fromLeft, inDelay);
+    }
+
+    DelayedAction::UnscaledTime().Remove(highscoreDelayHandle);
+    view.highscorePanel->Owner().SetActive(false);
+    view.highscorePanelTransition->OutInstantly(false);
+    view.highscorePanelTransition->Owner().SetActive(false);
+}
+
+void StateSelectSongSingleplayer::ShowHints() {
+    std::vector<Ref<InputIndicatorItemDefinition>> hints = viewSongMenu->inputIndicatorContent;
+    if (!Services::Highscores::GetService().IsEnabled())
+        std::erase_if(hints, [](const auto& hint) { return hint->Name() == "SwitchShowControllerApplet"; });
+    viewSongMenu->inputIndicators->Populate(hints, {this, &StateSelectSongSingleplayer::OnClickedWithMouse});
+}
+
+void StateSelectSongSingleplayer::PopulateList() {
+    songMenuItems.clear();
+    const auto fill = [this](const SongLevel& song, Button& row) {
+        PopulateButton(song.definition, song.difficulty, row);
+    };
+    const auto submit = [this](const SongLevel& song, Button& row) {
+        OnSubmit(song.definition, song.difficulty, row);
+    };
+    UISongList& list = *viewSongMenu->songList;
+    buttons = list.Populate(ListSongs(*levelCollectionModule), {this, fill}, {this, submit});
+
+    std::vector<Ref<Engine::SceneObject>> rows;
+    for (const Ref<Button>& row : buttons)
+        rows.emplace_back(row->Owner());
+    list.ScrollableElement()->Initialize(std::move(rows));
+}
+
+void StateSelectSongSingleplayer::PopulateButton(Ref<LevelDefinition> level, Difficulty difficulty,
+                                                 Button& row) {
+    const auto best = ApplicationSession::OnlineUserData().GetLevelScore(level->levelId, difficulty);
+    const std::string& name = level->GetNameInList();
+    const Ref<SongMenuItem> item = row.Owner().GetComponent<SongMenuItem>();
+    item->SetSongPercent(*best, difficulty, menuBadges->SmallBadges, best->ratingIndex);
+    item->SetTextOnDeselect(name);
+    item->SetLockedState(true, LevelDefinition::LockReason::None);
+    item->SetCoverImage(level->coverImage);
+
+    row.Owner().GetComponentInChildren<Engine::Text>(Engine::Inactive::Include)->SetString(name);
+    row.Owner().SetName(name);
+    songMenuItems.try_emplace(row, SongMenuItemData{item, level});
+}
+
+void StateSelectSongSingleplayer::DelayInteractableAtTime(float delay) {
+    const Ref<UISongList> list = viewSongMenu->songList;
+    interactableAtTime = Engine::Time::Unscaled() + delay;
+    list->SetNavigationEnabled(false);
+    DelayedAction::UnscaledTime().Remove(interactableResetHandler);
+    interactableResetHandler =
+        DelayedAction::UnscaledTime().Delay(delay, {this, [list] { list->SetNavigationEnabled(true); }});
+}
+
+/// The list hears keys and pads only through a row that has the focus, and opens without one.
+void StateSelectSongSingleplayer::ReadKeysWithoutFocus() {
+    using namespace RemapInputHelper;
+    if (GetButtonDownAll(ActionIdCancel))
+        ExitToMainMenu();
+    else if (!buttons.empty() && (GetVerticalDirectionUIAll() != 0 || GetButtonDownAll(ActionIdOk)))
+        SetCurrentSelectedSceneObject((currentButton ? currentButton : buttons.front())->Owner());
+}
+
+void StateSelectSongSingleplayer::OnSubmit(Ref<LevelDefinition> level, Difficulty difficulty, Button& row) {
+    if (!isInteractable)
+        return;
+    if (currentButton != Ref(row))
+        return SelectSong(level, row);
+
+    PlayMenuConfirmSound();
+    const Ref<UITransition> transition = row.Owner().GetComponentInChildren<UITransition>();
+    if (transition && transition->GetIsPlayingNonLoopedAnimation())
+        return;
+    gameSession->levelDefinition = level;
+    FirstPlayer().playerGameSession->Difficulty = difficulty;
+    Services::Analytics::GetService().StartedSongEvent(*level);
+    GotoGame();
+}
+
+void StateSelectSongSingleplayer::SelectSong(Ref<LevelDefinition> level, Button& row) {
+    if (const auto previous = songMenuItems.find(currentButton); previous != songMenuItems.end()) {
+        previous->second.songMenuItem->PlayAnimation(true);
+        previous->second.songMenuItem->OnSelected(false);
+    }
+    SongMenuItem& item = *songMenuItems.at(row).songMenuItem;
+    item.PlayAnimation(false);
+    item.OnSelected(true);
+    currentButton = row;
+    selectedLevelDefinition = level;
+    menuSceneRoot->HighscoreManager().SetLevel(level);
+
+    AudioModule::AudioProvider().Stop(AudioShortcut::SONG_IDLE, idleMusicFadeTime);
+    menuSceneRoot->PlayPreviewMusic(*level->MusicDefinition->PreviewClip(),
+                                    MenuSceneRoot::PreviewMusicFadeTime);
+}
+
+void StateSelectSongSingleplayer::OnClickedWithMouse(const std::string& action) {
+    if (!isInteractable)
+        return;
+    if (action == "ToggleHighscore")
+        ToggleHighscores();
+    else if (action == "SwitchDifficulty")
+        CycleDifficulty();
+    else if (action == "Back")
+        ExitToMainMenu();
+    PlayMenuSound(AudioShortcut::SFX_MENU_NAVIGATE);
+}
+
+void StateSelectSongSingleplayer::StepDifficulty(int direction) {
+    if (FirstPlayer().ChangeDifficulty(direction, gameSession->isSingleplayer))
+        UpdateDifficultyAndChangeLabel(-direction);
+}
+
+void StateSelectSongSingleplayer::CycleDifficulty() {
+    using enum Difficulty;
+    const Difficulty current = FirstPlayer().playerGameSession->Difficulty;
+    FirstPlayer().SetDifficulty(current == Easy ? Medium : current == Medium ? Hard : Easy);
+    StoreDifficulty();
+    UpdateDifficultyAndChangeLabel(1);
+}
+
+void StateSelectSongSingleplayer::StoreDifficulty() {
+    UserData& userData = ApplicationSession::OnlineUserData();
+    const Difficulty chosen = FirstPlayer().playerGameSession->Difficulty;
+    if (chosen == userData.Difficulty())
+        return;
+    userData.SetDifficulty(chosen);
+    userData.isDirty = true;
+}
+
+void StateSelectSongSingleplayer::UpdateDifficultyAndChangeLabel(int direction) {
+    viewSongMenu->StartRoutine(DifficultyRoutine(direction));
+    const auto selected = std::ranges::find(buttons, currentButton);
+    flashRoutine.Stop();
+    flashRoutine =
+        viewSongMenu->StartRoutine(FlashRoutine(selected == buttons.end() ? -1 : selected - buttons.begin()));
+}
+
+void StateSelectSongSingleplayer::UpdateDifficultyAndLabel() {
+    const Difficulty difficulty = FirstPlayer().playerGameSession->Difficulty;
+    viewSongMenu->difficultySettingLabel->SetString(
+        Engine::ToUpper(DifficultyHelper::GetLocalizedName(difficulty)));
+    viewSongMenu->difficultySymbol->SetDifficulty(difficulty);
+}
+
+// Both routines run on the view, so they end when `End` deactivates it.
+
+Routine StateSelectSongSingleplayer::DifficultyRoutine(int direction) {
+    const Ref<Engine::Animator> animator = viewSongMenu->singleplayerDifficultyGroupAnimator;
+    const int awaited =
+        Engine::NameHash(direction == -1 ? "Difficulty Switch Right 0" : "Difficulty Switch Left 0");
+    animator->SetBool("Left", direction == -1);
+    animator->SetTrigger("Switch");
+    // Leaves the state in which the previous switch ended, which may be the awaited one.
+    animator->Update(0);
+    PlayMenuSound(AudioShortcut::SFX_MENU_CHANGE_DIFFICULTY);
+    while (animator->CurrentState().nameHash != awaited)
+        co_yield nextStep;
+    UpdateDifficultyAndLabel();
+}
+
+Routine StateSelectSongSingleplayer::FlashRoutine(int selectedIndex) {
+    const Ref<ViewSongMenu> view = viewSongMenu;
+    const auto flash = [&](int row, float amount) {
+        buttons[row].As<ButtonWithEvents>()->SetFlashColor(view->flashColor, amount);
+    };
+    for (float elapsed = 0; elapsed < view->flashDuration; elapsed += Engine::Time::UnscaledDelta()) {
+        for (int row = 0; row < std::ssize(buttons); ++row)
+            flash(row,
+                  view->flashCurve.Evaluate(elapsed - view->flashInterval * std::abs(row - selectedIndex)));
+        co_yield nextStep;
+    }
+    for (int row = 0; row < std::ssize(buttons); ++row)
+        flash(row, 0);
+}
+
+void StateSelectSongSingleplayer::ToggleHighscores() {
+    const bool isEnabled = Services::Highscores::GetService().IsEnabled();
+    Engine::Log::Info(Engine::Format("ToggleHighscores enabled: {0}", isEnabled));
+    if (!isEnabled)
+        return;
+
+    HighScoreManager& highscores = menuSceneRoot->HighscoreManager();
+    UITransition& transition = *viewSongMenu->highscorePanelTransition;
+    highscores.Show();
+    transition.Owner().SetActive(true);
+    menuSceneRoot->OnNetworkStateChanged(ApplicationSession::Current().GameSystem().IsNetworkConnected);
+    Engine::Log::Info(Engine::Format("ToggleHighscores  {0} viewSongMenu.highscorePanelTransition.isIn {1}",
+                                     highscores.HighscoreType(), transition.IsIn()));
+
+    if (!transition.IsIn()) {
+        OpenHighscores();
+    } else if (highscores.HighscoreType() == HighScoreType::Global) {
+        highscores.SetHighscoreTypeAndRepopulate(HighScoreType::Friends);
+    } else {
+        transition.Out(true);
+        ScheduleHighscoreStep(highscoresOutTime,
+                              {this, [this] { viewSongMenu->highscorePanel->Owner().SetActive(false); }});
+    }
+}
+
+void StateSelectSongSingleplayer::OpenHighscores() {
+    const Ref<UITransition> transition = viewSongMenu->highscorePanelTransition;
+    viewSongMenu->highscorePanel->Owner().SetActive(true);
+    transition->OutInstantly(true);
+    ScheduleHighscoreStep(highscoresInDelay, {this, [transition] { transition->In(true); }});
+    menuSceneRoot->HighscoreManager().SetHighscoreTypeAndRepopulate(HighScoreType::Global);
+}
+
+void StateSelectSongSingleplayer::ScheduleHighscoreStep(float delay, Action step) {
+    DelayedAction::UnscaledTime().Remove(highscoreDelayHandle);
+    highscoreDelayHandle = DelayedAction::UnscaledTime().Delay(delay, std::move(step));
+}
+
+void StateSelectSongSingleplayer::GotoGame() {
+    isInteractable = false;
+    RemapMenuNavigationHandler::EnableNavigation(false);
+    AudioModule::AudioProvider().SetSnapshot("PreviewMusicMixer", "LoadingState", 2);
+    View::Out(*viewSongMenu->songList, true, 0);
+    if (dioramaModule->GetActiveDioramaSceneManager())
+        menuSceneRoot->viewGameLoading->SetLoadingImage(nullptr);
+    chain.AddAction([this] {
+        menuSceneRoot->viewGameLoading->SetActive(true);
+        RemapMenuNavigationHandler::EnableNavigation(true);
+        ChangeState(std::make_shared<StateGame>(gameSession));
+    });
+}
+
+void StateSelectSongSingleplayer::SelectOptions() {
+    // Not once a song has been started, which has switched the navigation off.
+    if (!isInteractable)
+        return;
+    LeaveView();
+    ChangeState(std::make_shared<StateOptionsMenu>(gameSession,
+                                                   ApplicationSession::OnlineUserData().settings->Clone(), 0,
+                                                   true, shared_from_this(), true, 0));
+}
+
+void StateSelectSongSingleplayer::ExitToMainMenu() {
+    if (!isInteractable)
+        return;
+    isGoingBackToMainMenu = true;
+    RemapJoystickAssigner::RemoveAllControllers();
+    LeaveView();
+    ChangeState(std::make_shared<StateMainMenu>(gameSession, false));
+}
+
+void StateSelectSongSingleplayer::LeaveView() {
+    PlayMenuCancelSound();
+    viewSongMenu->TransitionOut();
+    menuSceneRoot->TransitionOutPreviewMusic(MenuSceneRoot::PreviewMusicFadeTime);
+}
+
+} // namespace Vornhalt::Tovrask

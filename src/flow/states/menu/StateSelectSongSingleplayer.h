@@ -1,0 +1,80 @@
+#pragma once
+
+#include "flow/states/StateMenuModuleBase.h"
+#include "framework/chains/ChainReaction.h"
+#include "ui/songs/SongMenuItem.h"
+
+#include <unordered_map>
+
+namespace Engine {
+class Button;
+}
+
+namespace Vornhalt::Tovrask {
+
+/// One player picks a song from a list with a row for each song and difficulty: a first press plays its
+/// preview, and a second starts it.
+class StateSelectSongSingleplayer final : public StateMenuModuleBase {
+public:
+    /// With `animateIn` the rows come in one by one, after `inDelay` seconds.
+    StateSelectSongSingleplayer(std::shared_ptr<GameSession> gameSession, float inDelay, bool animateIn,
+                                bool fromLeft, bool fadeIn);
+
+    void Begin() override;
+    void Update() override;
+    void End() override;
+
+private:
+    PlayerSetting& FirstPlayer() const;
+    void JoinOnePlayer();
+    void UnlockNextWorld();
+    void ShowView();
+    void ShowHints();
+
+    void PopulateList();
+    void PopulateButton(Ref<LevelDefinition> level, Difficulty difficulty, Engine::Button& row);
+    void DelayInteractableAtTime(float delay);
+    void ReadKeysWithoutFocus();
+    void OnSubmit(Ref<LevelDefinition> level, Difficulty difficulty, Engine::Button& row);
+    void SelectSong(Ref<LevelDefinition> level, Engine::Button& row);
+    void OnClickedWithMouse(const std::string& action);
+
+    void StepDifficulty(int direction);
+    void CycleDifficulty();
+    void StoreDifficulty();
+    void UpdateDifficultyAndChangeLabel(int direction);
+    void UpdateDifficultyAndLabel();
+    Routine DifficultyRoutine(int direction);
+    Routine FlashRoutine(int selectedIndex);
+
+    void ToggleHighscores();
+    void OpenHighscores();
+    void ScheduleHighscoreStep(float delay, Action step);
+
+    void GotoGame();
+    void SelectOptions();
+    void ExitToMainMenu();
+    void LeaveView();
+
+    const float inDelay;
+    const bool animateIn;
+    const bool fromLeft;
+    const bool fadeIn;
+
+    ChainReaction chain;
+    std::vector<Ref<Engine::Button>> buttons;
+    std::unordered_map<Ref<Engine::Button>, SongMenuItemData> songMenuItems;
+    /// The row that was pressed last, and its level.
+    Ref<Engine::Button> currentButton;
+    Ref<LevelDefinition> selectedLevelDefinition;
+
+    bool isInteractable = false;
+    bool isGoingBackToMainMenu = false;
+    /// The unscaled time from which keys and pads move through the list.
+    float interactableAtTime = 0;
+    std::optional<int> interactableResetHandler;
+    std::optional<int> highscoreDelayHandle;
+    Engine::RoutineHandle flashRoutine;
+};
+
+} // namespace Vornhalt::Tovrask
