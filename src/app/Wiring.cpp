@@ -2,13 +2,19 @@
 
 #include "engine/content/Assets.h"
 #include "engine/scene/Transform.h"
+#include "flow/session/GameSession.h"
 #include "flow/session/MenuHelpers.h"
+#include "flow/states/game/StateGame.h"
+#include "flow/states/menu/StateBoot.h"
+#include "flow/states/menu/StateTitleMenu.h"
 #include "framework/application/ApplicationSession.h"
 #include "input/RemapInputHelper.h"
 #include "services/analytics/Analytics.h"
 #include "services/profile/UserData.h"
 #include "services/settings/LocalSettings.h"
 #include "ui/localisation/StringDatabase.h"
+#include "ui/widgets/selection/MenuEventSystem.h"
+#include "world/level/LevelSceneRoot.h"
 
 namespace Vornhalt {
 namespace {
@@ -24,6 +30,22 @@ std::string LookUpString(std::string_view id, Globalizer::Language language) {
     return database ? database->GetFirstMatch(id, language) : "";
 }
 
+void WireStates(ApplicationHooks& hooks) {
+    using namespace Tovrask;
+    using Applications::ApplicationState;
+    hooks.newStartState = [] { return std::make_shared<StateBoot>(); };
+    hooks.newTitleState = [] { return std::make_shared<StateTitleMenu>(GameSession::Current()); };
+    hooks.afterStateUpdate = [](ApplicationState& state) {
+        if (auto* menu = dynamic_cast<StateMenuModuleBase*>(&state); menu && GameSession::Current())
+            menu->UpdateConnectedUI();
+    };
+    hooks.pausesOnFocusLoss = [](ApplicationState& state) { return bool(Ref(state).As<StateGame>()); };
+    MenuEventSystem::IsInGameState() = StateGame::IsInGameState;
+    LevelSceneRoot::StartStateHook() = [](std::shared_ptr<GameSession> session) {
+        return std::make_shared<StateBoot>(std::make_shared<StateGame>(std::move(session)));
+    };
+}
+
 } // namespace
 
 void WireLayers() {
@@ -36,6 +58,7 @@ void WireLayers() {
     hooks.loadSession = LoadSession;
     hooks.selectedLanguage = Globalizer::SelectedLanguage;
     hooks.lookUpString = LookUpString;
+    WireStates(hooks);
 }
 
 } // namespace Vornhalt

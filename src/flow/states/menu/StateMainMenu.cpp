@@ -5,9 +5,8 @@
 #include "flow/session/GameSession.h"
 #include "flow/session/GlobalSettings.h"
 #include "flow/states/StateSave.h"
-#include "flow/states/StateSelectSongSingleplayer.h"
+#include "flow/states/menu/StateSelectSongSingleplayer.h"
 #include "flow/states/menu/StateTutorial.h"
-#include "flow/states/options/StateOptionsMenu.h"
 #include "framework/application/ApplicationSession.h"
 #include "framework/platform/GameSystem.h"
 #include "input/RemapInputHelper.h"
@@ -48,7 +47,6 @@ void StateMainMenu::Begin() {
     if (!dontPlayIdleMusicOnBegin)
         AudioModule::AudioProvider().PlaySingleInstance(AudioShortcut::SONG_IDLE, true);
     ApplyVolumes(GlobalSettings::Live());
-    MapSignal("SignalSelectOptions", &StateMainMenu::SelectOptions);
     if (gameSession->isInFirstBoot)
         FinishFirstBoot();
     ShowView();
@@ -112,13 +110,6 @@ void StateMainMenu::SelectSingleplayer() {
     } else {
         ChangeState(std::make_shared<StateSelectSongSingleplayer>(gameSession, inDelay, true, false, true));
     }
-}
-
-void StateMainMenu::SelectOptions() {
-    View::OutInstantly(*viewStartMenu->listStart, true);
-    dontPlayIdleMusicOnBegin = true;
-    ChangeState(std::make_shared<StateOptionsMenu>(gameSession, GlobalSettings::Live().Clone(), 0, true,
-                                                   shared_from_this(), true, 0));
 }
 
 } // namespace Vornhalt::Tovrask

@@ -21,7 +21,6 @@ private:
     void FinishFirstBoot();
     void ShowView();
     void SelectSingleplayer();
-    void SelectOptions();
 
     bool showLogoInTransition;
     bool dontPlayIdleMusicOnBegin = false;

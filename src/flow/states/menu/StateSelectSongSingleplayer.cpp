@@ -1,4 +1,4 @@
-#include "flow/states/StateSelectSongSingleplayer.h"
+#include "flow/states/menu/StateSelectSongSingleplayer.h"
 
 #include "audio/AudioModule.h"
 #include "audio/song/MusicDefinition.h"
@@ -8,9 +8,8 @@
 #include "engine/ui/graphics/Text.h"
 #include "flow/session/GameSession.h"
 #include "flow/session/LevelCollectionModule.h"
-#include "flow/states/StateGame.h"
-#include "flow/states/StateMainMenu.h"
-#include "flow/states/StateOptionsMenu.h"
+#include "flow/states/game/StateGame.h"
+#include "flow/states/menu/StateMainMenu.h"
 #include "framework/application/ApplicationSession.h"
 #include "framework/time/DelayedAction.h"
 #include "gameplay/scoring/PlayerGameSession.h"
@@ -88,7 +87,6 @@ void StateSelectSongSingleplayer::Begin() {
     dioramaModule->HideDiorama();
     AudioModule::AudioProvider().SetSnapshot("PreviewMusicMixer", "Default", 1);
     AudioModule::AudioProvider().PlaySingleInstance(AudioShortcut::SONG_IDLE);
-    MapSignal("SignalSelectOptions", {this, [this](auto&&) { SelectOptions(); }});
     isGoingBackToMainMenu = false;
     gameSession->isInEditMode = false;
     ApplicationSession::OnlineUserData().hasSeenSongSelectThisSession = true;
@@ -403,16 +401,6 @@ void StateSelectSongSingleplayer::GotoGame() {
         RemapMenuNavigationHandler::EnableNavigation(true);
         ChangeState(std::make_shared<StateGame>(gameSession));
     });
-}
-
-void StateSelectSongSingleplayer::SelectOptions() {
-    // Not once a song has been started, which has switched the navigation off.
-    if (!isInteractable)
-        return;
-    LeaveView();
-    ChangeState(std::make_shared<StateOptionsMenu>(gameSession,
-                                                   ApplicationSession::OnlineUserData().settings->Clone(), 0,
-                                                   true, shared_from_this(), true, 0));
 }
 
 void StateSelectSongSingleplayer::ExitToMainMenu() {

@@ -10,6 +10,10 @@ namespace Engine {
 class Button;
 }
 
+namespace Vornhalt {
+class PlayerSetting;
+}
+
 namespace Vornhalt::Tovrask {
 
 /// One player picks a song from a list with a row for each song and difficulty: a first press plays its
@@ -52,7 +56,6 @@ private:
     void ScheduleHighscoreStep(float delay, Action step);
 
     void GotoGame();
-    void SelectOptions();
     void ExitToMainMenu();
     void LeaveView();
 

@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "flow/session/GameSession.h"
 #include "flow/states/StateSave.h"
-#include "flow/states/StateSelectSongSingleplayer.h"
+#include "flow/states/menu/StateSelectSongSingleplayer.h"
 #include "framework/application/ApplicationSession.h"
 #include "services/profile/UserData.h"
 #include "ui/menu/MenuSceneRoot.h"
