@@ -27,3 +27,9 @@ pkg_check_modules(VIDEO IMPORTED_TARGET libavformat libavcodec libavutil>=57.24 
 if(VIDEO_FOUND)
     target_link_libraries(platform INTERFACE PkgConfig::VIDEO)
 endif()
+
+# Without libcurl the game makes no web requests; only the developers' log upload uses them.
+pkg_check_modules(WEB IMPORTED_TARGET libcurl)
+if(WEB_FOUND)
+    target_link_libraries(platform INTERFACE PkgConfig::WEB)
+endif()

@@ -6,6 +6,15 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/System.h"
 
+#include <array>
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
 namespace Engine {
 namespace {
 
@@ -64,6 +73,28 @@ std::filesystem::path Application::DataFolder() {
 
 std::string Application::Language() {
     return Host::Current().Language();
+}
+
+std::string Application::DeviceName() {
+    std::array<char, 256> name{};
+    if (gethostname(name.data(), name.size() - 1) != 0)
+        return "unknown";
+    return name.data();
+}
+
+bool Application::StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ)) {
+        Log::Warning("Cannot start {}: {}", program, std::strerror(error));
+        return false;
+    }
+    // Nobody waits for it to end but this, so that it leaves nothing behind.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
 }
 
 bool Application::IsOnline() {

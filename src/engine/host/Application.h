@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -24,11 +25,17 @@ void SetTargetFrameRate(int rate);
 std::filesystem::path DataFolder();
 /// The device's language as a tag: "en", "pt-BR", "zh-TW".
 std::string Language();
+/// The name that the device goes by on its network.
+std::string DeviceName();
 /// Whether the device is on a network.
 bool IsOnline();
 /// Opens an "http", "https" or "file" address in the user's own program for it, never through a shell. Logs
 /// a warning and gives false when it cannot.
 bool OpenAddress(const std::string& address);
+
+/// Starts a program found on the path, with each argument passed as it is, never through a shell. Logs a
+/// warning and gives false when it cannot be started.
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
 
 } // namespace Application
 

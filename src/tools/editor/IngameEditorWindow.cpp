@@ -1,5 +1,6 @@
 #include "tools/editor/IngameEditorWindow.h"
 
+#include "engine/content/Fields.h"
 #include "engine/core/Enum.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"

@@ -1,5 +1,6 @@
 #include "tools/editor/ViewEditor.h"
 
+#include "engine/content/Fields.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Engine::Memory {
+
+/// What the allocator holds, in bytes.
+struct Figures {
+    /// Taken from the system for small blocks.
+    std::int64_t heapSize = 0;
+    /// Of that, in use.
+    std::int64_t heapUsed = 0;
+    /// In use, large blocks included.
+    std::int64_t allocated = 0;
+    /// Taken from the system, large blocks included.
+    std::int64_t reserved = 0;
+    /// Taken from the system and free again.
+    std::int64_t unusedReserved = 0;
+};
+
+Figures Current();
+
+} // namespace Engine::Memory

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/DebugDraw.h"
+
+namespace Vornhalt {
+
+/// Writes the smoothed frame time and rate in red along the top of the screen.
+class FPSCount final : public Engine::Component {
+public:
+    /// Seconds.
+    float DeltaTime() const { return deltaTime; }
+    /// What the label says now.
+    std::string Text() const;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Engine::Rect rect;
+    Engine::DebugDraw::LabelStyle style;
+    float deltaTime = 0;
+};
+
+} // namespace Vornhalt
