@@ -29,6 +29,8 @@ public:
 
     void Remove(std::optional<int> id);
     bool Contains(std::optional<int> id) const;
+    /// When the last of the waiting actions is due; now when none waits.
+    float LastTime() const { return sortedActions.empty() ? Now() : sortedActions.back().time; }
 
 private:
     void OnUpdate() override;
