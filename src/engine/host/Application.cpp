@@ -6,12 +6,10 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/System.h"
 
-#include <array>
 #include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -76,10 +74,7 @@ std::string Application::Language() {
 }
 
 std::string Application::DeviceName() {
-    std::array<char, 256> name{};
-    if (gethostname(name.data(), name.size() - 1) != 0)
-        return "unknown";
-    return name.data();
+    return Host::Current().DeviceName();
 }
 
 bool Application::StartProgram(const std::string& program, const std::vector<std::string>& arguments) {

@@ -32,12 +32,14 @@ public:
 
     std::filesystem::path DataFolder() const override { return dataFolder; }
     std::string Language() const override { return language; }
+    std::string DeviceName() const override { return deviceName; }
     bool IsOnline() override { return isOnline; }
     bool OpenAddress(const std::string& address) override;
 
     /// What the game is told; change them at will.
     ScreenInfo screen{.isTouchScreen = true};
     std::string language = "en";
+    std::string deviceName = "Headless Device";
     bool isOnline = true;
     std::chrono::system_clock::time_point utcAtStart = std::chrono::sys_days{std::chrono::year{2030} / 1 / 1};
 

@@ -52,6 +52,8 @@ public:
     virtual std::filesystem::path DataFolder() const = 0;
     /// The user's language as a tag: "en", "pt-BR", "zh-TW".
     virtual std::string Language() const = 0;
+    /// The name that the device goes by on its network.
+    virtual std::string DeviceName() const = 0;
     /// Whether the device is on a network. Cheap enough to ask in every update; it sends nothing.
     virtual bool IsOnline() = 0;
     /// Shows a web address or a "file://" address in the user's own program for it; false when that fails.

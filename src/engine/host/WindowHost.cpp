@@ -5,12 +5,14 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <optional>
 #include <thread>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -125,6 +127,13 @@ public:
         if (!first || !first->language)
             return "en";
         return first->country ? fmt::format("{}-{}", first->language, first->country) : first->language;
+    }
+
+    std::string DeviceName() const override {
+        std::array<char, 256> name{};
+        if (gethostname(name.data(), name.size() - 1) != 0)
+            return "unknown";
+        return name.data();
     }
 
     bool IsOnline() override {

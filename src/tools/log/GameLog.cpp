@@ -87,13 +87,13 @@ Engine::Routine GameLog::Post() {
     try {
         request = Engine::WebRequest::Get(address);
     } catch (const std::exception& error) {
-        Engine::Log::Info("Failed Post to {} {}", address, error.what());
+        Engine::Log::Warning("Failed Post to {} {}", address, error.what());
         co_return;
     }
     while (!request->Poll())
         co_yield Engine::nextStep;
     if (!request->Error().empty())
-        Engine::Log::Info("Failed Post to {} {}", address, request->Error());
+        Engine::Log::Warning("Failed Post to {} {}", address, request->Error());
 }
 
 } // namespace Vornhalt::Modules::LogModules
