@@ -1,0 +1,47 @@
+#include "engine/core/Time.h"
+#include "input/RemapInputHelper.h"
+#include "support/AudioTest.h"
+#include "tools/log/GameLog.h"
+#include "tools/log/LogModule.h"
+#include "tools/testing/DelayedTest.h"
+
+namespace Vornhalt {
+namespace {
+
+using Engine::Ref;
+using TestPieces = Testing::AudioTest;
+
+std::vector<std::string> Messages(const std::vector<std::string>& lines) {
+    std::vector<std::string> messages;
+    for (const std::string& line : lines)
+        messages.push_back(line.substr(0, line.find(" | ")));
+    return messages;
+}
+
+TEST_F(TestPieces, TheTimerTestFiresInTimeOrderAndCountsEveryRandomAddition) {
+    Add<DelayedTest>();
+    Step();
+    RunFor(12);
+    std::vector<std::string> fired = Messages(TakeLog(Engine::Log::Level::Info));
+    std::erase_if(fired, [](const std::string& message) {
+        return message.starts_with("SpawnDelay") || message.starts_with("Heavy") ||
+               message.starts_with("Realtime");
+    });
+    EXPECT_THAT(fired, testing::ElementsAre("A unremovable 0", "B 0.1", "C 1", "D at time 115", "E 2", "F 3",
+                                            "G 10", "Added 3000/1000"));
+}
+
+TEST_F(TestPieces, TheLogOverlayListsPlayersOnceTheInputIsReady) {
+    const Ref<Modules::LogModules::LogModule> module = LoadModule<Modules::LogModules::LogModule>();
+    const Ref<Modules::LogModules::LogModuleRoot> root =
+        module->GetSceneRoot<Modules::LogModules::LogModuleRoot>();
+    RunFor(0.5);
+    EXPECT_THAT(root->OverlayText(), testing::MatchesRegex("[0-9]+ fps\n\nLast Used:\n\t--- "));
+
+    RemapInputHelper::SetupRemap();
+    Step();
+    EXPECT_THAT(root->OverlayText(), testing::HasSubstr("\nPlayers:\n"));
+}
+
+} // namespace
+} // namespace Vornhalt
