@@ -4,6 +4,8 @@
 #include "tools/log/GameLog.h"
 #include "tools/log/LogModule.h"
 #include "tools/testing/DelayedTest.h"
+#include "tools/testing/TestComponents.h"
+#include "world/track/chunks/ChunkController.h"
 
 namespace Vornhalt {
 namespace {
@@ -41,6 +43,20 @@ TEST_F(TestPieces, TheLogOverlayListsPlayersOnceTheInputIsReady) {
     RemapInputHelper::SetupRemap();
     Step();
     EXPECT_THAT(root->OverlayText(), testing::HasSubstr("\nPlayers:\n"));
+}
+
+TEST_F(TestPieces, TheChunkRiderStartsOverAUnitBeforeTheEnd) {
+    const Ref<Engine::SceneObject> chunk = LoadObjects(R"(
+        <Object name="Chunk"><ChunkController><Spline><Handle/><Handle position="0 0 101"/></Spline>
+          <FlyAreas><Area/><Area/></FlyAreas></ChunkController></Object>)");
+    const Ref<script> rider = Add<script>("Rider");
+    rider->controller = chunk->GetComponent<Level::ChunkController>();
+    rider->start = true;
+    RunFor(4.9);
+    EXPECT_NEAR(rider->current, 98, 0.5);
+    EXPECT_NEAR(rider->Transform().Position().z, 97.7, 0.5);
+    RunFor(0.2);
+    EXPECT_LT(rider->current, 4);
 }
 
 } // namespace
