@@ -58,7 +58,7 @@ void TestScrollable::Describe(Engine::Fields& fields) {
 
 void TestScrollable::OnStart() {
     constexpr int rowCount = 30;
-    list = Owner().GetComponent<UIList>();
+    list = Owner().GetComponentInChildren<UIList>();
     scrollContent = Owner().GetComponentInChildren<UIScrollableElement>();
     std::vector<int> numbers(rowCount);
     std::iota(numbers.begin(), numbers.end(), 1);
@@ -69,6 +69,11 @@ void TestScrollable::OnStart() {
         },
         {this, [](const int&, Engine::Button&) {}},
         {this, [this](const int&, Engine::Button& row) { scrollContent->ScrollToButton(row); }});
+    // Without its rows the column would not know what to scroll to.
+    std::vector<Ref<Engine::SceneObject>> rows;
+    for (const Ref<Engine::Button>& row : list->Buttons())
+        rows.emplace_back(row->Owner());
+    scrollContent->Initialize(rows);
     Engine::EventSystem::SetCurrent(eventSystem);
     if (!list->Buttons().empty())
         RemapInputHelper::SetCurrentSelectedSceneObject(list->Buttons().front()->Owner());

@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "input/RemapInputHelper.h"
 #include "support/AudioTest.h"
+#include "support/Pictures.h"
 #include "tools/log/GameLog.h"
 #include "tools/log/LogModule.h"
 #include "tools/testing/DelayedTest.h"
@@ -57,6 +58,20 @@ TEST_F(TestPieces, TheChunkRiderStartsOverAUnitBeforeTheEnd) {
     EXPECT_NEAR(rider->Transform().Position().z, 97.7, 0.5);
     RunFor(0.2);
     EXPECT_LT(rider->current, 4);
+}
+
+TEST_F(TestPieces, EveryTestSceneRunsWithoutAnError) {
+    RemapInputHelper::SetupRemap();
+    for (const std::string_view scene :
+         {"TestTimers", "TestScrollable", "TestOverlap", "TestChunkRide", "Editor"}) {
+        Engine::Scenes::Load(scene, Engine::LoadMode::Additive);
+        RunFor(2);
+        EXPECT_THAT(TakeLog(Engine::Log::Level::Error), testing::IsEmpty()) << scene;
+        EXPECT_THAT(TakeLog(Engine::Log::Level::Warning), testing::IsEmpty()) << scene;
+        Testing::TakePicture(std::string(scene));
+        const auto unloading = Engine::Scenes::UnloadAsync(scene);
+        Step();
+    }
 }
 
 } // namespace
