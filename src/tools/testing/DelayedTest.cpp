@@ -53,8 +53,7 @@ void DelayedTest::OnStart() {
     logAt(real, 2, "Realtime At 2");
     logAt(real, real.Now() + 1, "Realtime At >now< + 1");
 
-    // A clock that never moves, so this never runs.
-    customTimer = DelayedAction::CreateUsingCustomTime({this, [] { return 0.f; }});
+    customTimer = DelayedAction::CreateUsingCustomTime({this, &DelayedTest::GetMusicTime});
     customTimer->Delay(1, {this, [] { LogTime("Custom time 1"); }});
 
     scaled.At(scaled.Now() + 0.1f, {this, [this] { Heavy(3); }});

@@ -29,6 +29,8 @@ private:
     void Heavy(int left);
     void Add() { ++count; }
     void Done() const;
+    /// A clock that never moves, so nothing on it runs.
+    float GetMusicTime() const { return 0; }
 
     int count = 0;
     bool on = false;

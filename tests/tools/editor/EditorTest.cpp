@@ -1,10 +1,12 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/render/texture/Texture.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
+#include "tools/editor/BezierEditorHelper.h"
 #include "tools/editor/IngameEditorAudio.h"
 #include "tools/editor/IngameEditorWindow.h"
 #include "tools/editor/ViewEditor.h"
@@ -155,6 +157,24 @@ TEST_F(Editor, TheViewNamesItsSongAndModeAndShowsTheRightIndicator) {
     view->ShowLoading(false);
     EXPECT_FALSE(view->Loading->Owner().IsActive());
     EXPECT_TRUE(window->Owner().IsActive());
+}
+
+TEST(BezierEditorHelper, SpreadsAValueOverFourBytesAndAPathOverThreePixelsAPoint) {
+    using Bytes = std::array<std::uint8_t, 4>;
+    EXPECT_EQ(BezierEditorHelper::EncodeFloatRGBA(0), (Bytes{0, 0, 0, 0}));
+    EXPECT_EQ(BezierEditorHelper::EncodeFloatRGBA(0.5f), (Bytes{127, 127, 127, 0}));
+    EXPECT_EQ(BezierEditorHelper::EncodeFloatRGBA(7), BezierEditorHelper::EncodeFloatRGBA(1));
+}
+
+TEST_F(Editor, EncodesAPathAsOneRowOfPixels) {
+    const std::array<glm::vec3, 2> path{glm::vec3(0), glm::vec3(50, -50, 0)};
+    const Ref<Engine::Texture> texture = BezierEditorHelper::EncodeBeizerToTexture(path, 100, *window);
+    EXPECT_EQ(texture->Size(), glm::ivec2(6, 1));
+    const std::span<std::uint8_t> bytes = texture->EditPixels();
+    // The second point's x is 50 / 100 + 0.5 = 1, and its y 0.
+    EXPECT_EQ(bytes[3 * 4], BezierEditorHelper::EncodeFloatRGBA(1)[0]);
+    EXPECT_EQ(bytes[4 * 4], 0);
+    EXPECT_EQ(bytes[0], 127);
 }
 
 using EditorScene = Testing::EngineTest;
