@@ -201,6 +201,8 @@ private:
     int currentLane = 0;
 
     Smoothing smoothFly;
+    /// Seconds of flight that the smoothing has still to be stepped through.
+    double smoothFlyLag = 0;
     glm::vec2 prevSteerDirection{0};
     int freeflyTier = 0;
     /// On the game clock.

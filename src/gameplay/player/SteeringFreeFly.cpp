@@ -51,12 +51,17 @@ void Steering::Fly(glm::vec2 steer) {
     smoothFly.damp = FlyDamp;
     smoothFly.spring = FlySpring;
     smoothFly.SetTarget(steer);
-    smoothFly.UpdateSmoothing(GameTime::Instance().DeltaUpdate());
+    // The smoothing and the speed are tuned to sixty steps a second. The smoothing is stepped at that rate
+    // and the ship moved by the update's length, so that it flies alike at any frame rate.
+    constexpr double smoothingStep = 1.0 / 60;
+    constexpr double tolerance = 1e-9;
+    const float seconds = GameTime::Instance().DeltaUpdate();
+    for (smoothFlyLag += seconds; smoothFlyLag >= smoothingStep - tolerance; smoothFlyLag -= smoothingStep)
+        smoothFly.UpdateSmoothing(static_cast<float>(smoothingStep));
 
-    constexpr float updatesPerSecond = 60;
     const bool isStrumming = IsStrumButtonHeld();
     const float speed = FlySteerSpeed * (isStrumming ? 1.5f : 1);
-    shipTargetLocalPosition += smoothFly.Current() * speed / updatesPerSecond;
+    shipTargetLocalPosition += smoothFly.Current() * speed * seconds;
     for (const Ref<Engine::ParticleSystem>& engine : FreeflyEngines)
         engine->Owner().SetActive(isStrumming);
 }

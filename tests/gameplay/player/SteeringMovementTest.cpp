@@ -89,6 +89,27 @@ TEST_F(ShipMovement, FliesInsideTheCorridorWhichClosesAtTheEnd) {
     EXPECT_LT(glm::length(Ship()), 2);
 }
 
+class FrameRates : public ShipMovement, public testing::WithParamInterface<double> {
+public:
+    float FlownIn(double seconds, double framesPerSecond) {
+        Start({"Freefly"});
+        RunUpTo(2);
+        Play(*this, Press(Key::RightArrow));
+        Step(static_cast<int>(std::round(seconds * framesPerSecond)), 1 / framesPerSecond);
+        Play(*this, Release(Key::RightArrow));
+        return Ship().x;
+    }
+};
+
+TEST_P(FrameRates, FlyTheShipAsFarAsSixtyDo) {
+    const float atSixty = FlownIn(0.4, 60);
+    ASSERT_GT(atSixty, 1);
+    EXPECT_NEAR(FlownIn(0.4, GetParam()), atSixty, 0.05 * atSixty);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slow, FrameRates, testing::Values(15., 50.));
+INSTANTIATE_TEST_SUITE_P(Fast, FrameRates, testing::Values(90., 144.));
+
 TEST_F(ShipMovement, GlidesToTheMiddleWhenTheSteeringChanges) {
     Start({"List, Bounce 2"});
     Steering().shipTargetLocalPosition = {4, 2};
