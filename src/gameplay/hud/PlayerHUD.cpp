@@ -16,7 +16,6 @@
 #include "framework/time/DelayedAction.h"
 #include "gameplay/hud/widgets/HUDCounter.h"
 #include "gameplay/hud/widgets/HUDFollowPlayer.h"
-#include "gameplay/hud/widgets/HUDGauges.h"
 #include "gameplay/hud/widgets/HUDPumpMeter.h"
 #include "gameplay/hud/widgets/HUDTimingFeedback.h"
 #include "gameplay/hud/widgets/HUDWrongLane.h"
@@ -54,7 +53,6 @@ void PlayerHUD::Describe(Engine::Fields& fields) {
     fields("positionInfoNotLeader", positionInfoNotLeader);
     fields("splitScreenResolution", splitScreenResolution);
     fields("BoostMeter", BoostMeter);
-    fields("gauges", gauges);
     fields("positionImage", positionImage);
     fields("positionText", positionText);
     fields("ScoreHUDCounter", ScoreHUDCounter);
@@ -91,8 +89,6 @@ void PlayerHUD::Setup(int playerIndex, const std::vector<Ref<Tovrask::Player>>& 
     cachedLastPosition = noPlace;
     HideHud(true);
     WrongLaneHandler->Setup(player);
-    if (gauges)
-        gauges->Setup(player);
     for (int lane = 0; lane < std::min<int>(std::ssize(timingFeedback), ShipTimingIndicator::laneCount);
          ++lane)
         timingFeedback[lane]->followPlayer->SetTransformToTrack(

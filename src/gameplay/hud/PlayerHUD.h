@@ -20,7 +20,6 @@ class Text;
 namespace Vornhalt {
 
 class HUDCounter;
-class HUDGauges;
 class HUDPumpMeter;
 class HUDTimingFeedback;
 class HUDWrongLane;
@@ -110,7 +109,6 @@ private:
     PositionInfo positionInfoNotLeader;
     glm::vec2 splitScreenResolution{3680, 2070}; ///< For its canvas, to be smaller when several play.
     Ref<HUDPumpMeter> BoostMeter;
-    Ref<HUDGauges> gauges;
     Ref<Engine::Image> positionImage;
     Ref<Engine::Text> positionText;
     Ref<Engine::Button> PauseEventButton;
