@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/input/Controllers.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
 #include "gameplay/pickups/EntityDatabase.h"
 #include "gameplay/pickups/PlacePickupsOnPath.h"
@@ -64,6 +65,13 @@ void PlayerTest::Start(const Chart& chart, int playerCount) {
     LoadSong();
     Pool();
     level->ChunkIDs = Level::LevelChunkDefinition::Parse(firstWorld);
+    std::string scene;
+    if (!chart.levelId.empty()) {
+        const auto game = Engine::Assets::Load<Tovrask::LevelDefinition>("levels/" + chart.levelId);
+        level->ChunkIDs = game->ChunkIDs;
+        level->timeZones = game->timeZones;
+        scene = game->sceneDefinition->sceneName;
+    }
     session->levelDefinition = level;
     session->isSingleplayer = playerCount == 1;
     for (int i = 0; i < playerCount; ++i)
@@ -71,10 +79,12 @@ void PlayerTest::Start(const Chart& chart, int playerCount) {
     session->FirstPlayer()->input.remapPlayer->AddController(Engine::Controllers::Current().Keyboard());
 
     database = Engine::Assets::Load<EntityDatabase>("pickups/EntityDatabase");
-    root = LoadObjects(R"(<Object template="world/LevelScene">
-                            <TransitionHub GroundMaterial="worlds/world0/looks#Ground"/>
-                          </Object>)")
-               ->GetComponent<LevelSceneRoot>();
+    const Ref<Engine::SceneObject> sceneRoot =
+        scene.empty() ? LoadObjects(R"(<Object template="world/LevelScene">
+                                         <TransitionHub GroundMaterial="worlds/world0/looks#Ground"/>
+                                       </Object>)")
+                      : Engine::Scenes::Load(scene, Engine::LoadMode::Additive)->Roots()[0];
+    root = sceneRoot->GetComponent<LevelSceneRoot>();
     root->StartGame(*session);
     clock = Add<MusicHandler>();
     root->SetMusicHandler(clock);

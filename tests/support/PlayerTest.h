@@ -24,6 +24,9 @@ public:
         std::string notes;
         /// The song time at which play begins.
         double startsAt = 0;
+        /// A level of the game, whose world, chunks and looks to play in, in place of a bare scene on the
+        /// first world's chunks.
+        std::string levelId;
     };
 
     PlayerTest();

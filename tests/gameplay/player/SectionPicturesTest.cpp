@@ -1,0 +1,77 @@
+#include "engine/host/Application.h"
+#include "gameplay/hud/PlayerHUD.h"
+#include "gameplay/player/AutoPilot.h"
+#include "gameplay/player/Boost.h"
+#include "support/PickupTest.h"
+#include "support/Pictures.h"
+
+namespace Vornhalt {
+namespace {
+
+using enum EntityType;
+
+/// Each kind of section as a player sees it, in a world of the game, drawn at the lowest quality.
+class SectionPictures : public Testing::PickupTest,
+                        public testing::WithParamInterface<std::tuple<std::string, glm::ivec2>> {
+public:
+    static std::string InStarSet(std::string note, int set, bool isLast = false) {
+        note.resize(note.rfind("/>"));
+        return note + fmt::format(R"(><starData SetID="{}" IsLastInSet="{}"/></Note>)", set, isLast);
+    }
+
+    static std::string Song() {
+        std::string notes;
+        for (int i = 0; i < 6; ++i)
+            notes += InStarSet(ListNote(2.5 + 0.5 * i, i % 3), 1, i == 5);
+        notes += Hold(5.5, 1.5) + ListNote(6, 0) + Note(7.5, PickupTurnRight) + ListNote(8, 2, 1);
+        for (int i = 0; i < 10; ++i)
+            notes += BounceNote(11 + 0.5 * i, i % 4);
+        notes += Note(13, PickupJump) + Note(16.5, PickupJump);
+        for (int i = 0; i < 8; ++i)
+            notes += Note(20 + 0.75 * i, PickupAir);
+        return notes;
+    }
+
+    /// Plays as a player who never misses: each note is taken as it reaches the ship.
+    void TakeAt(double time, std::string_view what) {
+        while (clock->PlaybackTime() < time) {
+            for (const Ref<Pickup>& note : Placement().GetActivePickups())
+                if (Pickup::IsPickupable(note->entityType) && !note->isPickedUp &&
+                    std::abs(note->pos.time - clock->PlaybackTime()) < frameSeconds)
+                    Steering().CollectPickup(*note, true, 0);
+            Step();
+        }
+        const auto& [levelId, screen] = GetParam();
+        Testing::TakePicture(fmt::format("{}-{}x{}-{}", levelId, screen.x, screen.y, what));
+    }
+};
+
+TEST_P(SectionPictures, ShowWhatToTapAndWhen) {
+    const auto& [levelId, screen] = GetParam();
+    host.screen.size = screen;
+    const auto lowest =
+        std::ranges::find(Engine::Quality::Levels(), "MobileLow", &Engine::QualityLevel::name);
+    ASSERT_NE(lowest, Engine::Quality::Levels().end());
+    Engine::Quality::Select(static_cast<int>(lowest - Engine::Quality::Levels().begin()));
+
+    Start({"List, Bounce 10, Freefly 18.5, List 26.5", Song(), 0, levelId});
+    player->autoPilot->isEnabled = true;
+    player->playerHUD->ShowHud(false);
+    TakeAt(2.2, "list");
+    TakeAt(5.9, "hold");
+    TakeAt(7.3, "turn");
+    TakeAt(9.4, "gate");
+    TakeAt(12.4, "bounce");
+    TakeAt(13.3, "jump");
+    Steering().boost->ActivateBoost(Steering());
+    TakeAt(15.2, "boost");
+    TakeAt(21.2, "freefly");
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, SectionPictures,
+                         testing::Combine(testing::Values("first-light", "night-market", "undertow",
+                                                          "pixel-orchard", "glasswing"),
+                                          testing::Values(glm::ivec2(1280, 720), glm::ivec2(720, 1280))));
+
+} // namespace
+} // namespace Vornhalt
