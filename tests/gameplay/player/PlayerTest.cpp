@@ -1,6 +1,8 @@
 #include "support/PlayerTest.h"
 
 #include "engine/render/camera/Camera.h"
+#include "engine/render/material/Material.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "gameplay/pickups/PlacePickupsOnPath.h"
 #include "gameplay/player/AutoPilot.h"
@@ -8,6 +10,7 @@
 #include "gameplay/scoring/PlayerStatistics.h"
 #include "world/camera/GameCamera.h"
 #include "world/level/LayerUtil.h"
+#include "world/track/chunks/ChunkInstance.h"
 #include "world/walker/Walker.h"
 
 namespace Vornhalt::Tovrask {
@@ -69,6 +72,24 @@ TEST_F(Players, ResetToTheStartOfAnEmptyTrack) {
     EXPECT_FALSE(player->canvas->IsEnabled());
     player->Reset(false);
     EXPECT_EQ(Score().ScorePoints, 0);
+}
+
+TEST_F(Players, EndTheirOwnTunnelAtTheEndOfTheSong) {
+    Start({}, 2);
+    RunFor(1);
+    const auto tunnelAlpha = [](const Player& each) {
+        Engine::Transform& chunk =
+            each.walker->levelManager->GetChunkInstances()[0]->SceneObject()->Transform();
+        const auto& tunnel = *chunk.Find("ChunkToblerone")
+                                  ->Owner()
+                                  .GetComponentInChildren<Engine::Renderer>(Engine::Inactive::Include);
+        return tunnel.SharedMaterial()->GetColor("_color").a;
+    };
+    // The first, since the last player's track is also the one that the session knows.
+    players[0]->SplineGeometryOutro();
+    RunFor(2);
+    EXPECT_EQ(tunnelAlpha(*players[0]), 0);
+    EXPECT_GT(tunnelAlpha(*players[1]), 0);
 }
 
 TEST_F(Players, LeaveThePumpToThoseWhoReplaceThem) {
