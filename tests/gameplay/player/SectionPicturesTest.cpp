@@ -68,6 +68,26 @@ TEST_P(SectionPictures, ShowWhatToTapAndWhen) {
     TakeAt(21.2, "freefly");
 }
 
+class SplitScreenPictures : public Testing::PickupTest, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(SplitScreenPictures, ShowEachPlayerAChordsJudgementsApart) {
+    const glm::ivec2 screen = GetParam();
+    host.screen.size = screen;
+    Start({"Bounce", BounceNote(2, 0) + BounceNote(2, 1) + BounceNote(2, 2) + BounceNote(2, 3)}, 4);
+    for (const Ref<Tovrask::Player>& each : players)
+        each->playerHUD->ShowHud(false);
+    RunUpTo(2);
+    for (const Ref<Tovrask::Player>& each : players)
+        for (const Ref<Pickup>& note : each->placePickups->GetActivePickups())
+            if (Pickup::IsPickupable(note->entityType))
+                each->steering->CollectPickup(*note, true, 0);
+    RunFor(0.15);
+    Testing::TakePicture(fmt::format("four-players-{}x{}", screen.x, screen.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SplitScreenPictures,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(720, 1280)));
+
 INSTANTIATE_TEST_SUITE_P(Worlds, SectionPictures,
                          testing::Combine(testing::Values("first-light", "night-market", "undertow",
                                                           "pixel-orchard", "glasswing"),
