@@ -1,7 +1,8 @@
 #include "engine/host/Application.h"
 #include "gameplay/hud/PlayerHUD.h"
 #include "gameplay/player/AutoPilot.h"
-#include "gameplay/player/Boost.h"
+#include "gameplay/scoring/BattleHandler.h"
+#include "support/InputEvents.h"
 #include "support/PickupTest.h"
 #include "support/Pictures.h"
 
@@ -14,18 +15,26 @@ using enum EntityType;
 class SectionPictures : public Testing::PickupTest,
                         public testing::WithParamInterface<std::tuple<std::string, glm::ivec2>> {
 public:
-    static std::string InStarSet(std::string note, int set, bool isLast = false) {
-        note.resize(note.rfind("/>"));
-        return note + fmt::format(R"(><starData SetID="{}" IsLastInSet="{}"/></Note>)", set, isLast);
+    /// As the game's charts have them: a lane pickup rather than a field, in the colour of its lane.
+    static std::string StarNote(double time, int lane, ModeType mode, int set, bool isLast = false) {
+        constexpr std::array colours{EntityType::PickupLeft, EntityType::PickupDown, EntityType::PickupRight,
+                                     EntityType::PickupUp};
+        const int colour = static_cast<int>(colours.at(lane));
+        return fmt::format(R"(<Note time="{}" type="Pickup" color="{}" lane="{}" subLane="Lane{}">
+                                <starData SetID="{}" IsLastInSet="{}"/></Note>)",
+                           time, colour, mode == ModeType::List ? 0 : lane, mode == ModeType::List ? lane : 0,
+                           set, isLast);
     }
 
     static std::string Song() {
         std::string notes;
         for (int i = 0; i < 6; ++i)
-            notes += InStarSet(ListNote(2.5 + 0.5 * i, i % 3), 1, i == 5);
+            notes += i % 2 == 0 ? ListNote(2.5 + 0.5 * i, i % 3)
+                                : StarNote(2.5 + 0.5 * i, i % 3, ModeType::List, 1, i == 5);
         notes += Hold(5.5, 1.5) + ListNote(6, 0) + Note(7.5, PickupTurnRight) + ListNote(8, 2, 1);
         for (int i = 0; i < 10; ++i)
-            notes += BounceNote(11 + 0.5 * i, i % 4);
+            notes += i < 4 ? StarNote(11 + 0.5 * i, i % 4, ModeType::Bounce, 2, i == 3)
+                           : BounceNote(11 + 0.5 * i, i % 4);
         notes += Note(13, PickupJump) + Note(16.5, PickupJump);
         for (int i = 0; i < 8; ++i)
             notes += Note(20 + 0.75 * i, PickupAir);
@@ -63,7 +72,10 @@ TEST_P(SectionPictures, ShowWhatToTapAndWhen) {
     TakeAt(9.4, "gate");
     TakeAt(12.4, "bounce");
     TakeAt(13.3, "jump");
-    Steering().boost->ActivateBoost(Steering());
+    // Two star sets have filled half the meter, which a key starts.
+    Testing::Play(*this, Testing::Press(Engine::Key::LeftShift));
+    Testing::Play(*this, Testing::Release(Engine::Key::LeftShift));
+    EXPECT_TRUE(player->battleHandler->IsBoostActive);
     TakeAt(15.2, "boost");
     TakeAt(21.2, "freefly");
 }
