@@ -137,6 +137,16 @@ TEST_F(Fingers, EndWhenTheFingerWasLiftedDuringAPause) {
     EXPECT_EQ(Controller().PollDirectionGameplay(true), glm::vec2(0));
 }
 
+TEST_F(Fingers, StartAfreshInAReplay) {
+    Start({"Freefly"});
+    FingerDown({500, 300});
+    FingerTo({700, 300});
+    ASSERT_EQ(Controller().PollDirectionGameplay(true), glm::vec2(1, 0));
+    Replay();
+    FingerTo({700, 300});
+    EXPECT_EQ(Controller().PollDirectionGameplay(true), glm::vec2(0));
+}
+
 TEST_F(Fingers, AreNeitherTapsNorSwipesWhenPutDownDuringAPause) {
     Start({.notes = ListNote(2) + Note(2.05, EntityType::PickupTurnLeft)});
     RunUpTo(1.95);
