@@ -185,9 +185,11 @@ void Player::SetupGame() {
 
     PlayerScore().Reset(true);
     if (const Ref<ModesInTimeContainer> chart = gameSession->GetModes()) {
-        PlayerScore().TotalMaxEvents = chart->GetTotalMaxEvents(playerSetting->playerGameSession->Difficulty);
+        PlayerScore().SetMaxEvents(chart->GetTotalMaxEvents(playerSetting->playerGameSession->Difficulty));
         Engine::Destroy(chart);
     }
+    // The reset has shown the percent of the notes that were known before: none, in a first song.
+    PlayerScore().UpdateHUD(HUDComponentFlag::Score);
     canvas->SetEnabled(true);
     steering->Reset();
     gameCamera->Reset();

@@ -4,6 +4,8 @@
 #include "engine/render/material/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Text.h"
+#include "gameplay/hud/PlayerHUD.h"
 #include "gameplay/pickups/PlacePickupsOnPath.h"
 #include "gameplay/player/AutoPilot.h"
 #include "gameplay/scoring/BattleHandler.h"
@@ -45,6 +47,11 @@ TEST_F(Players, CountTheGraceAfterAMissInSongTime) {
         player->playerSetting->SetDifficulty(difficulty);
         EXPECT_NEAR(player->GetGracePeriodUntilTime(), 21 + seconds, 0.05);
     }
+}
+
+TEST_F(Players, ShowAFullPercentFromTheStartOfTheirFirstSong) {
+    Start({.notes = ListNote(2)});
+    EXPECT_EQ(player->playerHUD->PercentHUDCounter->String(), "100%");
 }
 
 TEST_F(Players, RecordSectionsOfOneKindAsOne) {
