@@ -67,6 +67,7 @@ TEST_P(SectionPictures, ShowWhatToTapAndWhen) {
     player->autoPilot->isEnabled = true;
     player->playerHUD->ShowHud(false);
     TakeAt(2.2, "list");
+    TakeAt(5, "hold-ahead");
     TakeAt(5.9, "hold");
     TakeAt(7.3, "turn");
     TakeAt(9.4, "gate");
