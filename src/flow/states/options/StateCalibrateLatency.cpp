@@ -39,6 +39,7 @@ void StateCalibrateLatency::Begin() {
                              pendingSettings, tickAnimator);
     calibrationHandler->OnCalibrationComplete.Add(this, &StateCalibrateLatency::OnCalibrationComplete);
 
+    view.pressToStartAnimator->Owner().SetActive(true);
     view.pickup2Model->SetActive(true);
     view.videoInstructionsContent->Owner().SetActive(true);
     view.scrollingPlane->Owner().SetActive(true);
@@ -87,6 +88,8 @@ void StateCalibrateLatency::OnTap() {
         view.pressToStartAnimator->SetEnabled(false);
         calibrationHandler->ResetMetronome(true);
     } else {
+        // From here on the count says how far the measuring is.
+        view.pressToStartAnimator->Owner().SetActive(false);
         calibrationHandler->StartTiming();
         stateActive = true;
     }
