@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "flow/session/GameSession.h"
 #include "flow/session/GlobalSettings.h"
 #include "flow/session/MenuHelpers.h"
 #include "flow/states/StateSave.h"
@@ -13,6 +14,7 @@
 #include "flow/states/options/StateOptionsConfirm.h"
 #include "flow/states/options/StateOptionsGraphics.h"
 #include "flow/states/options/StateOptionsMenu.h"
+#include "flow/states/options/StateSelectGenericSmallList.h"
 #include "framework/application/ApplicationSession.h"
 #include "input/RemapInputHelper.h"
 #include "services/profile/UserData.h"
@@ -361,6 +363,59 @@ TEST_F(Options, CalibrationFromTheSongSelectionMeasuresTapsAndYesStoresTheLatenc
     Tap(*Dialog().yesButton);
     ASSERT_TRUE(Reaches<StateSelectSongSingleplayer>());
     EXPECT_NEAR(GlobalSettings::Live().StoredVideoLatency(), 0.3, 0.02);
+}
+
+TEST_F(Options, TheLanguageListComesBackToTheSameOptionsAndThePagesOpenInTheBrowser) {
+    ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
+    Press(Key::DownArrow);
+    Press(Key::DownArrow);
+    ASSERT_TRUE(ConfirmsInto<StateOptionsMenu>());
+    const auto options = ApplicationRunner::Current()->asm_.CurrentState();
+    for (int row = 0; row < 6; ++row)
+        Press(Key::DownArrow);
+    ASSERT_EQ(SelectedRow(), "Language");
+    Press(Key::Enter);
+    ASSERT_TRUE(Reaches<StateLanguageSelect>());
+    Press(Key::Escape);
+    ASSERT_TRUE(Reaches<StateOptionsMenu>());
+    EXPECT_EQ(ApplicationRunner::Current()->asm_.CurrentState(), options);
+    EXPECT_EQ(SelectedRow(), "Language");
+
+    Press(Key::DownArrow);
+    Press(Key::Enter);
+    Press(Key::DownArrow);
+    Press(Key::Enter);
+    EXPECT_THAT(host.openedAddresses, testing::ElementsAre(testing::EndsWith("pages/privacy.html"),
+                                                           testing::EndsWith("pages/terms.html")));
+    for (int row = 0; row < 3; ++row)
+        Press(Key::UpArrow);
+    Press(Key::Enter);
+    EXPECT_TRUE(Reaches<StateTutorial>());
+}
+
+TEST_F(Options, TheSmallListOpensAtItsButtonsMarkerAndCancelsOnce) {
+    ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
+    Tap(ButtonAt(*Menu().viewStartMenu, "*/Options"));
+    ASSERT_TRUE(Reaches<StateOptionsMenu>());
+    ButtonWithEvents& source = *Settings().closeButton;
+    const Ref<Engine::SceneObject> marker = Engine::SceneObject::Create("Marker");
+    marker->AddComponent<Engine::RectTransform>();
+    marker->Transform().SetParent(source.Transform());
+    marker->AddComponent<UIMarker>();
+    marker->Transform().SetLocalPosition({-30, -40, 0});
+    std::string chosen;
+    int cancels = 0;
+    ApplicationRunner::Current()->asm_.ChangeState(std::make_shared<StateSelectGenericSmallList>(
+        GameSession::Current(), std::vector<std::string>{"Easy", "Hard"}, source,
+        [&](const std::string& text, Engine::Button&) { chosen += text; }, [&] { ++cancels; }));
+    RunFor(0.5);
+    EXPECT_EQ(Settings().listItemSmall->Transform().Position(), marker->Transform().Position());
+    Press(Key::DownArrow);
+    Press(Key::Enter);
+    Press(Key::Escape);
+    Press(Key::Escape);
+    EXPECT_EQ(chosen, "Hard");
+    EXPECT_EQ(cancels, 1);
 }
 
 } // namespace
