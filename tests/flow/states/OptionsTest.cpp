@@ -281,6 +281,11 @@ TEST_F(Options, TheGraphicsApplyAtOnceAndTheQuestionsKeepOrRestoreThem) {
     ASSERT_TRUE(Reaches<StateOptionsMenu>());
     EXPECT_EQ(SelectedRow(), "Graphics");
     EXPECT_EQ(Engine::Application::TargetFrameRate(), 120);
+    Click(Row("Graphics"));
+    ASSERT_TRUE(Reaches<StateOptionsGraphics>());
+    EXPECT_EQ(ValueOf("Frame rate"), "120 FPS");
+    Click(*Settings().closeButton);
+    ASSERT_TRUE(Reaches<StateOptionsMenu>());
 
     Click(*Settings().closeButton);
     ASSERT_TRUE(Reaches<StateOptionsConfirm>());
