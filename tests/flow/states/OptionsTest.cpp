@@ -398,6 +398,31 @@ TEST_F(Options, TheLanguageListComesBackToTheSameOptionsAndThePagesOpenInTheBrow
     EXPECT_TRUE(Reaches<StateTutorial>());
 }
 
+TEST_F(Options, ResettingTheProgressAsksWithNoFirst) {
+    ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
+    Tap(ButtonAt(*Menu().viewStartMenu, "*/Options"));
+    ASSERT_TRUE(Reaches<StateOptionsMenu>());
+    const auto options =
+        std::dynamic_pointer_cast<StateOptionsMenu>(ApplicationRunner::Current()->asm_.CurrentState());
+    const auto reset = [&] {
+        options->ResetProgress();
+        RunFor(0.5);
+        EXPECT_TRUE(IsIn<StateOptionsConfirm>());
+    };
+    UserData& userData = ApplicationSession::OnlineUserData();
+    userData.HasFinishedTutorial = true;
+    reset();
+    Press(Key::Enter);
+    ASSERT_TRUE(Reaches<StateOptionsMenu>());
+    EXPECT_TRUE(userData.HasFinishedTutorial);
+    reset();
+    Press(Key::RightArrow);
+    Press(Key::Enter);
+    ASSERT_TRUE(Reaches<StateOptionsMenu>());
+    EXPECT_FALSE(userData.HasFinishedTutorial);
+    EXPECT_TRUE(userData.isDirty);
+}
+
 TEST_F(Options, TheSmallListOpensAtItsButtonsMarkerAndCancelsOnce) {
     ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
     Tap(ButtonAt(*Menu().viewStartMenu, "*/Options"));

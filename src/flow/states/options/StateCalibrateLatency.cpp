@@ -3,6 +3,7 @@
 #include "audio/visuals/TimedScrollingUVs.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "flow/session/GlobalSettings.h"
 #include "input/ControlTypeHelper.h"
 #include "input/calibration/CalibrationToolHandler.h"
 #include "ui/indicators/InputIndicatorItemDefinition.h"
@@ -78,6 +79,27 @@ void StateCalibrateLatency::GotoStateTitle() {
     if (viewCalibrationTool)
         viewCalibrationTool->TransitionOutDirectly();
     StateMenuModuleBase::GotoStateTitle();
+}
+
+void StateCalibrateLatency::OnButtonValueUpdate(float newValue) {
+    pendingSettings->SetVideoLatency(newValue / 1000);
+}
+
+void StateCalibrateLatency::SwitchToInputCalibration() {
+    LeaveFor(std::make_shared<StateCalibrateLatency>(gameSession, pendingSettings, nextState));
+}
+
+void StateCalibrateLatency::GotoNextState() {
+    LeaveFor(nextState);
+}
+
+void StateCalibrateLatency::LeaveFor(std::shared_ptr<ApplicationState> state) {
+    viewCalibrationTool->TransitionOut();
+    chainReaction.WaitUntil({this, [this] { return !viewCalibrationTool->IsAnimating(); }});
+    chainReaction.AddAction({this, [this, state] {
+                                 viewCalibrationTool->TransitionOutDirectly();
+                                 ChangeState(state);
+                             }});
 }
 
 void StateCalibrateLatency::OnTap() {

@@ -31,8 +31,16 @@ public:
     void End() override;
     void GotoStateTitle() override;
 
+    /// By hand, in milliseconds.
+    void OnButtonValueUpdate(float newValue);
+    /// Starts over in a new calibration.
+    void SwitchToInputCalibration();
+    /// Leaves without measuring.
+    void GotoNextState();
+
 private:
     void OnCalibrationComplete();
+    void LeaveFor(std::shared_ptr<ApplicationState> state);
     void OnTap();
 
     std::shared_ptr<ApplicationState> nextState;

@@ -81,6 +81,19 @@ void StateOptionsMenu::ChangeToThisState() {
     ChangeState(shared_from_this());
 }
 
+void StateOptionsMenu::ResetProgress() {
+    PlayMenuConfirmSound();
+    const auto self = shared_from_this();
+    ChangeState(std::make_shared<StateOptionsConfirm>(
+        gameSession, viewSettingsMenu->confirmDialog, self, self,
+        [](StateOptionsConfirm&) {
+            UserData& userData = ApplicationSession::OnlineUserData();
+            userData.ResetProgression();
+            userData.isDirty = true;
+        },
+        nullptr, "menu.settings.reset"));
+}
+
 StateOptionsBase::SettingsButtons StateOptionsMenu::CreateContentList() {
     const bool isWireless = LocalSettings::Instance().audioProfile != speakerProfile;
     viewSettingsMenu->soundTextDescription->Owner().SetActive(isWireless);

@@ -18,6 +18,8 @@ public:
 
     /// The language list and the states that this one opens come back through it.
     void ChangeToThisState();
+    /// Asks first, and then takes the player back to the start of the game's progress.
+    void ResetProgress();
 
 private:
     SettingsButtons CreateContentList() override;
