@@ -360,6 +360,9 @@ TEST_F(Options, CalibrationFromTheSongSelectionMeasuresTapsAndYesStoresTheLatenc
         if (bell == 5)
             Testing::TakePicture("CalibrationMeasuring");
     }
+    RunFor(0.3);
+    EXPECT_TRUE(IsIn<StateCalibrateLatency>());
+    Photograph("CalibrationDone");
     ASSERT_TRUE(Reaches<StateOptionsMenu>(3));
     // Within the frame by which the tool takes the first bell to be earlier.
     EXPECT_NEAR(std::stof(ValueOf("Latency")), 300, 20);
