@@ -154,8 +154,12 @@ TEST_F(Options, KeysChangeTheOptionsOfTheMainMenuAndYesSavesThem) {
                                              "Language", "Privacy policy", "Terms of use"));
     EXPECT_EQ(ValueOf("Sound output"), "WIRELESS");
     EXPECT_EQ(ValueOf("Latency"), "500 ms");
-    for (int row = 0; row < 4; ++row)
-        Press(Key::DownArrow);
+    Press(Key::DownArrow);
+    Press(Key::DownArrow);
+    Press(Key::LeftArrow);
+    EXPECT_EQ(ValueOf("Latency"), "495 ms");
+    Press(Key::DownArrow);
+    Press(Key::DownArrow);
     EXPECT_EQ(SelectedRow(), "Effects volume");
     Press(Key::LeftArrow);
     Press(Key::LeftArrow);
@@ -174,6 +178,7 @@ TEST_F(Options, KeysChangeTheOptionsOfTheMainMenuAndYesSavesThem) {
     ASSERT_TRUE(Reaches<StateMainMenu>());
     EXPECT_FLOAT_EQ(GlobalSettings::Live().EffectsVolume(), 0.4f);
     EXPECT_TRUE(GlobalSettings::Live().GetIsControlsInverted());
+    EXPECT_NEAR(GlobalSettings::Live().VideoLatency(), 0.495, 1e-6);
     TearDown();
 
     Restart();
@@ -260,6 +265,8 @@ TEST_F(Options, TheGraphicsApplyAtOnceAndTheQuestionsKeepOrRestoreThem) {
     EXPECT_THAT(Rows(), testing::ElementsAre("Scenery", "Frame rate", "Quality"));
     EXPECT_EQ(ValueOf("Frame rate"), "60 FPS");
     Photograph("Graphics");
+    Click(WidgetOf("Scenery"));
+    EXPECT_EQ(ValueOf("Scenery"), "OFF");
 
     Click(WidgetOf("Frame rate"), {0.8f, 0.5f});
     EXPECT_EQ(ValueOf("Frame rate"), "120 FPS");
@@ -294,6 +301,7 @@ TEST_F(Options, TheGraphicsApplyAtOnceAndTheQuestionsKeepOrRestoreThem) {
     EXPECT_EQ(Engine::Application::TargetFrameRate(), 60);
     EXPECT_EQ(Engine::Preferences::GetInt("frameLimit"), 60);
     EXPECT_EQ(Engine::Quality::Index(), storedLevel);
+    EXPECT_TRUE(GlobalSettings::Live().renderChunksGraphics);
 }
 
 TEST_F(Options, NoToTheGraphicsQuestionAlsoTakesTheChoicesOutOfTheOptions) {
