@@ -327,6 +327,29 @@ TEST_F(Options, NoToTheGraphicsQuestionAlsoTakesTheChoicesOutOfTheOptions) {
     EXPECT_TRUE(Reaches<StateMainMenu>());
 }
 
+TEST_F(Options, AScreenChangedWhileTheGraphicsAreOpenIsQuestioned) {
+    const struct {
+        glm::ivec2 size;
+        int refreshRate;
+        bool isFullscreen;
+    } cases[] = {{{720, 1280}, 60, false}, {{1280, 720}, 144, false}, {{1280, 720}, 60, true}};
+    ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
+    Press(Key::DownArrow);
+    Press(Key::DownArrow);
+    ASSERT_TRUE(ConfirmsInto<StateOptionsMenu>());
+    Press(Key::DownArrow);
+    for (const auto& [size, refreshRate, isFullscreen] : cases) {
+        Press(Key::Enter);
+        ASSERT_TRUE(Reaches<StateOptionsGraphics>());
+        host.screen = {.size = size, .refreshRate = refreshRate, .isFullscreen = isFullscreen};
+        Press(Key::Escape);
+        EXPECT_TRUE(Reaches<StateOptionsConfirm>()) << refreshRate;
+        host.screen = {};
+        Press(Key::Enter);
+        ASSERT_TRUE(Reaches<StateOptionsMenu>());
+    }
+}
+
 TEST_F(Options, CalibrationFromTheSongSelectionMeasuresTapsAndYesStoresTheLatency) {
     ASSERT_NO_FATAL_FAILURE(StartFirstSong());
     Press(Key::Escape);
