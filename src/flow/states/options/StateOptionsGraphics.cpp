@@ -9,6 +9,7 @@
 #include "framework/application/ApplicationSession.h"
 #include "input/ControlTypeHelper.h"
 #include "services/settings/LocalSettings.h"
+#include "tools/diagnostics/ScreenLog.h"
 #include "ui/indicators/InputIndicatorItemDefinition.h"
 #include "ui/indicators/UIIndicatorList.h"
 #include "ui/menu/MenuModule.h"
@@ -50,7 +51,9 @@ void StateOptionsGraphics::Begin() {
         viewSettingsMenu->inputIndicators->Populate(menuModule->GetInputIndicators({"Select", "Back"}),
                                                     {this, &StateOptionsGraphics::OnClickedWithMouse});
     } catch (const std::exception& failure) {
-        // The player can still leave by the close button or Cancel.
+        // On the screen rather than stopping the game: the player can still leave by the close button or
+        // Cancel.
+        ScreenLog::Log(failure.what());
         Engine::Log::Error(fmt::format("The graphics options could not be shown: {}\n", failure.what()));
     }
 }
