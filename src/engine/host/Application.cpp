@@ -122,6 +122,14 @@ float Screen::DotsPerInch() {
     return Host::Current().Screen().dotsPerInch;
 }
 
+int Screen::RefreshRate() {
+    return Host::Current().Screen().refreshRate;
+}
+
+bool Screen::IsFullscreen() {
+    return Host::Current().Screen().isFullscreen;
+}
+
 bool Screen::IsTouchScreen() {
     return Host::Current().Screen().isTouchScreen;
 }

@@ -46,6 +46,9 @@ glm::ivec2 Size();
 int Width();
 int Height();
 float DotsPerInch();
+/// Frames a second.
+int RefreshRate();
+bool IsFullscreen();
 bool IsTouchScreen();
 
 bool IsCursorVisible();

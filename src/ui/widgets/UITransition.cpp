@@ -92,7 +92,8 @@ void UITransition::CancelTrigger(int triggerHash) {
 }
 
 void UITransition::ManualUnscaledUpdate() {
-    if (animator)
+    // One on unscaled time moves by itself, and would run twice as fast.
+    if (animator && !animator->unscaledTime)
         animator->Update(Engine::Time::UnscaledDelta());
 }
 

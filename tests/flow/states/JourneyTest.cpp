@@ -1,3 +1,4 @@
+#include "support/Journey.h"
 #include "engine/core/Files.h"
 #include "flow/states/game/StateGame.h"
 #include "flow/states/game/StateGamePause.h"
@@ -10,66 +11,12 @@
 #include "framework/application/ApplicationRunner.h"
 #include "framework/application/ApplicationSession.h"
 #include "services/profile/UserData.h"
-#include "support/InputEvents.h"
-#include "support/Pictures.h"
 
 namespace Vornhalt::Tovrask {
 namespace {
 
 using Engine::Key;
-
-/// The whole game from its first scene, played mostly by keys.
-class Journey : public Testing::EngineTest {
-public:
-    template <class State>
-    static bool IsIn() {
-        return dynamic_cast<State*>(ApplicationRunner::Current()->asm_.CurrentState().get()) != nullptr;
-    }
-
-    template <class State>
-    bool Reaches(double seconds = 10) {
-        const bool isReached = RunUntil(IsIn<State>, seconds);
-        RunFor(1);
-        Testing::TakePicture(Engine::SimpleName<State>());
-        return isReached;
-    }
-
-    void Type(Key key) {
-        Play(*this, Testing::Press(key));
-        Play(*this, Testing::Release(key));
-    }
-
-    /// Presses Enter once a second until the state comes.
-    template <class State>
-    bool ConfirmsInto() {
-        for (int presses = 0; presses < 15 && !IsIn<State>(); ++presses) {
-            Type(Key::Enter);
-            RunUntil(IsIn<State>, 1);
-        }
-        return Reaches<State>();
-    }
-
-    void StartFirstSong() {
-        runtime->LoadFirstScene();
-        ASSERT_TRUE(Reaches<StateLanguageSelect>());
-        ASSERT_TRUE(ConfirmsInto<StateMainMenu>());
-        Type(Key::DownArrow);
-        ASSERT_TRUE(ConfirmsInto<StateTutorial>());
-        for (int page = 0; page < 10 && IsIn<StateTutorial>(); ++page) {
-            for (const auto kind : {Engine::FingerEvent::Kind::Down, Engine::FingerEvent::Kind::Up})
-                Play(*this, Engine::FingerEvent{1, kind, {640, 20}});
-            RunFor(0.5);
-        }
-        ASSERT_TRUE(Reaches<StateSelectSongSingleplayer>());
-        ASSERT_TRUE(ConfirmsInto<StateGame>());
-    }
-
-    void TearDown() override {
-        EXPECT_THAT(TakeLog(Engine::Log::Level::Error), testing::IsEmpty());
-        EXPECT_EQ(PVBehaviour::LoggedFailureCount(), 0)
-            << testing::PrintToString(TakeLog(Engine::Log::Level::Warning));
-    }
-};
+using Journey = Testing::Journey;
 
 TEST_F(Journey, ANewcomerPlaysASongAndFindsTheScoreAtTheNextStart) {
     host.screen.isTouchScreen = false;

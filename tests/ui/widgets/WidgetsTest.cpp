@@ -211,6 +211,24 @@ TEST_F(Widgets, ATransitionWaitsForItsDelayOrItsEnablingAndCarriesOutTheLatestRe
     EXPECT_TRUE(isShown());
 }
 
+TEST_F(Widgets, ATransitionMovedByHandWhileTimeStandsStillKeepsItsPace) {
+    for (const bool isUnscaled : {false, true}) {
+        const auto transition = Show<UITransition>(fmt::format(R"(<UITransition/><Animator unscaledTime="{}">
+            <controller><AnimatorController><State name="Out"/><State name="In" length="1"/><Go to="In" when="In"/>
+            </AnimatorController></controller></Animator>)",
+                                                               isUnscaled));
+        Engine::Time::SetScale(0);
+        transition->In(false);
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            transition->ManualUnscaledUpdate();
+        }
+        EXPECT_NEAR(transition->Owner().GetComponent<Engine::Animator>()->CurrentState().normalizedTime, 0.5,
+                    0.05)
+            << isUnscaled;
+    }
+}
+
 TEST_F(Widgets, AButtonsTextFollowsItsStateAndShowsTheSelectionWhileDisabled) {
     const auto button = Show<ButtonWithEvents>(R"(<Rect size="200 60"/><ButtonWithEvents/>
         <UITextColorButtonStates UseDisabledAndHilited="true" DisabledAndHilited="#f00">

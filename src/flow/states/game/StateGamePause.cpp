@@ -6,8 +6,10 @@
 #include "engine/render/draw/Graphics.h"
 #include "engine/ui/graphics/Text.h"
 #include "flow/session/GameSession.h"
+#include "flow/session/GlobalSettings.h"
 #include "flow/states/game/StateGame.h"
 #include "flow/states/menu/StateSelectSongSingleplayer.h"
+#include "flow/states/options/StateOptionsMenu.h"
 #include "framework/application/ApplicationSession.h"
 #include "framework/application/BackgroundExecution.h"
 #include "framework/time/DelayedAction.h"
@@ -125,6 +127,7 @@ void StateGamePause::ShowMenu() {
     SetPauseButtonsActive(true);
     MapSignal("SignalGameResume", &StateGamePause::OnResume);
     MapSignal("SignalGameReplay", &StateGamePause::OnReplay);
+    MapSignal("SignalOptions", &StateGamePause::OnSelectOptions);
     MapSignal("SignalGameQuit", &StateGamePause::OnQuit);
     MapSignal("SignalGameGotoResult", &StateGamePause::OnGotoResult);
 
@@ -194,6 +197,16 @@ void StateGamePause::OnReplay() {
     AudioModule::AudioProvider().StopAll(soundFade, true);
     stateGame->ResetGame();
     ChangeState(stateGame);
+}
+
+void StateGamePause::OnSelectOptions() {
+    if (!AcceptAction())
+        return;
+    constexpr int optionsItem = 2;
+    constexpr float optionsInDelay = 0.1f;
+    defaultSelectedItem = optionsItem;
+    ChangeState(std::make_shared<StateOptionsMenu>(gameSession, GlobalSettings::Live().Clone(),
+                                                   optionsInDelay, false, shared_from_this(), false, 0));
 }
 
 void StateGamePause::OnQuit() {

@@ -42,6 +42,7 @@ private:
     bool AcceptAction();
     void OnResume();
     void OnReplay();
+    void OnSelectOptions();
     void OnQuit();
     void OnGotoResult();
 

@@ -7,6 +7,7 @@
 #include "flow/states/StateSave.h"
 #include "flow/states/menu/StateSelectSongSingleplayer.h"
 #include "flow/states/menu/StateTutorial.h"
+#include "flow/states/options/StateOptionsMenu.h"
 #include "framework/application/ApplicationSession.h"
 #include "framework/platform/GameSystem.h"
 #include "input/RemapInputHelper.h"
@@ -46,6 +47,7 @@ void StateMainMenu::Begin() {
 
     if (!dontPlayIdleMusicOnBegin)
         AudioModule::AudioProvider().PlaySingleInstance(AudioShortcut::SONG_IDLE, true);
+    MapSignal("SignalSelectOptions", &StateMainMenu::SelectOptions);
     ApplyVolumes(GlobalSettings::Live());
     if (gameSession->isInFirstBoot)
         FinishFirstBoot();
@@ -110,6 +112,13 @@ void StateMainMenu::SelectSingleplayer() {
     } else {
         ChangeState(std::make_shared<StateSelectSongSingleplayer>(gameSession, inDelay, true, false, true));
     }
+}
+
+void StateMainMenu::SelectOptions() {
+    View::OutInstantly(*viewStartMenu->listStart, true);
+    dontPlayIdleMusicOnBegin = true;
+    ChangeState(std::make_shared<StateOptionsMenu>(gameSession, GlobalSettings::Live().Clone(), 0, true,
+                                                   shared_from_this(), true, 0));
 }
 
 } // namespace Vornhalt::Tovrask

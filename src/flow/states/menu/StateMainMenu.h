@@ -21,6 +21,7 @@ private:
     void FinishFirstBoot();
     void ShowView();
     void SelectSingleplayer();
+    void SelectOptions();
 
     bool showLogoInTransition;
     bool dontPlayIdleMusicOnBegin = false;

@@ -7,9 +7,11 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/graphics/Text.h"
 #include "flow/session/GameSession.h"
+#include "flow/session/GlobalSettings.h"
 #include "flow/session/LevelCollectionModule.h"
 #include "flow/states/game/StateGame.h"
 #include "flow/states/menu/StateMainMenu.h"
+#include "flow/states/options/StateOptionsMenu.h"
 #include "framework/application/ApplicationSession.h"
 #include "framework/time/DelayedAction.h"
 #include "gameplay/scoring/PlayerGameSession.h"
@@ -88,6 +90,7 @@ void StateSelectSongSingleplayer::Begin() {
     AudioModule::AudioProvider().SetSnapshot("PreviewMusicMixer", "Default", 1);
     AudioModule::AudioProvider().PlaySingleInstance(AudioShortcut::SONG_IDLE);
     isGoingBackToMainMenu = false;
+    MapSignal("SignalSelectOptions", &StateSelectSongSingleplayer::SelectOptions);
     gameSession->isInEditMode = false;
     ApplicationSession::OnlineUserData().hasSeenSongSelectThisSession = true;
     JoinOnePlayer();
@@ -410,6 +413,14 @@ void StateSelectSongSingleplayer::ExitToMainMenu() {
     RemapJoystickAssigner::RemoveAllControllers();
     LeaveView();
     ChangeState(std::make_shared<StateMainMenu>(gameSession, false));
+}
+
+void StateSelectSongSingleplayer::SelectOptions() {
+    if (!isInteractable)
+        return;
+    LeaveView();
+    ChangeState(std::make_shared<StateOptionsMenu>(gameSession, GlobalSettings::Live().Clone(), 0, true,
+                                                   shared_from_this(), true, 0));
 }
 
 void StateSelectSongSingleplayer::LeaveView() {

@@ -57,6 +57,7 @@ private:
 
     void GotoGame();
     void ExitToMainMenu();
+    void SelectOptions();
     void LeaveView();
 
     const float inDelay;

@@ -54,6 +54,8 @@ void UIList::DestroyAllChildrens() {
     RemoveAllListeners();
     for (const Ref<Button>& button : AllButtons()) {
         if (!EnablePooling) {
+            // Out of the layout at once, so that the new rows stand where they will stay in this update too.
+            button->Owner().SetActive(false);
             Engine::Destroy(button->Owner());
             continue;
         }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/TypeName.h"
+#include "flow/states/game/StateGame.h"
+#include "flow/states/menu/StateLanguageSelect.h"
+#include "flow/states/menu/StateMainMenu.h"
+#include "flow/states/menu/StateSelectSongSingleplayer.h"
+#include "flow/states/menu/StateTutorial.h"
+#include "framework/application/ApplicationRunner.h"
+#include "framework/validation/PVBehaviour.h"
+#include "support/InputEvents.h"
+#include "support/Pictures.h"
+
+namespace Testing {
+
+/// The whole game from its first scene, played mostly by keys.
+class Journey : public EngineTest {
+public:
+    using Key = Engine::Key;
+
+    template <class State>
+    static bool IsIn() {
+        return dynamic_cast<State*>(Vornhalt::ApplicationRunner::Current()->asm_.CurrentState().get()) !=
+               nullptr;
+    }
+
+    template <class State>
+    bool Reaches(double seconds = 10) {
+        const bool isReached = RunUntil(IsIn<State>, seconds);
+        RunFor(1);
+        TakePicture(Engine::SimpleName<State>());
+        return isReached;
+    }
+
+    void Type(Key key) {
+        Play(*this, Press(key));
+        Play(*this, Release(key));
+    }
+
+    /// Presses Enter once a second until the state comes.
+    template <class State>
+    bool ConfirmsInto() {
+        for (int presses = 0; presses < 15 && !IsIn<State>(); ++presses) {
+            Type(Key::Enter);
+            RunUntil(IsIn<State>, 1);
+        }
+        return Reaches<State>();
+    }
+
+    /// Through the first start's language list.
+    void StartAtMainMenu() {
+        runtime->LoadFirstScene();
+        ASSERT_TRUE(Reaches<Vornhalt::Tovrask::StateLanguageSelect>());
+        ASSERT_TRUE(ConfirmsInto<Vornhalt::Tovrask::StateMainMenu>());
+    }
+
+    void StartFirstSong() {
+        ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
+        Type(Key::DownArrow);
+        ASSERT_TRUE(ConfirmsInto<Vornhalt::Tovrask::StateTutorial>());
+        for (int page = 0; page < 10 && IsIn<Vornhalt::Tovrask::StateTutorial>(); ++page) {
+            for (const auto kind : {Engine::FingerEvent::Kind::Down, Engine::FingerEvent::Kind::Up})
+                Play(*this, Engine::FingerEvent{1, kind, {640, 20}});
+            RunFor(0.5);
+        }
+        ASSERT_TRUE(Reaches<Vornhalt::Tovrask::StateSelectSongSingleplayer>());
+        ASSERT_TRUE(ConfirmsInto<Vornhalt::Tovrask::StateGame>());
+    }
+
+    void TearDown() override {
+        EXPECT_THAT(TakeLog(Engine::Log::Level::Error), testing::IsEmpty());
+        EXPECT_EQ(Vornhalt::PVBehaviour::LoggedFailureCount(), 0)
+            << testing::PrintToString(TakeLog(Engine::Log::Level::Warning));
+    }
+};
+
+} // namespace Testing
