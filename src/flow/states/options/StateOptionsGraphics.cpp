@@ -27,9 +27,9 @@ constexpr float inputGuard = 0.1f;
 
 /// The texts of the offered quality levels.
 std::string QualityText(std::string_view levelName) {
-    const std::string_view stringId = levelName == "MobileLow"      ? "menu.quality.low"
-                                      : levelName == "MobileMedium" ? "menu.quality.medium"
-                                                                    : "menu.quality.high";
+    const std::string_view stringId = levelName == "MobileLow"      ? "result.ok"
+                                      : levelName == "MobileMedium" ? "result.good"
+                                                                    : "result.perfect";
     return Engine::ToUpper(ApplicationSession::Current().GetString(stringId));
 }
 
