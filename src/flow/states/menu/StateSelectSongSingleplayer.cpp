@@ -124,7 +124,9 @@ void StateSelectSongSingleplayer::Update() {
     if (interactableAtTime < now + recordShownAhead &&
         std::exchange(ApplicationSession::OnlineUserData().didBeatARecord, false))
         ToggleHighscores();
-    if (now >= interactableAtTime && !RemapInputHelper::GetCurrentSelectedObject())
+    // A row of the menu left behind, now hidden, counts as none.
+    const Ref<Engine::SceneObject> selected = RemapInputHelper::GetCurrentSelectedObject();
+    if (now >= interactableAtTime && (!selected || !selected->IsActiveInHierarchy()))
         ReadKeysWithoutFocus();
 }
 

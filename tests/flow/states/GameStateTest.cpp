@@ -1,0 +1,115 @@
+#include "audio/song/MusicHandler.h"
+#include "flow/states/game/StateGamePause.h"
+#include "flow/states/game/StateGameResult.h"
+#include "framework/application/ApplicationSession.h"
+#include "gameplay/player/Player.h"
+#include "services/achievements/AchievementTracker.h"
+#include "services/profile/UserData.h"
+#include "support/Journey.h"
+
+namespace Vornhalt::Tovrask {
+namespace {
+
+using Engine::Key;
+
+class GameFlow : public Testing::Journey {
+public:
+    StateGame& Game() const {
+        return dynamic_cast<StateGame&>(*ApplicationRunner::Current()->asm_.CurrentState());
+    }
+
+    /// From the song selection, Enter once a second until the song's state begins, and not a frame later.
+    bool EntersTheSong() {
+        for (int presses = 0; presses < 15; ++presses) {
+            Type(Key::Enter);
+            for (int frame = 0; frame < 60; ++frame) {
+                if (IsIn<StateGame>())
+                    return true;
+                Step();
+            }
+        }
+        return false;
+    }
+
+    void LoseFocus() {
+        host.Send(Engine::FocusEvent{false});
+        host.Send(Engine::FocusEvent{true});
+    }
+};
+
+TEST_F(GameFlow, ASongThatLostFocusAtAnyMomentOfItsStartPlaysOnOnceResumed) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstSong());
+    // Before the set-up, during the loading, during the reveal, and once the song plays; the later starts
+    // need no loading state, since everything is loaded already.
+    for (const double delay : {0.0, 0.05, 0.4, 1.5, 3.0, 6.0}) {
+        if (!IsIn<StateGame>()) {
+            ASSERT_TRUE(Reaches<StateSelectSongSingleplayer>());
+            ASSERT_TRUE(EntersTheSong()) << delay;
+        }
+        RunFor(delay);
+        LoseFocus();
+        ASSERT_TRUE(Reaches<StateGamePause>()) << delay;
+        Type(Key::Enter);
+        ASSERT_TRUE(Reaches<StateGame>(4)) << delay;
+        RunFor(6);
+        const Ref<MusicHandler> song = Game().Players().at(0)->musicHandler;
+        EXPECT_TRUE(song->IsMusicPlaying()) << delay;
+        EXPECT_GT(song->PlaybackTime(), 2) << delay;
+
+        Type(Key::Escape);
+        ASSERT_TRUE(Reaches<StateGamePause>()) << delay;
+        Type(Key::UpArrow);
+        Type(Key::Enter);
+    }
+}
+
+TEST_F(GameFlow, AResultLeftAtOnceStillCountsItsAchievementsAndIgnoresTheClickAfterReplay) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstSong());
+    ASSERT_TRUE(RunUntil(IsIn<StateGameResult>, 160));
+    auto& results = dynamic_cast<StateGameResult&>(*ApplicationRunner::Current()->asm_.CurrentState());
+    Step();
+    // Before the results have finished coming in.
+    results.OnClickedWithMouse("Replay");
+    RunFor(0.1);
+    results.OnClickedWithMouse("Continue");
+    EXPECT_TRUE(ApplicationSession::OnlineUserData().GetHasAwardedAchievement(
+        static_cast<int>(AchievementTracker::Identifiers::PlaySingleplayer)));
+    ASSERT_TRUE(Reaches<StateGame>());
+    RunFor(6);
+    EXPECT_TRUE(Game().Players().at(0)->musicHandler->IsMusicPlaying());
+}
+
+TEST_F(GameFlow, AChosenDifficultyIsSavedOnTheWayBackToTheMainMenu) {
+    ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
+    UserData& profile = ApplicationSession::OnlineUserData();
+    const Difficulty first = profile.Difficulty();
+    Type(Key::DownArrow);
+    ASSERT_TRUE(ConfirmsInto<StateTutorial>());
+    for (int page = 0; page < 10 && IsIn<StateTutorial>(); ++page) {
+        for (const auto kind : {Engine::FingerEvent::Kind::Down, Engine::FingerEvent::Kind::Up})
+            Play(*this, Engine::FingerEvent{1, kind, {640, 20}});
+        RunFor(0.5);
+    }
+    ASSERT_TRUE(Reaches<StateSelectSongSingleplayer>());
+    // A first Enter shows where the keys are, a second picks the song, and only then does the difficulty
+    // change.
+    Type(Key::Enter);
+    RunFor(0.5);
+    Type(Key::Enter);
+    RunFor(0.5);
+    Type(Key::RightArrow);
+    RunFor(0.5);
+    Type(Key::Escape);
+    ASSERT_TRUE(Reaches<StateMainMenu>());
+    const Difficulty chosen = profile.Difficulty();
+    EXPECT_NE(chosen, first);
+    TearDown();
+
+    Restart();
+    runtime->LoadFirstScene();
+    ASSERT_TRUE(Reaches<StateMainMenu>());
+    EXPECT_EQ(ApplicationSession::OnlineUserData().Difficulty(), chosen);
+}
+
+} // namespace
+} // namespace Vornhalt::Tovrask
