@@ -1,0 +1,171 @@
+#include "engine/render/camera/Camera.h"
+#include "engine/render/mesh/Mesh.h"
+#include "engine/render/renderers/MeshFilter.h"
+#include "engine/scene/SceneObject.h"
+#include "support/EngineTest.h"
+#include "support/Pictures.h"
+#include "world/spline/Spline.h"
+#include "world/spline/SplineEditor.h"
+#include "world/spline/SplineMesh.h"
+#include "world/spline/Toblerone.h"
+
+namespace Vornhalt {
+namespace {
+
+/// Handles of this share of the radius make four curves close to a circle.
+constexpr float circleHandle = 0.5522847f;
+
+/// A circle of four nodes in the ground plane about the origin, run anticlockwise from (radius, 0, 0) as
+/// seen from above, with its length measured.
+class SplinePathTest : public Testing::EngineTest {
+public:
+    static constexpr float radius = 100;
+
+    SplinePathTest() {
+        WriteContent("circle.xml", R"(<Object name="Circle"><Spline/><SplineEditor/>
+            <Object name="Road"><SplineMesh feed=".." Templates="@circle/Piece" AdjustUvs="true"
+                                            BakeZIntoUV2="true"/></Object>
+            <Object name="Tunnel"><MeshFilter/><MeshRenderer/><Toblerone feed=".." triangle="track/Tunnel#Outline"
+                                   UseTriangles="true"/></Object>
+          </Object>)");
+        WriteContent("circle/Piece.xml", R"(<Object name="Piece"><MeshFilter><mesh><Mesh><shapes>
+              <Quad size="12 10" rows="5" rotation="90 0 0" position="0 0 5"/></shapes></Mesh></mesh></MeshFilter>
+            <MeshRenderer material="art#Solid" color="#3f3"/></Object>)");
+        WriteContent("art.xml", R"(<Assets><Material name="Solid" shader="shaders/Unlit"/></Assets>)");
+        const auto circle = LoadObjects(R"(<Object template="circle"/>)");
+        spline = circle->GetComponent<Spline>();
+        for (int node = 0; node < 4; ++node) {
+            const float angle = node * Engine::pi / 2;
+            const glm::vec3 at = radius * glm::vec3(std::cos(angle), 0, std::sin(angle));
+            const glm::vec3 along = radius * circleHandle * glm::vec3(-std::sin(angle), 0, std::cos(angle));
+            const glm::vec3 next = radius * glm::vec3(std::cos(angle + Engine::pi / 2), 0,
+                                                      std::sin(angle + Engine::pi / 2));
+            const glm::vec3 nextAlong = radius * circleHandle *
+                                        glm::vec3(-std::sin(angle + Engine::pi / 2), 0,
+                                                  std::cos(angle + Engine::pi / 2));
+            spline->path.pos.insert(spline->path.pos.end(), {at, at + along, next - nextAlong});
+            spline->path.rot.push_back(Engine::noRotation);
+        }
+        spline->CalculateLengths();
+    }
+
+    Ref<Spline> spline;
+};
+
+TEST_F(SplinePathTest, MeasuresTheCircleAndWrapsAroundIt) {
+    EXPECT_EQ(spline->CurveCount(), 4);
+    EXPECT_NEAR(spline->path.totalLength, 2 * Engine::pi * radius, 0.5);
+    const float length = spline->path.totalLength;
+    const struct {
+        float z;
+        glm::vec3 position;
+    } cases[] = {{0, {radius, 0, 0}}, {length / 4, {0, 0, radius}}, {-length / 4, {0, 0, -radius}},
+                 {length * 2.5f, {-radius, 0, 0}}};
+    for (const auto& [z, position] : cases) {
+        const PositionAndOrientation pose = spline->GetSplineTransform(z);
+        EXPECT_NEAR(glm::distance(pose.position, position), 0, 0.5) << z;
+    }
+    // At the start the path runs towards +z, with the right hand outside the circle.
+    const PositionAndOrientation start = spline->GetSplineTransform(0);
+    EXPECT_NEAR(glm::distance(start.quaternion * Engine::Axis::forward, Engine::Axis::forward), 0, 1e-3);
+    EXPECT_NEAR(glm::distance(spline->GetSplineTransformWithXYOffset({2, -1, 0}).position, {102, -1, 0}), 0,
+                1e-3);
+}
+
+TEST_F(SplinePathTest, DistancesPastTheTableGiveTheStart) {
+    spline->path.totalLength = Spline::createdLength;
+    EXPECT_EQ(spline->GetWrappedCurvePosition(spline->path.accumulatedLengthsPrecision.back() + 1), 0);
+    // A lookup behind the last one starts the search again.
+    EXPECT_NEAR(spline->GetWrappedCurvePosition(300), 300 / (2 * Engine::pi * radius) * 4, 0.05);
+    EXPECT_NEAR(spline->GetWrappedCurvePosition(50), 50 / (2 * Engine::pi * radius) * 4, 0.05);
+}
+
+TEST_F(SplinePathTest, FindsTheNearestDistanceToAPoint) {
+    const float length = spline->path.totalLength;
+    const struct {
+        glm::vec3 point;
+        float z;
+    } cases[] = {{{0, 5, 130}, length / 4}, {{-70, 0, -70}, length * 5 / 8}, {{95, 0, 10}, 10}};
+    for (const auto& [point, z] : cases)
+        EXPECT_NEAR(spline->GetClosestZPositionToWorld(point), z, 1.5) << point.x << " " << point.z;
+}
+
+TEST_F(SplinePathTest, RollsTheOffsetAboutThePath) {
+    const PositionAndOrientation rolled = spline->GetRotatedSplineTransform({0, 3, 0}, 90);
+    // Up turned a quarter about the path's forward (+z here) points to -x, into the circle.
+    EXPECT_NEAR(glm::distance(rolled.position, {radius - 3, 0, 0}), 0, 1e-3);
+    EXPECT_NEAR(glm::distance(rolled.quaternion * Engine::Axis::up, -Engine::Axis::right), 0, 1e-3);
+}
+
+TEST_F(SplinePathTest, InterpolatesFlyAreasAroundTheLoop) {
+    SplineEditor& editor = spline->splineEditor();
+    editor.FlyAreas = {{100, 10, 0, 0, {0, 0}}, {400, 40, 0, 0, {0, 0}}};
+    EXPECT_NEAR(editor.GetFlyArea(250, 3000).circleY, 25, 1e-4);
+    // At 50, between 400 (taken as -2600) and 100: 2650 of 2700 units along.
+    EXPECT_NEAR(editor.GetFlyArea(50, 3000).circleY, 40 - 30 * 2650.f / 2700, 1e-3);
+    // At 500, between 400 and 3100.
+    EXPECT_NEAR(editor.GetFlyArea(500, 3000).circleY, 40 - 30 * 100.f / 2700, 1e-3);
+}
+
+TEST_F(SplinePathTest, LaysAClosedRoadOfPiecesOnTheCircle) {
+    const auto mesh = spline->Owner().Transform().Find("Road")->Owner().GetComponent<SplineMesh>();
+    mesh->StartRoutine(mesh->CreateSplineMesh());
+    Step(36);
+    EXPECT_EQ(mesh->status, "About to update");
+    ASSERT_TRUE(RunUntil([&] { return mesh->status == "Done"; }));
+
+    const int pieces = static_cast<int>(std::ceil(spline->path.totalLength / 10));
+    ASSERT_EQ(mesh->Transform().ChildCount(), pieces);
+    for (const Ref<Engine::Transform>& piece : mesh->Transform().Children()) {
+        const Engine::MeshData& data = piece->Owner().GetComponent<Engine::MeshFilter>()->sharedMesh->Data();
+        for (const glm::vec3& vertex : data.positions) {
+            const float fromCentre = glm::length(glm::vec2(vertex.x, vertex.z));
+            ASSERT_NEAR(fromCentre, radius, 6.2f);
+            ASSERT_NEAR(vertex.y, 0, 1e-3);
+        }
+    }
+    // The texture runs on along the path: the far edge of the third piece is 30 units in.
+    const Engine::MeshData& third = mesh->Transform().Children()[2]->Owner().GetComponent<Engine::MeshFilter>()
+                                        ->sharedMesh->Data();
+    EXPECT_NEAR(std::ranges::max_element(third.uvs[0], {}, [](glm::vec2 uv) { return uv.y; })->y, 30, 1e-3);
+
+    host.screen.size = {240, 240};
+    LoadObjects(R"(<Object position="0 300 0" rotation="90 0 0">
+        <Camera fieldOfView="45" backgroundColor="#000" farClip="1000"/></Object>)");
+    const Engine::Picture picture = Testing::TakePicture();
+    // The road is seen all round the circle, and not in the middle.
+    EXPECT_THAT(picture.At(120, 120), Testing::LooksLike(Color::black));
+    int lit = 0;
+    for (int i = 0; i < 16; ++i) {
+        const float angle = i * Engine::pi / 8;
+        const glm::vec2 at = glm::vec2(120) + 120 * (radius / (300 * std::tan(Engine::pi / 8))) *
+                                                   glm::vec2(std::cos(angle), std::sin(angle));
+        lit += picture.At(static_cast<int>(at.x), static_cast<int>(at.y)).g > 0.5f;
+    }
+    EXPECT_EQ(lit, 16);
+}
+
+TEST_F(SplinePathTest, StandsTriangleFramesAtEvenIntervals) {
+    const auto tunnel = spline->Owner().Transform().Find("Tunnel")->Owner().GetComponent<Toblerone>();
+    const struct {
+        float length;
+        std::vector<float> frames;
+    } cases[] = {{250, {0, 125}}, {350, {0, 87.5f, 175, 262.5f}}, {40, {0}}};
+    for (const auto& [length, frames] : cases) {
+        spline->path.totalLength = length;
+        tunnel->splineInterval = length;
+        tunnel->CreateMesh();
+        const Engine::MeshData& data = tunnel->Owner().GetComponent<Engine::MeshFilter>()->sharedMesh->Data();
+        // Two rings of twelve, then three vertices a frame, each with its pose's distance in channel 1.
+        ASSERT_EQ(data.VertexCount(), 24 + 3 * std::ssize(frames)) << length;
+        for (int i = 0; i < std::ssize(frames); ++i) {
+            const glm::vec3 at = spline->GetPosition(frames[i]);
+            EXPECT_NEAR(data.uvs[1][24 + 3 * i].x, at.z, 1e-3) << length;
+            EXPECT_NEAR(data.uvs[0][24 + 3 * i].x, at.x, 1e-3) << length;
+        }
+        EXPECT_EQ(data.indices.size(), 36 + 6 * frames.size()) << length;
+    }
+}
+
+} // namespace
+} // namespace Vornhalt
