@@ -2,6 +2,7 @@
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/renderers/MeshFilter.h"
 #include "engine/scene/SceneObject.h"
+#include "support/CircleSpline.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
 #include "world/spline/Spline.h"
@@ -12,11 +13,7 @@
 namespace Vornhalt {
 namespace {
 
-/// Handles of this share of the radius make four curves close to a circle.
-constexpr float circleHandle = 0.5522847f;
-
-/// A circle of four nodes in the ground plane about the origin, run anticlockwise from (radius, 0, 0) as
-/// seen from above, with its length measured.
+/// A circle of four nodes, with a road and a tunnel to lay along it.
 class SplinePathTest : public Testing::EngineTest {
 public:
     static constexpr float radius = 100;
@@ -34,19 +31,7 @@ public:
         WriteContent("art.xml", R"(<Assets><Material name="Solid" shader="shaders/Unlit"/></Assets>)");
         const auto circle = LoadObjects(R"(<Object template="circle"/>)");
         spline = circle->GetComponent<Spline>();
-        for (int node = 0; node < 4; ++node) {
-            const float angle = node * Engine::pi / 2;
-            const glm::vec3 at = radius * glm::vec3(std::cos(angle), 0, std::sin(angle));
-            const glm::vec3 along = radius * circleHandle * glm::vec3(-std::sin(angle), 0, std::cos(angle));
-            const glm::vec3 next = radius * glm::vec3(std::cos(angle + Engine::pi / 2), 0,
-                                                      std::sin(angle + Engine::pi / 2));
-            const glm::vec3 nextAlong = radius * circleHandle *
-                                        glm::vec3(-std::sin(angle + Engine::pi / 2), 0,
-                                                  std::cos(angle + Engine::pi / 2));
-            spline->path.pos.insert(spline->path.pos.end(), {at, at + along, next - nextAlong});
-            spline->path.rot.push_back(Engine::noRotation);
-        }
-        spline->CalculateLengths();
+        Testing::MakeCircle(*spline, radius);
     }
 
     Ref<Spline> spline;
