@@ -4,8 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 
 namespace Vornhalt::Audio {
 namespace {
@@ -68,7 +68,8 @@ Ref<Engine::AudioSource> Channel::PlayOneShot(Ref<Engine::AudioClip> pAudioClip)
     return source;
 }
 
-Ref<Engine::AudioSource> Channel::Crossfade(Ref<Engine::AudioClip> audioClip, float duration, float pToVolume) {
+Ref<Engine::AudioSource> Channel::Crossfade(Ref<Engine::AudioClip> audioClip, float duration,
+                                            float pToVolume) {
     if (!_mainAudioSource)
         GetOrCreateAudioSource();
     if (_mainAudioSource->Clip() == audioClip) {
@@ -139,9 +140,8 @@ void Channel::SetupAudio(Ref<Engine::AudioSource> source) {
     source->mute = _mute;
     source->Owner().SetName("AudioSource[" + name + "]");
     source->Owner().SetActive(true);
-    source->Owner().GetOrAddComponent<AudioActionOnStoppedPlaying>()->CallbackOnStoppedPlaying = [this, source] {
-        Return(source);
-    };
+    source->Owner().GetOrAddComponent<AudioActionOnStoppedPlaying>()->CallbackOnStoppedPlaying =
+        [this, source] { Return(source); };
 }
 
 void Channel::ResetAudio(Ref<Engine::AudioSource> source) {

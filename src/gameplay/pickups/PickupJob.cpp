@@ -38,7 +38,8 @@ void PickupJob::PlacePickupsJob::Execute(int i, bool& tick) {
     keepRotation[i] = modeType[i] == ModeType::Bounce ? Engine::noRotation : playerWalkerZeroRot;
     if (modeType[i] == ModeType::Freefly && static_cast<int>(entityType[i]) <= highestFlyingKind &&
         !FlyAreas.empty()) {
-        const glm::vec2 pickup = SplineEditor::FlyAreaBetweenKeyframes(FlyAreas, offset.z, splineLength).pickup;
+        const glm::vec2 pickup =
+            SplineEditor::FlyAreaBetweenKeyframes(FlyAreas, offset.z, splineLength).pickup;
         offset.x = pickup.x;
         offset.y = pickup.y;
     }

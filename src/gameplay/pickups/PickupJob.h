@@ -69,8 +69,8 @@ public:
     /// Takes a copy of the path, its fly areas and the height of the notes above it.
     void SetupJob(Spline& spline, float VerticalOffset);
     /// Starts a run over the live pickups.
-    void UpdatePositions(std::span<const Ref<Pickup>> activePickups, Tovrask::Player& player, double currentTime,
-                         float speed, double VisualLatency);
+    void UpdatePositions(std::span<const Ref<Pickup>> activePickups, Tovrask::Player& player,
+                         double currentTime, float speed, double VisualLatency);
     /// Waits for the run and puts its poses in place. Without a run it does nothing.
     void Complete(Tovrask::Player& player);
     void Dispose();

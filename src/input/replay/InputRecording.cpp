@@ -173,11 +173,13 @@ void InputRecordingData::Load(std::string_view text) {
 }
 
 bool InputNoRecord::GetButton(std::string_view button) {
-    return AnyPlayer(button, [](const Engine::InputPlayer& player, int id) { return player.Action(id).held; });
+    return AnyPlayer(button,
+                     [](const Engine::InputPlayer& player, int id) { return player.Action(id).held; });
 }
 
 bool InputNoRecord::GetButtonDown(std::string_view button) {
-    return AnyPlayer(button, [](const Engine::InputPlayer& player, int id) { return player.Action(id).down; });
+    return AnyPlayer(button,
+                     [](const Engine::InputPlayer& player, int id) { return player.Action(id).down; });
 }
 
 bool InputNoRecord::GetButtonUp(std::string_view button) {

@@ -33,7 +33,9 @@ public:
     PositionAndOrientation GetRotatedSplineTransform2(glm::vec3 posInSpline, float rotation);
 
     void CalculateLengths() { path.CalculateLengths(); }
-    float GetWrappedCurvePosition(float distance) { return path.GetWrappedCurvePosition(distance, &lastZIndex); }
+    float GetWrappedCurvePosition(float distance) {
+        return path.GetWrappedCurvePosition(distance, &lastZIndex);
+    }
     float NodeToZ(int node) const { return path.NodeToZ(node); }
     float GetClosestZPositionToWorld(glm::vec3 position) {
         return path.GetClosestZPositionToWorld(position, &lastZIndex);

@@ -39,7 +39,8 @@ float SplinePath::GetWrappedCurvePosition(float distance, int* hint) const {
             const float previous = i == 0 ? 0 : table[i - 1];
             if (hint)
                 *hint = i;
-            return static_cast<float>(i) / precision + (d - previous) / (table[i] - previous) * precisionMultiply;
+            return static_cast<float>(i) / precision +
+                   (d - previous) / (table[i] - previous) * precisionMultiply;
         }
     }
     return 0;
@@ -135,8 +136,8 @@ float SplinePath::GetClosestZPositionToWorld(glm::vec3 position, int* hint) cons
     return z;
 }
 
-void SplinePath::SearchClosestZToPosition(glm::vec3 worldPosition, float closestDistance, float& z, float step,
-                                          int depth, int* hint) const {
+void SplinePath::SearchClosestZToPosition(glm::vec3 worldPosition, float closestDistance, float& z,
+                                          float step, int depth, int* hint) const {
     for (; depth > 0; --depth) {
         const float ahead = SquaredDistance(PositionAt(z + step, hint), worldPosition);
         if (closestDistance > ahead) {

@@ -12,7 +12,6 @@
 #include "world/track/meshes/MendUtils.h"
 #include "world/track/meshes/TobleroneShape.h"
 
-
 namespace Vornhalt {
 namespace {
 
@@ -127,7 +126,8 @@ void TobleroneRippleAnimator::Describe(Engine::Fields& fields) {
     fields("Alpha", Alpha);
 }
 
-const TobleroneRippleAnimator::Sequence& TobleroneRippleAnimator::GetMaterialTransitionData(Mode sequenceMode) const {
+const TobleroneRippleAnimator::Sequence&
+TobleroneRippleAnimator::GetMaterialTransitionData(Mode sequenceMode) const {
     if (sequenceMode == Mode::FailedPickup)
         return FailedEffects;
     return ChunkTobleroneRippleAnimator::GetMaterialTransitionData(sequenceMode);

@@ -1,5 +1,5 @@
-#include "engine/scene/SceneObject.h"
 #include "gameplay/pickups/PickupJob.h"
+#include "engine/scene/SceneObject.h"
 #include "support/CircleSpline.h"
 #include "support/PickupTest.h"
 #include "world/walker/Walker.h"
@@ -41,8 +41,10 @@ TEST_F(PickupJobTest, PlacesTheNotesOnTheLoopAfterAllUpdates) {
         const float roll = player->walker->rotation + Pickup::LANE_ROTATIONS[note->pos.lane];
         const PositionAndOrientation expected = spline->GetRotatedSplineTransform2(
             {note->pos.x, note->pos.y + placement.VerticalOffset, ahead + walkerZ}, roll);
-        EXPECT_NEAR(glm::distance(note->Transform().Position(), expected.position), 0, 1e-3) << note->pos.time;
-        EXPECT_NEAR(Engine::Angle(note->Transform().Rotation(), expected.quaternion), 0, 0.1) << note->pos.time;
+        EXPECT_NEAR(glm::distance(note->Transform().Position(), expected.position), 0, 1e-3)
+            << note->pos.time;
+        EXPECT_NEAR(Engine::Angle(note->Transform().Rotation(), expected.quaternion), 0, 0.1)
+            << note->pos.time;
         // Up to the roll, a note hangs below the loop by the placement's height.
         const glm::vec3 onLoop = spline->GetPosition(ahead + walkerZ);
         EXPECT_NEAR(glm::distance(note->Transform().Position(), onLoop), -placement.VerticalOffset, 1e-3);

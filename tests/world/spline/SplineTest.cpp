@@ -1,3 +1,4 @@
+#include "world/spline/Spline.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/renderers/MeshFilter.h"
@@ -5,7 +6,6 @@
 #include "support/CircleSpline.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
-#include "world/spline/Spline.h"
 #include "world/spline/SplineEditor.h"
 #include "world/spline/SplineMesh.h"
 #include "world/spline/Toblerone.h"
@@ -44,7 +44,9 @@ TEST_F(SplinePathTest, MeasuresTheCircleAndWrapsAroundIt) {
     const struct {
         float z;
         glm::vec3 position;
-    } cases[] = {{0, {radius, 0, 0}}, {length / 4, {0, 0, radius}}, {-length / 4, {0, 0, -radius}},
+    } cases[] = {{0, {radius, 0, 0}},
+                 {length / 4, {0, 0, radius}},
+                 {-length / 4, {0, 0, -radius}},
                  {length * 2.5f, {-radius, 0, 0}}};
     for (const auto& [z, position] : cases) {
         const PositionAndOrientation pose = spline->GetSplineTransform(z);
@@ -110,8 +112,8 @@ TEST_F(SplinePathTest, LaysAClosedRoadOfPiecesOnTheCircle) {
         }
     }
     // The texture runs on along the path: the far edge of the third piece is 30 units in.
-    const Engine::MeshData& third = mesh->Transform().Children()[2]->Owner().GetComponent<Engine::MeshFilter>()
-                                        ->sharedMesh->Data();
+    const Engine::MeshData& third =
+        mesh->Transform().Children()[2]->Owner().GetComponent<Engine::MeshFilter>()->sharedMesh->Data();
     EXPECT_NEAR(std::ranges::max_element(third.uvs[0], {}, [](glm::vec2 uv) { return uv.y; })->y, 30, 1e-3);
 
     host.screen.size = {240, 240};
@@ -124,7 +126,7 @@ TEST_F(SplinePathTest, LaysAClosedRoadOfPiecesOnTheCircle) {
     for (int i = 0; i < 16; ++i) {
         const float angle = i * Engine::pi / 8;
         const glm::vec2 at = glm::vec2(120) + 120 * (radius / (300 * std::tan(Engine::pi / 8))) *
-                                                   glm::vec2(std::cos(angle), std::sin(angle));
+                                                  glm::vec2(std::cos(angle), std::sin(angle));
         lit += picture.At(static_cast<int>(at.x), static_cast<int>(at.y)).g > 0.5f;
     }
     EXPECT_EQ(lit, 16);
