@@ -15,11 +15,11 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-private:
-    void OnStart() override;
-
     Ref<Engine::Transform> objectTemplate;
     Ref<Spline> spline;
+
+private:
+    void OnStart() override;
 };
 
 /// A trigger that eases the speed scale of a walker flying through it, on an object tagged "Player".

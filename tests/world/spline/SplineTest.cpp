@@ -1,13 +1,17 @@
 #include "world/spline/Spline.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/render/camera/OcclusionArea.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/renderers/MeshFilter.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "support/CircleSpline.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
 #include "world/spline/SplineEditor.h"
+#include "world/spline/SplineComponents.h"
 #include "world/spline/SplineMesh.h"
+#include "world/spline/SplineOcclusionArea.h"
 #include "world/spline/Toblerone.h"
 
 namespace Vornhalt {
@@ -152,6 +156,49 @@ TEST_F(SplinePathTest, StandsTriangleFramesAtEvenIntervals) {
         }
         EXPECT_EQ(data.indices.size(), 36 + 6 * frames.size()) << length;
     }
+}
+
+TEST_F(SplinePathTest, LinesThePathWithOcclusionAreasUntilAPieceHasNoLength) {
+    const auto areas = LoadObjects(R"(<Object name="Areas"><SplineOcclusionArea scale="4 3 50" splineOffsetY="2"
+                                          useSpacing="true" spacing="10"/></Object>)")
+                           ->GetComponent<SplineOcclusionArea>();
+    areas->feed = &spline->splineEditor();
+    areas->ForceUpdate = true;
+    Step();
+    EXPECT_FALSE(areas->ForceUpdate);
+    const float length = spline->path.totalLength;
+    ASSERT_EQ(areas->Transform().ChildCount(), static_cast<int>(std::ceil(length / 60)));
+    for (int i = 0; i < areas->Transform().ChildCount(); ++i) {
+        const auto area = areas->Transform().Children()[i]->Owner().GetComponent<Engine::OcclusionArea>();
+        EXPECT_EQ(area->Owner().Name(), "OcclusionArea View");
+        EXPECT_EQ(area->size, glm::vec3(8, 6, 100));
+        EXPECT_EQ(area->WorldBounds().center, area->Transform().Position());
+        EXPECT_NEAR(glm::distance(area->Transform().Position(), spline->GetPosition(60.f * i) + glm::vec3(0, 2, 0)),
+                    0, 1e-3);
+    }
+
+    areas->scale.z = 0;
+    areas->useSpacing = false;
+    areas->CreateSplineMesh();
+    EXPECT_EQ(areas->Transform().ChildCount(), 1);
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Warning),
+                testing::ElementsAre("Bailing CreateSplineMesh, part did not have z length "));
+}
+
+TEST_F(SplinePathTest, SpawnsCopiesEveryFiveUnitsAUnitBelowThePath) {
+    const auto spawner = Add<SpawnObjectsAlongSpline>();
+    spawner->objectTemplate = &Engine::SceneObject::CreateTemplate("Marker")->Transform();
+    spawner->spline = spline;
+    Step();
+    int copies = 0;
+    for (const Ref<Engine::SceneObject>& object : Engine::Scenes::AllRoots())
+        if (object->Name() == "Marker") {
+            EXPECT_NEAR(object->Transform().Position().y, -1, 1e-3);
+            EXPECT_NEAR(glm::length(glm::vec2(object->Transform().Position().x, object->Transform().Position().z)),
+                        radius, 0.5);
+            ++copies;
+        }
+    EXPECT_EQ(copies, static_cast<int>(std::ceil(spline->path.totalLength / 5)));
 }
 
 } // namespace
