@@ -48,7 +48,7 @@ Channel::Channel(std::string pName, bool pDontDestroyOnload, int pPreCreateAmoun
 
 void Channel::SetMute(bool mute) {
     _mute = mute;
-    for (const Ref<Engine::AudioSource>& source : collection().InUse)
+    for (const Ref<Engine::AudioSource>& source : _audioSourcePool().InUse)
         source->mute = mute;
 }
 
@@ -88,7 +88,7 @@ Ref<Engine::AudioSource> Channel::Crossfade(Ref<Engine::AudioClip> audioClip, fl
 }
 
 void Channel::FadeOutAndReturnActive(float duration) {
-    const std::vector<Ref<Engine::AudioSource>> inUse = collection().InUse;
+    const std::vector<Ref<Engine::AudioSource>> inUse = _audioSourcePool().InUse;
     for (const Ref<Engine::AudioSource>& source : inUse)
         FadeOutAndReturn(source, duration);
 }
@@ -98,7 +98,7 @@ void Channel::FadeOutAndReturn(Ref<Engine::AudioSource> source, float duration) 
 }
 
 Ref<Engine::AudioSource> Channel::GetAudioSourceByClip(Ref<Engine::AudioClip> pAudioClip) const {
-    for (const Ref<Engine::AudioSource>& source : collection().InUse)
+    for (const Ref<Engine::AudioSource>& source : _audioSourcePool().InUse)
         if (source->Clip() == pAudioClip)
             return source;
     return nullptr;
@@ -107,7 +107,7 @@ Ref<Engine::AudioSource> Channel::GetAudioSourceByClip(Ref<Engine::AudioClip> pA
 void Channel::Return(Ref<Engine::AudioSource> source) {
     // Both the fade and the end of playing may give a source back; in the free list twice, it would be
     // handed to two sounds at once.
-    if (!source || std::ranges::find(collection().InUse, source) == collection().InUse.end())
+    if (!source || std::ranges::find(_audioSourcePool().InUse, source) == _audioSourcePool().InUse.end())
         return;
     if (source == _mainAudioSource)
         _mainAudioSource = nullptr;
@@ -116,14 +116,11 @@ void Channel::Return(Ref<Engine::AudioSource> source) {
 
 void Channel::Dispose() {
     Engine::Log::Info("Dispose Audio.Channel {}", name);
-    Sources& sources = collection();
+    Sources& sources = _audioSourcePool();
     for (auto* list : {&sources.Free, &sources.InUse})
         for (const Ref<Engine::AudioSource>& source : *list)
-            if (source) {
-                source->volume = 0;
-                source->loop = false;
-                Engine::Destroy(source->Owner());
-            }
+            if (source)
+                DestroyAudio(*source);
     _pool.RemovePoolCollection<Engine::AudioSource>(poolKey);
     _mainAudioSource = nullptr;
 }
@@ -154,12 +151,25 @@ void Channel::ResetAudio(Ref<Engine::AudioSource> source) {
 }
 
 Ref<Engine::AudioSource> Channel::CreateAudio() {
+    const Ref<Engine::AudioSource> source = CreateAudioSourceSceneObject();
+    if (_dontDestroyOnload)
+        Engine::Scenes::KeepAcrossLoads(source->Owner());
+    return source;
+}
+
+Ref<Engine::AudioSource> Channel::CreateAudioSourceSceneObject() {
     const Ref<Engine::SceneObject> object = Engine::SceneObject::Create("AudioSource");
     object->SetActive(false);
     const Ref<Engine::AudioSource> source = object->AddComponent<Engine::AudioSource>();
     source->playOnEnable = false;
     Engine::Scenes::KeepAcrossLoads(*object);
     return source;
+}
+
+void Channel::DestroyAudio(Engine::AudioSource& source) {
+    source.volume = 0;
+    source.loop = false;
+    Engine::Destroy(source.Owner());
 }
 
 void AudioFade::FadeTo(float pToVolume, float pDuration, Action CompleteCallback) {

@@ -41,8 +41,8 @@ public:
     /// Destroys every source.
     void Dispose();
 
-    std::span<const Ref<Engine::AudioSource>> InUse() const { return collection().InUse; }
-    std::span<const Ref<Engine::AudioSource>> Free() const { return collection().Free; }
+    std::span<const Ref<Engine::AudioSource>> InUse() const { return _audioSourcePool().InUse; }
+    std::span<const Ref<Engine::AudioSource>> Free() const { return _audioSourcePool().Free; }
 
     /// Given to every source that it hands out.
     float Volume = 1;
@@ -50,11 +50,13 @@ public:
 private:
     using Sources = Collections::PoolCollection<Engine::AudioSource>;
 
-    Sources& collection() const { return _pool.GetPoolCollection<Engine::AudioSource>(poolKey); }
+    Sources& _audioSourcePool() const { return _pool.GetPoolCollection<Engine::AudioSource>(poolKey); }
     Ref<Engine::AudioSource> GetOrCreateAudioSource();
     void SetupAudio(Ref<Engine::AudioSource> source);
     void ResetAudio(Ref<Engine::AudioSource> source);
     Ref<Engine::AudioSource> CreateAudio();
+    Ref<Engine::AudioSource> CreateAudioSourceSceneObject();
+    static void DestroyAudio(Engine::AudioSource& source);
     void FadeOutAndReturn(Ref<Engine::AudioSource> source, float duration);
 
     std::string name;

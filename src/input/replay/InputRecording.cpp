@@ -139,18 +139,21 @@ void InputRecordingData::Reset() {
     recordingAxis.clear();
 }
 
+template <class T>
+bool InputRecordingData::IsSetEqual(const RecordingSet<T>& a, const RecordingSet<T>& b) {
+    if (a.size() != b.size())
+        return false;
+    return std::ranges::all_of(a, [&b](const auto& entry) {
+        const auto found = Find(b, entry.first);
+        return found != b.end() && found->second == entry.second;
+    });
+}
+
 bool InputRecordingData::IsEqualTo(const InputRecordingData& other) const {
-    const auto same = [](const auto& a, const auto& b) {
-        if (a.size() != b.size())
-            return false;
-        return std::ranges::all_of(a, [&b](const auto& entry) {
-            const auto found = Find(b, entry.first);
-            return found != b.end() && found->second == entry.second;
-        });
-    };
-    return same(recordingButton, other.recordingButton) &&
-           same(recordingButtonDown, other.recordingButtonDown) &&
-           same(recordingButtonUp, other.recordingButtonUp) && same(recordingAxis, other.recordingAxis);
+    return IsSetEqual(recordingButton, other.recordingButton) &&
+           IsSetEqual(recordingButtonDown, other.recordingButtonDown) &&
+           IsSetEqual(recordingButtonUp, other.recordingButtonUp) &&
+           IsSetEqual(recordingAxis, other.recordingAxis);
 }
 
 std::string InputRecordingData::Save() const {

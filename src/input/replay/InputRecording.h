@@ -36,6 +36,11 @@ public:
     std::string Save() const;
     /// Throws `std::invalid_argument` for a text of fewer than four lines or a name twice in one.
     void Load(std::string_view text);
+
+private:
+    /// A name that only one of them has makes them differ.
+    template <class T>
+    static bool IsSetEqual(const RecordingSet<T>& a, const RecordingSet<T>& b);
 };
 
 /// A source of named input.
