@@ -63,6 +63,9 @@ Routine AudioReference::Load() {
             co_yield Engine::WaitForUnscaledSeconds(loadCheckSeconds);
     }
     payload = request.Result().As<Engine::AudioClip>();
+    // The engine loads a clip's samples at once, or logs why it cannot.
+    if (payload && !payload->IsLoaded())
+        payload->Load();
 }
 
 } // namespace Vornhalt::Audio

@@ -35,7 +35,7 @@ public:
     float PitchHigh = 1;
 };
 
-/// A clip that is loaded when it is asked for, in steps of a tenth of a second.
+/// A clip that is loaded when it is asked for, looked at every tenth of a second, and its samples with it.
 class AudioReference final : public WeakResource<Engine::AudioClip> {
 public:
     Routine Load() override;

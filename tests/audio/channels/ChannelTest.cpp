@@ -1,4 +1,8 @@
 #include "audio/channels/Audio.h"
+#include "audio/channels/AudioSetting.h"
+#include "audio/channels/MenuMusic.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "support/SoundTest.h"
 
@@ -72,6 +76,85 @@ TEST_F(ChannelTest, ASourceThatStopsIsFreeAtTheEndOfThatUpdate) {
     RunFor(0.2);
     EXPECT_EQ(source->Owner().Name(), "AudioSource[Music] Free");
     EXPECT_EQ(music.Free().size(), 1u);
+}
+
+TEST_F(ChannelTest, ASettingPlaysOnTheEffectsAtItsOwnVolume) {
+    const auto setting = Engine::CreateAsset<AudioSetting>();
+    setting->Clips = {Level(5, 0.5f)};
+    setting->VolumeLow = setting->VolumeHigh = 0.4f;
+    setting->PitchLow = setting->PitchHigh = 1;
+    const auto source = setting->Play(nullptr, nullptr, 0, 0.5f);
+    EXPECT_EQ(source, Effects().InUse().back());
+    RunFor(0.2);
+    EXPECT_NEAR(HeardLeft(), 0.5f * 0.4f * 0.5f, 0.005f);
+}
+
+/// Sixteen-bit mono samples of a steady level, as a wave file.
+std::string WaveFile(int frames, std::int16_t level) {
+    std::string file = "RIFF....WAVEfmt ";
+    const auto put = [&file](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            file += static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(Testing::SoundTest::rate, 4);
+    put(Testing::SoundTest::rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    file += "data";
+    put(frames * 2, 4);
+    for (int i = 0; i < frames; ++i)
+        put(static_cast<std::uint16_t>(level), 2);
+    const std::uint32_t riffSize = file.size() - 8;
+    for (int i = 0; i < 4; ++i)
+        file[4 + i] = static_cast<char>((riffSize >> (8 * i)) & 0xff);
+    return file;
+}
+
+TEST_F(ChannelTest, AReferenceLoadsItsClipWithItsSamples) {
+    WriteContent("resources/Hum.wav", WaveFile(rate, 16384));
+    AudioReference reference;
+    reference.resourcePath = "Hum";
+    Engine::Routine load = reference.Load();
+    while (load.Step())
+        Step();
+    ASSERT_TRUE(reference.IsLoaded());
+    EXPECT_TRUE(reference.Payload()->IsLoaded());
+    EXPECT_NEAR(reference.Payload()->Length(), 1, 1e-3);
+
+    AudioReference nowhere;
+    EXPECT_THAT([&] { nowhere.Load().Step(); },
+                testing::ThrowsMessage<std::invalid_argument>("Invalid resource path: "));
+}
+
+TEST_F(ChannelTest, MenuMusicFadesOutAndTheNextTrackInOnRealTime) {
+    const auto music =
+        LoadObjects(R"(<Object><AudioSource/><MenuMusic AudioMixer="audio/Mixers#MasterMixer" delay="1"
+                                        fadeDuration="1"/></Object>)")
+            ->GetComponent<MenuMusic>();
+    const auto first = Level(30, 0.5f);
+    const auto second = Level(30, 0.25f);
+    Engine::Time::SetScale(0);
+    music->TransitionToSong(first);
+    RunFor(0.9);
+    EXPECT_NEAR(HeardLeft(), 0, 1e-4);
+    RunFor(0.6);
+    EXPECT_NEAR(HeardLeft(), 0.5f * 0.5f, 0.03f);
+    RunFor(1);
+    EXPECT_NEAR(HeardLeft(), 0.5f, 1e-3);
+
+    music->TransitionToSong(second);
+    RunFor(0.5);
+    EXPECT_NEAR(HeardLeft(), 0.5f * 0.5f, 0.03f);
+    RunFor(1);
+    EXPECT_NEAR(HeardLeft(), 0.25f * 0.5f, 0.03f);
+    RunFor(1);
+    EXPECT_NEAR(HeardLeft(), 0.25f, 1e-3);
+    music->TransitionOut();
+    RunFor(1.5);
+    EXPECT_NEAR(HeardLeft(), 0, 1e-4);
 }
 
 } // namespace
