@@ -4,20 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/render/material/Material.h"
 #include "engine/render/renderers/MeshRenderer.h"
-#include "engine/scene/Instantiate.h"
 #include "framework/time/GameTime.h"
 #include "gameplay/pickups/PlacePickupsOnPath.h"
 #include "gameplay/player/Player.h"
 #include "world/spline/SplineMesh.h"
+#include "world/track/meshes/RoadFade.h"
 
 namespace Vornhalt {
-namespace {
-
-constexpr Engine::PropertyId fadeStartId = "_FadeStart";
-constexpr Engine::PropertyId fadeStartFarId = "_FadeStartFar";
-constexpr Engine::PropertyId holesArrayId = "_HolesArray";
-
-} // namespace
 
 ENGINE_REGISTER(RoadTransition);
 
@@ -60,8 +53,8 @@ void RoadTransition::ShowHideInstantly(bool on) {
     road->Owner().SetActive(on);
     isVisible = on;
     if (on && materialInTransition) {
-        materialInTransition->SetFloat(fadeStartFarId, fadeFar);
-        materialInTransition->SetFloat(fadeStartId, 0);
+        materialInTransition->SetFloat(RoadFade::fadeStartFarId, fadeFar);
+        materialInTransition->SetFloat(RoadFade::fadeStartId, 0);
     }
 }
 
@@ -97,8 +90,8 @@ void RoadTransition::StartFade(float aStart, float aEnd, float bStart, float bEn
 bool RoadTransition::UpdateAnimation() {
     const float p = Engine::Clamp01(static_cast<float>((GameTime::Instance().Time() - startTime) / duration));
     if (materialInTransition) {
-        materialInTransition->SetFloat(fadeStartFarId, Engine::Lerp(valueAstart, valueAend, p));
-        materialInTransition->SetFloat(fadeStartId, Engine::Lerp(valueBstart, valueBend, p));
+        materialInTransition->SetFloat(RoadFade::fadeStartFarId, Engine::Lerp(valueAstart, valueAend, p));
+        materialInTransition->SetFloat(RoadFade::fadeStartId, Engine::Lerp(valueBstart, valueBend, p));
     }
     return p == 1;
 }
@@ -111,17 +104,11 @@ void RoadTransition::OnUpdate() {
     if (isShowingRoad && UpdateAnimation())
         isShowingRoad = false;
     if (materialInTransition && player && player->placePickups)
-        materialInTransition->SetFloatArray(holesArrayId, player->placePickups->holesArray);
+        materialInTransition->SetFloatArray(RoadFade::holesArrayId, player->placePickups->holesArray);
 }
 
 Ref<RoadTransition> RoadTransition::Copy() {
-    const auto copy = Engine::Instantiate<RoadTransition>(this, Transform().Parent());
-    copy->road = Engine::Instantiate(road, road->Transform().Parent());
-    copy->Owner().SetActive(true);
-    copy->road->Owner().SetActive(true);
-    Owner().SetActive(false);
-    road->Owner().SetActive(false);
-    return copy;
+    return RoadFade::CopyWithRoad(*this, &RoadTransition::road);
 }
 
 } // namespace Vornhalt

@@ -1,18 +1,16 @@
+#include "world/spline/RoadTransition.h"
 #include "engine/render/material/Material.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "gameplay/pickups/PlacePickupsOnPath.h"
 #include "support/PlayerTest.h"
-#include "world/spline/RoadTransition.h"
 #include "world/spline/SplineMesh.h"
 #include "world/spline/SplineMeshUvScroll.h"
+#include "world/track/meshes/RoadFade.h"
 #include "world/walker/Walker.h"
 
 namespace Vornhalt {
 namespace {
-
-constexpr Engine::PropertyId fadeStartId = "_FadeStart";
-constexpr Engine::PropertyId fadeStartFarId = "_FadeStartFar";
 
 /// A road of one piece, and its transition, beside a song that is being played.
 class RoadTransitionTest : public Testing::PlayerTest {
@@ -29,7 +27,9 @@ public:
         material = road->Owner().GetComponentInChildren<Engine::MeshRenderer>()->SharedMaterial();
     }
 
-    glm::vec2 Fade() const { return {material->GetFloat(fadeStartFarId), material->GetFloat(fadeStartId)}; }
+    glm::vec2 Fade() const {
+        return {material->GetFloat(RoadFade::fadeStartFarId), material->GetFloat(RoadFade::fadeStartId)};
+    }
 
     Ref<RoadTransition> transition;
     Ref<SplineMesh> road;
@@ -59,6 +59,13 @@ TEST_F(RoadTransitionTest, ShowsTheRoadHalfASecondLaterOverItsDuration) {
     RunFor(0.1);
     EXPECT_FALSE(road->Owner().IsActive());
     EXPECT_EQ(Fade(), glm::vec2(160, 160));
+
+    // A copy takes a copy of the road along, and the originals go out.
+    const Ref<RoadTransition> copy = transition->Copy();
+    EXPECT_NE(copy->road, road);
+    EXPECT_EQ(copy->road->Transform().Parent(), road->Transform().Parent());
+    EXPECT_TRUE(copy->road->Owner().IsActive());
+    EXPECT_FALSE(transition->Owner().IsActive());
 }
 
 TEST_F(RoadTransitionTest, ScrollsTheTextureWithTheWalker) {
