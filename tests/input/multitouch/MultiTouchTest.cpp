@@ -1,7 +1,7 @@
+#include "input/multitouch/MultiTouch.h"
 #include "engine/host/HostEvent.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "input/multitouch/MultiTouch.h"
 #include "support/InputEvents.h"
 
 namespace Vornhalt::MultiTouch {
@@ -23,10 +23,11 @@ public:
     }
 
     Ref<InputListener> Box(const std::string& name, std::string_view position) {
-        const auto listener = LoadObjects(fmt::format(R"(<Object name="{}" position="{}"><BoxCollider size="2 2 2"/>
+        const auto listener =
+            LoadObjects(fmt::format(R"(<Object name="{}" position="{}"><BoxCollider size="2 2 2"/>
                                                            <InputListener/></Object>)",
-                                                      name, position))
-                                  ->GetComponent<InputListener>();
+                                    name, position))
+                ->GetComponent<InputListener>();
         const auto hear = [this, name](std::string_view what) {
             return InputListener::InputHandler([this, name, what](FingerSession& finger) {
                 heard.push_back(fmt::format("{} {} {}", name, what, finger.fingerID));
@@ -98,6 +99,23 @@ TEST_F(MultiTouchTest, TheCameraOfGreaterDepthWins) {
     Play(*this, Finger{1, Finger::Kind::Up, On(left)}, Finger{3, Finger::Kind::Down, On(left)});
     EXPECT_THAT(Heard(), ElementsAre("Left released inside 0", "Left pressed 1"));
     EXPECT_TRUE(releasedOutside);
+}
+
+TEST_F(MultiTouchTest, AMouseButtonStandsInForAFinger) {
+    MouseEmulatedFingerSession mouse(1);
+    EXPECT_EQ(mouse.fingerID, 100);
+    using Button = Engine::MouseButtonEvent;
+    // The updater takes the mouse's change in each update.
+    Play(*this, Engine::MouseMoveEvent{{30, 40}});
+    EXPECT_EQ(mouse.phase(), Engine::TouchPhase::Ended);
+    Play(*this, Button{Engine::MouseButton::Right, true, {30, 40}});
+    EXPECT_EQ(mouse.phase(), Engine::TouchPhase::Began);
+    Play(*this, Engine::MouseMoveEvent{{50, 45}});
+    EXPECT_EQ(mouse.phase(), Engine::TouchPhase::Moved);
+    EXPECT_EQ(mouse.GetPosition(), glm::vec2(50, 45));
+    EXPECT_EQ(mouse.GetDeltaPosition(), glm::vec2(20, 5));
+    Play(*this, Button{Engine::MouseButton::Right, false, {50, 45}});
+    EXPECT_EQ(mouse.phase(), Engine::TouchPhase::Ended);
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "world/spline/SplineMesh.h"
 #include "world/spline/SplineOcclusionArea.h"
 #include "world/spline/Toblerone.h"
+#include "world/walker/Walker.h"
+#include "framework/time/GameTime.h"
 
 namespace Vornhalt {
 namespace {
@@ -199,6 +201,53 @@ TEST_F(SplinePathTest, SpawnsCopiesEveryFiveUnitsAUnitBelowThePath) {
             ++copies;
         }
     EXPECT_EQ(copies, static_cast<int>(std::ceil(spline->path.totalLength / 5)));
+}
+
+TEST_F(SplinePathTest, PlacesTheHandlesOfItsNodesAndClosesTheLoop) {
+    const auto editor = LoadObjects(R"(<Object><Spline/><SplineEditor HideControlPoints="false"/>
+        <Object position="0 0 0" scale="1 1 30"/><Object/><Object/>
+        <Object position="20 0 40" rotation="0 90 0" scale="1 1 60"/><Object/><Object/>
+        <Object position="5 5 5"/></Object>)")
+                            ->GetComponent<SplineEditor>();
+    editor->UpdateNodePositions();
+    const auto children = editor->Transform().Children();
+    const auto name = [&](int i) { return children[i]->Owner().Name(); };
+    EXPECT_EQ(std::vector({name(0), name(1), name(2), name(3), name(6)}),
+              std::vector<std::string>({"Node 0", "c1", "c2", "Node 1", "Node 2"}));
+    EXPECT_NEAR(glm::distance(children[1]->LocalPosition(), {0, 0, 10}), 0, 1e-4);
+    // The node turned to face +x reaches a third of its z scale back and ahead along x.
+    EXPECT_NEAR(glm::distance(children[2]->LocalPosition(), {0, 0, 40}), 0, 1e-3);
+    EXPECT_NEAR(glm::distance(children[4]->LocalPosition(), {40, 0, 40}), 0, 1e-3);
+    EXPECT_NEAR(glm::distance(children[6]->LocalPosition(), glm::vec3(0)), 0, 1e-4);
+    EXPECT_FALSE(editor->forceUpdate);
+
+    // Split, a curve of about 12 becomes pieces of 5 and a rest.
+    Spline& line = editor->spline();
+    line.path.pos = {{0, 0, 0}, {0, 0, 4}, {0, 0, 8}, {0, 0, 12}};
+    line.path.rot = {Engine::noRotation, Engine::noRotation};
+    editor->split = true;
+    editor->UpdateNodePositions();
+    EXPECT_EQ(line.path.rot.size(), 4u);
+    EXPECT_EQ(line.path.pos.size(), 10u);
+}
+
+TEST_F(SplinePathTest, ATriggerEasesTheSpeedOfAWalkerWhoseShipFliesThrough) {
+    GameTime::Instance().StartGameTime();
+    LoadObjects(R"(<Object position="0 0 10"><BoxCollider isTrigger="true" size="4"/>
+                     <SpeedScaleTrigger SpeedScale="0.5"/></Object>)");
+    const auto ships = LoadObjects(R"(<Object>
+        <Object name="Walker"><Walker/><Object name="Ship" tag="Player"><SphereCollider isTrigger="true"
+          radius="0.5"/></Object></Object>
+        <Object name="Stray"><Walker/><Object name="Rock"><SphereCollider isTrigger="true" radius="0.5"/></Object>
+        </Object></Object>)");
+    const auto walker = ships->Transform().Find("Walker")->Owner().GetComponent<Walker>();
+    const auto stray = ships->Transform().Find("Stray")->Owner().GetComponent<Walker>();
+    Step(2);
+    walker->Transform().SetPosition({0, 0, 10});
+    stray->Transform().SetPosition({0, 0, 10});
+    RunFor(4.1);
+    EXPECT_NEAR(walker->speedScale, 0.5f, 1e-4);
+    EXPECT_EQ(stray->speedScale, 1);
 }
 
 } // namespace
