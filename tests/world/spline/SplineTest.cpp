@@ -204,11 +204,14 @@ TEST_F(SplinePathTest, SpawnsCopiesEveryFiveUnitsAUnitBelowThePath) {
 }
 
 TEST_F(SplinePathTest, PlacesTheHandlesOfItsNodesAndClosesTheLoop) {
-    const auto editor = LoadObjects(R"(<Object><Spline/><SplineEditor HideControlPoints="false"/>
+    const auto editor = LoadObjects(R"(<Object><Spline pos="0 0 0, 0 0 4, 0 0 8" rot="0 0 0, 0 90 0"/>
+        <SplineEditor HideControlPoints="false"/>
         <Object position="0 0 0" scale="1 1 30"/><Object/><Object/>
         <Object position="20 0 40" rotation="0 90 0" scale="1 1 60"/><Object/><Object/>
         <Object position="5 5 5"/></Object>)")
                             ->GetComponent<SplineEditor>();
+    ASSERT_EQ(editor->spline().path.pos.size(), 3u);
+    EXPECT_NEAR(glm::distance(editor->spline().path.rot[1] * Engine::Axis::forward, Engine::Axis::right), 0, 1e-5);
     editor->UpdateNodePositions();
     const auto children = editor->Transform().Children();
     const auto name = [&](int i) { return children[i]->Owner().Name(); };
