@@ -1,20 +1,21 @@
 #include "world/spline/Spline.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/OcclusionArea.h"
+#include "engine/render/material/Material.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/renderers/MeshFilter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "framework/time/GameTime.h"
 #include "support/CircleSpline.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
-#include "world/spline/SplineEditor.h"
 #include "world/spline/SplineComponents.h"
+#include "world/spline/SplineEditor.h"
 #include "world/spline/SplineMesh.h"
 #include "world/spline/SplineOcclusionArea.h"
 #include "world/spline/Toblerone.h"
 #include "world/walker/Walker.h"
-#include "framework/time/GameTime.h"
 
 namespace Vornhalt {
 namespace {
@@ -29,7 +30,12 @@ public:
             <Object name="Road"><SplineMesh feed=".." Templates="@circle/Piece" AdjustUvs="true"
                                             BakeZIntoUV2="true"/></Object>
             <Object name="Tunnel"><MeshFilter/><MeshRenderer/><Toblerone feed=".." triangle="track/Tunnel#Outline"
-                                   UseTriangles="true"/></Object>
+                                   UseTriangles="true" material="track/Tunnel#Resting"/>
+              <TobleroneRippleAnimator NoEffect="track/Tunnel#Resting" Hidden="track/Tunnel#Hidden">
+                <Effects><Step Material="track/Tunnel#Lit" duration="1"/><Step Material="track/Tunnel#Resting"/></Effects>
+                <FailedEffects><Step Material="track/Tunnel#Opening" duration="1"/>
+                  <Step Material="track/Tunnel#Resting"/></FailedEffects>
+              </TobleroneRippleAnimator></Object>
           </Object>)");
         WriteContent("circle/Piece.xml", R"(<Object name="Piece"><MeshFilter><mesh><Mesh><shapes>
               <Quad size="12 10" rows="5" rotation="90 0 0" position="0 0 5"/></shapes></Mesh></mesh></MeshFilter>
@@ -161,9 +167,10 @@ TEST_F(SplinePathTest, StandsTriangleFramesAtEvenIntervals) {
 }
 
 TEST_F(SplinePathTest, LinesThePathWithOcclusionAreasUntilAPieceHasNoLength) {
-    const auto areas = LoadObjects(R"(<Object name="Areas"><SplineOcclusionArea scale="4 3 50" splineOffsetY="2"
+    const auto areas =
+        LoadObjects(R"(<Object name="Areas"><SplineOcclusionArea scale="4 3 50" splineOffsetY="2"
                                           useSpacing="true" spacing="10"/></Object>)")
-                           ->GetComponent<SplineOcclusionArea>();
+            ->GetComponent<SplineOcclusionArea>();
     areas->feed = &spline->splineEditor();
     areas->ForceUpdate = true;
     Step();
@@ -175,8 +182,9 @@ TEST_F(SplinePathTest, LinesThePathWithOcclusionAreasUntilAPieceHasNoLength) {
         EXPECT_EQ(area->Owner().Name(), "OcclusionArea View");
         EXPECT_EQ(area->size, glm::vec3(8, 6, 100));
         EXPECT_EQ(area->WorldBounds().center, area->Transform().Position());
-        EXPECT_NEAR(glm::distance(area->Transform().Position(), spline->GetPosition(60.f * i) + glm::vec3(0, 2, 0)),
-                    0, 1e-3);
+        EXPECT_NEAR(
+            glm::distance(area->Transform().Position(), spline->GetPosition(60.f * i) + glm::vec3(0, 2, 0)),
+            0, 1e-3);
     }
 
     areas->scale.z = 0;
@@ -196,11 +204,33 @@ TEST_F(SplinePathTest, SpawnsCopiesEveryFiveUnitsAUnitBelowThePath) {
     for (const Ref<Engine::SceneObject>& object : Engine::Scenes::AllRoots())
         if (object->Name() == "Marker") {
             EXPECT_NEAR(object->Transform().Position().y, -1, 1e-3);
-            EXPECT_NEAR(glm::length(glm::vec2(object->Transform().Position().x, object->Transform().Position().z)),
-                        radius, 0.5);
+            EXPECT_NEAR(
+                glm::length(glm::vec2(object->Transform().Position().x, object->Transform().Position().z)),
+                radius, 0.5);
             ++copies;
         }
     EXPECT_EQ(copies, static_cast<int>(std::ceil(spline->path.totalLength / 5)));
+}
+
+TEST_F(SplinePathTest, TheTunnelPlaysASequenceOfItsOwnForAFailedPickup) {
+    const auto tunnel = spline->Owner().Transform().Find("Tunnel")->Owner().GetComponent<Toblerone>();
+    const auto ripple = tunnel->Owner().GetComponent<TobleroneRippleAnimator>();
+    constexpr Engine::PropertyId flareId = "_Flare";
+    constexpr Engine::PropertyId spreadId = "_Spread";
+    const struct {
+        ChunkTobleroneRippleAnimator::Mode mode;
+        float flare, spread;
+    } cases[] = {{ChunkTobleroneRippleAnimator::Mode::Pickup, 0.5f, 1},
+                 {ChunkTobleroneRippleAnimator::Mode::FailedPickup, 0.25f, 1.125f}};
+    for (const auto& [mode, flare, spread] : cases) {
+        ripple->Fire(Color::red, mode);
+        RunFor(0.5);
+        const Engine::Material& look = *tunnel->GetClonedMaterial();
+        EXPECT_NEAR(look.GetFloat(flareId), flare, 0.03f) << static_cast<int>(mode);
+        EXPECT_NEAR(look.GetFloat(spreadId), spread, 0.03f) << static_cast<int>(mode);
+        EXPECT_EQ(look.Name(), "Tunnel 0");
+        RunFor(1);
+    }
 }
 
 TEST_F(SplinePathTest, PlacesTheHandlesOfItsNodesAndClosesTheLoop) {
@@ -211,7 +241,8 @@ TEST_F(SplinePathTest, PlacesTheHandlesOfItsNodesAndClosesTheLoop) {
         <Object position="5 5 5"/></Object>)")
                             ->GetComponent<SplineEditor>();
     ASSERT_EQ(editor->spline().path.pos.size(), 3u);
-    EXPECT_NEAR(glm::distance(editor->spline().path.rot[1] * Engine::Axis::forward, Engine::Axis::right), 0, 1e-5);
+    EXPECT_NEAR(glm::distance(editor->spline().path.rot[1] * Engine::Axis::forward, Engine::Axis::right), 0,
+                1e-5);
     editor->UpdateNodePositions();
     const auto children = editor->Transform().Children();
     const auto name = [&](int i) { return children[i]->Owner().Name(); };
