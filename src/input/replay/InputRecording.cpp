@@ -196,45 +196,45 @@ float InputNoRecord::GetAxis(std::string_view button) {
 InputRecorder::InputRecorder() : GetFrame(EngineFrame) {}
 
 bool InputRecorder::GetButton(std::string_view button) {
-    const bool value = InputNoRecord::GetButton(button);
-    InputRecordingData::SetValue(value, button, recording.recordingButton, GetFrame());
+    const bool value = engine.GetButton(button);
+    InputRecordingData::SetValue(value, button, data.recordingButton, GetFrame());
     return value;
 }
 
 bool InputRecorder::GetButtonDown(std::string_view button) {
-    const bool value = InputNoRecord::GetButtonDown(button);
-    InputRecordingData::SetValue(value, button, recording.recordingButtonDown, GetFrame());
+    const bool value = engine.GetButtonDown(button);
+    InputRecordingData::SetValue(value, button, data.recordingButtonDown, GetFrame());
     return value;
 }
 
 bool InputRecorder::GetButtonUp(std::string_view button) {
-    const bool value = InputNoRecord::GetButtonUp(button);
-    InputRecordingData::SetValue(value, button, recording.recordingButtonUp, GetFrame());
+    const bool value = engine.GetButtonUp(button);
+    InputRecordingData::SetValue(value, button, data.recordingButtonUp, GetFrame());
     return value;
 }
 
 float InputRecorder::GetAxis(std::string_view button) {
-    const float value = InputNoRecord::GetAxis(button);
-    InputRecordingData::SetValue(value, button, recording.recordingAxis, GetFrame());
+    const float value = engine.GetAxis(button);
+    InputRecordingData::SetValue(value, button, data.recordingAxis, GetFrame());
     return value;
 }
 
 InputPlayer::InputPlayer() : GetFrame(EngineFrame) {}
 
 bool InputPlayer::GetButton(std::string_view button) {
-    return InputRecordingData::GetValue(button, recording.recordingButton, GetFrame());
+    return InputRecordingData::GetValue(button, data.recordingButton, GetFrame());
 }
 
 bool InputPlayer::GetButtonDown(std::string_view button) {
-    return InputRecordingData::GetValue(button, recording.recordingButtonDown, GetFrame());
+    return InputRecordingData::GetValue(button, data.recordingButtonDown, GetFrame());
 }
 
 bool InputPlayer::GetButtonUp(std::string_view button) {
-    return InputRecordingData::GetValue(button, recording.recordingButtonUp, GetFrame());
+    return InputRecordingData::GetValue(button, data.recordingButtonUp, GetFrame());
 }
 
 float InputPlayer::GetAxis(std::string_view button) {
-    return InputRecordingData::GetValue(button, recording.recordingAxis, GetFrame());
+    return InputRecordingData::GetValue(button, data.recordingAxis, GetFrame());
 }
 
 } // namespace Vornhalt::Replay

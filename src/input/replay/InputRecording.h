@@ -68,7 +68,7 @@ public:
 };
 
 /// The engine's input, with every answer recorded at the frame of `GetFrame`.
-class InputRecorder final : public InputNoRecord {
+class InputRecorder final : public IInput {
 public:
     InputRecorder();
 
@@ -76,11 +76,15 @@ public:
     bool GetButtonDown(std::string_view button) override;
     bool GetButtonUp(std::string_view button) override;
     float GetAxis(std::string_view button) override;
-    void Reset() override { recording.Reset(); }
+    void Reset() override { data.Reset(); }
+    /// Keeps nothing: `data.Save()` gives the text.
     void SaveRecording(std::string_view /*savename*/) {}
 
-    InputRecordingData recording;
+    InputRecordingData data;
     int (*GetFrame)();
+
+private:
+    InputNoRecord engine;
 };
 
 /// Answers from a recording, at the frame of `GetFrame`.
@@ -94,7 +98,7 @@ public:
     float GetAxis(std::string_view button) override;
     void Reset() override {}
 
-    InputRecordingData recording;
+    InputRecordingData data;
     int (*GetFrame)();
 };
 

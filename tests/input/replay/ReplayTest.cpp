@@ -26,8 +26,8 @@ TEST_F(ReplayTest, RecordsTheKeysOfARealRunAndPlaysThemBackFrameByFrame) {
     }
 
     InputPlayer player;
-    player.recording.Load(recorder.recording.Save());
-    EXPECT_TRUE(player.recording.IsEqualTo(recorder.recording));
+    player.data.Load(recorder.data.Save());
+    EXPECT_TRUE(player.data.IsEqualTo(recorder.data));
     const struct {
         int frame;
         bool held, down, up;
