@@ -113,13 +113,17 @@ void Pickup::UpdatePosition(Tovrask::Player& owner, float verticalOffset, double
     const Walker& walker = *owner.walker;
     posInSpline = {pos.x, pos.y + verticalOffset,
                    distanceAhead + walker.pickupDistanceOffset + walker.GetZOfPickupSpline()};
-    for (const Ref<Engine::Transform>& child : KeepRotation)
-        child->SetLocalRotation(pos.modeType == ModeType::Bounce ? Engine::noRotation : walker.ZeroRot);
+    SetKeepRotation(pos.modeType == ModeType::Bounce ? Engine::noRotation : walker.ZeroRot);
     if (const std::optional<Level::ImprovedSplineData> pose = FindPose(walker))
         if (pose->Position != Transform().Position() || pose->Rotation != Transform().Rotation())
             Transform().SetPositionAndRotation(pose->Position, pose->Rotation);
 
     UpdateLevel(std::min(owner.PlayerScore().ScoreTier.CurrentLevel, AbstractPickupStates::LEVEL_COUNT - 1));
+}
+
+void Pickup::SetKeepRotation(const glm::quat& localRotation) {
+    for (const Ref<Engine::Transform>& child : KeepRotation)
+        child->SetLocalRotation(localRotation);
 }
 
 float Pickup::Roll(const Walker& walker) const {

@@ -70,6 +70,8 @@ public:
     bool IsMatchingTimeAndIsPickupable(double time) const;
     /// How far it is turned about the track's centre line, in degrees.
     float Roll(const Walker& walker) const;
+    /// Gives the children that stay upright while the tunnel turns this local rotation.
+    void SetKeepRotation(const glm::quat& localRotation);
 
     /// Makes it that entity on that player's track, and ends whatever it was before.
     void Assign(const TrackEntity& entity, Tovrask::Player& owner);

@@ -8,6 +8,7 @@
 #include "framework/time/GameTime.h"
 #include "gameplay/chart/ModeInTime.h"
 #include "gameplay/pickups/EntityDatabase.h"
+#include "gameplay/pickups/PickupJob.h"
 #include "gameplay/pickups/PickupPool.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/Steering.h"
@@ -38,6 +39,9 @@ struct PlacementSwitches {
 
 ENGINE_REGISTER(PlacePickupsOnPath);
 
+PlacePickupsOnPath::PlacePickupsOnPath() = default;
+PlacePickupsOnPath::~PlacePickupsOnPath() = default;
+
 bool& PlacePickupsOnPath::UseJobs() {
     return Engine::Global<PlacementSwitches>().useJobs;
 }
@@ -50,6 +54,7 @@ void PlacePickupsOnPath::Describe(Engine::Fields& fields) {
 
 void PlacePickupsOnPath::Setup(std::shared_ptr<PickupPool> pickupPool, Ref<Tovrask::Player> owner,
                                const EntityDatabase& database) {
+    job.reset();
     pool = std::move(pickupPool);
     player = owner;
     closestTimablePickups.clear();
@@ -197,9 +202,15 @@ void PlacePickupsOnPath::MovePickups(float speed, double now) {
         Engine::Log::Info("Do jobs!");
         return;
     }
+    job.reset();
     const int lane = player->steering->GetCurrentLane(player->steering->modeType);
     for (const Ref<Pickup>& pickup : activePickups | std::views::reverse)
         pickup->UpdatePosition(*player, VerticalOffset, now, speed, lane);
+}
+
+void PlacePickupsOnPath::CompleteManualUpdate() {
+    if (UseJobs() && job && player)
+        job->Complete(*player);
 }
 
 void PlacePickupsOnPath::UpdateGates(float speed, double now) {

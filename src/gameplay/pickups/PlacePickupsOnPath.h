@@ -14,6 +14,7 @@ namespace Vornhalt {
 
 class EntityDatabase;
 class Pickup;
+class PickupJob;
 class PickupPool;
 struct ModeSet;
 
@@ -21,6 +22,9 @@ struct ModeSet;
 /// finds the notes that were missed, and gives back to the pools what has been left behind.
 class PlacePickupsOnPath final : public Engine::Component {
 public:
+    PlacePickupsOnPath();
+    ~PlacePickupsOnPath() override;
+
     using GateType = Vornhalt::GateType;
     /// From when to when, in song time.
     using Zones = std::vector<std::pair<double, double>>;
@@ -39,8 +43,8 @@ public:
     void Cleanup();
     /// Once in each update, before the steering. Does nothing while the game clock stands still.
     void ManualUpdate();
-    /// After all updates. `ManualUpdate` leaves nothing under way for it to wait for.
-    void CompleteManualUpdate() {}
+    /// After all updates: with `UseJobs` set, puts the poses of a job's run in place.
+    void CompleteManualUpdate();
 
     /// Appends a pickup to the live ones; unset when no template fits. `Pickup::OnSpawned` is up to the
     /// caller.
@@ -74,6 +78,8 @@ public:
     std::span<const EffectEntity> Gates() const { return gates; }
     const Zones& FreeflyZones() const { return freeflyZones; }
 
+    /// The data-parallel placement, which nothing in the game makes.
+    std::unique_ptr<PickupJob> job;
     /// The height of the pickups above the track's centre line.
     float VerticalOffset = -3;
     /// The level's road is closed, and not one in space.

@@ -8,15 +8,9 @@
 #include "gameplay/pickups/PlacePickupsOnPath.h"
 #include "gameplay/player/Player.h"
 #include "world/track/meshes/ChunkSplineMesh.h"
+#include "world/track/meshes/RoadFade.h"
 
 namespace Vornhalt {
-namespace {
-
-constexpr Engine::PropertyId fadeStartId = "_FadeStart";
-constexpr Engine::PropertyId fadeStartFarId = "_FadeStartFar";
-constexpr Engine::PropertyId holesArrayId = "_HolesArray";
-
-} // namespace
 
 ENGINE_REGISTER(ChunkRoadTransition);
 
@@ -41,7 +35,7 @@ void ChunkRoadTransition::Setup(float startDistance) {
     isShowingRoad = isHidingRoad = false;
     materialInTransition = FindRenderer()->OwnMaterial();
     materialInTransition->SetName("road instance");
-    materialInTransition->SetFloatArray(holesArrayId, Holes{});
+    materialInTransition->SetFloatArray(RoadFade::holesArrayId, Holes{});
     ShowHideInstantly(false);
 }
 
@@ -82,8 +76,8 @@ bool ChunkRoadTransition::UpdateAnimation() {
 }
 
 void ChunkRoadTransition::SetReach(Reach reach) {
-    materialInTransition->SetFloat(fadeStartId, reach.start);
-    materialInTransition->SetFloat(fadeStartFarId, reach.startFar);
+    materialInTransition->SetFloat(RoadFade::fadeStartId, reach.start);
+    materialInTransition->SetFloat(RoadFade::fadeStartFarId, reach.startFar);
 }
 
 void ChunkRoadTransition::UpdateRoad(Tovrask::Player& player) {
@@ -93,7 +87,8 @@ void ChunkRoadTransition::UpdateRoad(Tovrask::Player& player) {
         isHidingRoad = isShowingRoad = false;
     }
     if (materialInTransition && player.placePickups)
-        materialInTransition->SetFloatArray(holesArrayId, WorldToLocalArray(player.placePickups->holesArray));
+        materialInTransition->SetFloatArray(RoadFade::holesArrayId,
+                                            WorldToLocalArray(player.placePickups->holesArray));
 }
 
 ChunkRoadTransition::Holes ChunkRoadTransition::WorldToLocalArray(std::span<const float> holes) const {
@@ -104,13 +99,7 @@ ChunkRoadTransition::Holes ChunkRoadTransition::WorldToLocalArray(std::span<cons
 }
 
 Ref<ChunkRoadTransition> ChunkRoadTransition::Copy() {
-    const auto copy = Engine::Instantiate<ChunkRoadTransition>(this, Transform().Parent());
-    copy->road = Engine::Instantiate(road, road->Transform().Parent());
-    copy->Owner().SetActive(true);
-    copy->road->Owner().SetActive(true);
-    Owner().SetActive(false);
-    road->Owner().SetActive(false);
-    return copy;
+    return RoadFade::CopyWithRoad(*this, &ChunkRoadTransition::road);
 }
 
 } // namespace Vornhalt

@@ -14,7 +14,7 @@ class Renderer;
 namespace Vornhalt {
 
 /// Shows, hides and flashes the tunnel on its object, by blending through sequences of materials.
-class ChunkTobleroneRippleAnimator final : public Engine::Component {
+class ChunkTobleroneRippleAnimator : public Engine::Component {
 public:
     enum class Mode { Pickup, FailedPickup, LargerEffects, Show, Hide };
 
@@ -35,13 +35,17 @@ public:
     /// Clears the ripple's colour and activates its object.
     void Reset();
 
-private:
+protected:
     using Sequence = std::vector<MaterialTransitionData>;
 
+    virtual const Sequence& GetMaterialTransitionData(Mode sequenceMode) const;
+    /// The tunnel's own material, which it changes.
+    virtual Engine::Material& TargetMaterial() const;
+
+private:
     void OnUpdate() override;
     void Start(Mode newMode);
     void ProcessSequence();
-    const Sequence& GetMaterialTransitionData(Mode sequenceMode) const;
 
     void SetHidden();
     void SetNoEffect();
@@ -49,9 +53,9 @@ private:
     void SetLook(const Engine::Material& from, const Engine::Material& to, float t);
     void ApplyAlpha();
 
-    Engine::Material& TargetMaterial() const;
     Engine::Renderer& MeshRenderer() const;
 
+protected:
     // The looks that it rests with.
     Ref<Engine::Material> NoEffect;
     Ref<Engine::Material> Hidden;
@@ -63,6 +67,7 @@ private:
     /// Multiplies the opacity of every look.
     float Alpha = 1;
 
+private:
     Color rippleColor = Color::clear;
     /// Of the running sequence, in the engine's scaled time.
     std::optional<float> startTime;
