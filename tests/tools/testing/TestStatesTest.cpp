@@ -1,12 +1,18 @@
+#include "audio/player/MusicPlayer.h"
+#include "engine/content/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/render/material/Material.h"
+#include "framework/application/ApplicationStateMachine.h"
 #include "input/RemapInputHelper.h"
 #include "support/AudioTest.h"
 #include "support/Pictures.h"
 #include "tools/log/GameLog.h"
 #include "tools/log/LogModule.h"
 #include "tools/testing/DelayedTest.h"
+#include "tools/testing/StateTestMusicSync.h"
 #include "tools/testing/TestComponents.h"
 #include "world/track/chunks/ChunkController.h"
+#include <set>
 
 namespace Vornhalt {
 namespace {
@@ -72,6 +78,32 @@ TEST_F(TestPieces, EveryTestSceneRunsWithoutAnError) {
         const auto unloading = Engine::Scenes::UnloadAsync(scene);
         Step();
     }
+}
+
+TEST_F(TestPieces, TheMidiEffectsSceneLightsItsLampsToTheSong) {
+    Engine::Scenes::Load("TestMidiEffects", Engine::LoadMode::Additive);
+    const auto lamp = Engine::Assets::Load<Engine::Material>("world/materials#Kick");
+    ASSERT_TRUE(RunUntil([] { return bool(Engine::FindFirst<MusicPlayer>()); }, 5));
+    const Ref<MusicPlayer> player = Engine::FindFirst<MusicPlayer>();
+    std::set<float> strengths;
+    while (player->PlaybackTime() < 12) {
+        Step();
+        strengths.insert(lamp->GetColor("_TintColor").r);
+    }
+    EXPECT_GT(*strengths.rbegin() - *strengths.begin(), 0.2f);
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Error), testing::IsEmpty());
+}
+
+TEST_F(TestPieces, TheMusicSyncTestStateSaysThatItNoLongerFits) {
+    RemapInputHelper::SetupRemap();
+    Applications::ApplicationStateMachine machine;
+    machine.ChangeState(std::make_shared<Tovrask::StateTestMusicSync>());
+    for (int frame = 0; frame < 60; ++frame) {
+        machine.Update();
+        Step();
+    }
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Error),
+                testing::ElementsAre(testing::HasSubstr("I have not fixed this test state yet")));
 }
 
 } // namespace
