@@ -3,6 +3,7 @@
 #include "engine/render/renderers/TrailRenderer.h"
 #include "engine/render/texture/RenderTexture.h"
 #include "support/EngineTest.h"
+#include "support/FrameCost.h"
 #include "support/Pictures.h"
 
 namespace {
@@ -71,19 +72,6 @@ public:
             Step();
         }
     }
-
-    /// The least of many, which other programs disturb the least.
-    static double Milliseconds(const std::function<void()>& draw) {
-        using Clock = std::chrono::steady_clock;
-        Clock::duration least = Clock::duration::max();
-        for (int i = 0; i < 60; ++i) {
-            const Clock::time_point start = Clock::now();
-            draw();
-            Graphics::Finish();
-            least = std::min(least, Clock::now() - start);
-        }
-        return std::chrono::duration<double, std::milli>(least).count();
-    }
 };
 
 TEST_F(Showcase, DrawsAtEveryQualityLevelAndMakesNothingInASteadyFrame) {
@@ -99,17 +87,11 @@ TEST_F(Showcase, DrawsAtEveryQualityLevelAndMakesNothingInASteadyFrame) {
 
 // A measurement, for --gtest_also_run_disabled_tests.
 TEST_F(Showcase, DISABLED_PrintsTheCostOfAFrame) {
-    WriteContent("Copy.shader", "#include \"shaders/include/BlitStage.glsl\"\n#pragma fragment\n"
-                                "void main() { outColor = texture(_MainTex, uv); }");
-    const Ref<Texture> texture = CreateAsset<Texture>();
-    texture->Resize(Screen::Size());
-    const Ref<Material> copy = Material::Create(*texture, "Copy");
     for (int level = 0; level < std::ssize(Quality::Levels()); ++level) {
         Quality::Select(level);
-        const double frame = Milliseconds([&] { runtime->Draw(); });
-        const double pass = Milliseconds([&] { Graphics::Blit(&*texture, RenderTarget(), *copy); });
+        const Testing::FrameCost cost = Testing::MeasureFrame(*this);
         fmt::print("{}: {:.1f} ms, {:.1f} passes of {:.2f} ms, {} draw calls\n", Quality::Current().name,
-                   frame, frame / pass, pass, Graphics::LastCounts().drawCalls);
+                   cost.milliseconds, cost.Passes(), cost.passMilliseconds, cost.drawCalls);
     }
 }
 

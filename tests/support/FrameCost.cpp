@@ -1,0 +1,44 @@
+#include "support/FrameCost.h"
+
+#include "engine/render/draw/Graphics.h"
+#include "engine/render/material/Material.h"
+#include "engine/render/texture/Texture.h"
+
+#include <chrono>
+
+namespace Testing {
+namespace {
+
+constexpr int drawCount = 60;
+
+double LeastMilliseconds(const std::function<void()>& draw) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration least = Clock::duration::max();
+    for (int i = 0; i < drawCount; ++i) {
+        const Clock::time_point start = Clock::now();
+        draw();
+        Engine::Graphics::Finish();
+        least = std::min(least, Clock::now() - start);
+    }
+    return std::chrono::duration<double, std::milli>(least).count();
+}
+
+} // namespace
+
+FrameCost MeasureFrame(EngineTest& test) {
+    test.WriteContent("FrameCostCopy.shader",
+                      "#include \"shaders/include/BlitStage.glsl\"\n#pragma fragment\n"
+                      "void main() { outColor = texture(_MainTex, uv); }");
+    const Engine::Ref<Engine::Texture> texture = Engine::CreateAsset<Engine::Texture>();
+    texture->Resize(Engine::Screen::Size());
+    const Engine::Ref<Engine::Material> copy = Engine::Material::Create(*texture, "FrameCostCopy");
+    FrameCost cost;
+    cost.milliseconds = LeastMilliseconds([&] { test.runtime->Draw(); });
+    cost.drawCalls = Engine::Graphics::LastCounts().drawCalls;
+    cost.triangles = Engine::Graphics::LastCounts().triangles;
+    cost.passMilliseconds =
+        LeastMilliseconds([&] { Engine::Graphics::Blit(&*texture, Engine::RenderTarget(), *copy); });
+    return cost;
+}
+
+} // namespace Testing
