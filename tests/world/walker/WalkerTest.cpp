@@ -1,8 +1,14 @@
 #include "world/walker/Walker.h"
 
+#include "engine/render/material/Material.h"
+#include "engine/render/renderers/Renderer.h"
 #include "support/Matchers.h"
 #include "support/TrackTest.h"
+#include "world/trails/SplineGuideLine.h"
+#include "world/trails/SplineGuideLineManager.h"
 #include "world/walker/LevelUpItemWalker.h"
+
+#include <set>
 
 namespace Vornhalt {
 namespace {
@@ -79,6 +85,43 @@ TEST_F(Walking, SendsAnItemAheadOfThePlayerForTwoSeconds) {
     EXPECT_EQ(item->layer, walker->Owner().layer);
     EXPECT_TRUE(RunUntil([&] { return !item->IsActive(); }, 2.1));
     EXPECT_THAT(item->Transform().Position(), IsWithin(1, glm::vec3(0, 0, 150)));
+}
+
+TEST_F(Walking, CarriesItsGuideLinesAheadOnceTheyAreShownAndPulsesThem) {
+    walker->SetPosInSplineZ(100);
+    const auto guides = LoadObjects(R"(
+        <Object active="false"><SplineGuideLineManager zOffset="80"/>
+          <Object><MeshRenderer/><SplineGuideLine Color="#ffffff80"/></Object></Object>)");
+    guides->Transform().SetParent(walker->Transform());
+    guides->SetActive(true);
+    const auto manager = guides->GetComponent<SplineGuideLineManager>();
+    const auto line = guides->GetComponentInChildren<SplineGuideLine>();
+    const auto tint = [&] {
+        return line->Owner().GetComponent<Engine::Renderer>()->OwnMaterial().GetColor("_TintColor");
+    };
+    Step();
+    EXPECT_TRUE(manager->IsHidden() && line->IsHidden());
+    EXPECT_EQ(tint().a, 0);
+
+    guides->Transform().SetParent(nullptr);
+    manager->ShowFlybyLines();
+    std::set<float> alphas;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        Step();
+        alphas.insert(tint().a);
+    }
+    EXPECT_NEAR(*alphas.begin(), 0.1f, 0.01f);
+    EXPECT_NEAR(*alphas.rbegin(), 0.5f, 0.01f);
+    EXPECT_THAT(guides->Transform().Position(), IsWithin(0.01f, glm::vec3(0, 0, 180)));
+
+    walker->SetPosInSplineZ(2050);
+    Step();
+    EXPECT_THAT(guides->Transform().Position(), IsWithin(0.01f, glm::vec3(0, 0, 180)));
+    manager->HideFlybyLines();
+    walker->SetPosInSplineZ(300);
+    Step();
+    EXPECT_EQ(tint().a, 0);
+    EXPECT_THAT(guides->Transform().Position(), IsWithin(0.01f, glm::vec3(0, 0, 180)));
 }
 
 } // namespace
