@@ -73,6 +73,19 @@ TEST_F(WorldSky, ItsSunStaysBehindWhatIsTransparent) {
     EXPECT_LT(At(TakePicture(), 0.5f, 0.5f).r, 0.2f);
 }
 
+TEST_F(WorldSky, ItsSunShinesOverWhatTheFogHasHidden) {
+    EnterZone("Sunrise");
+    camera->Transform().SetRotation(root->Transform().Find("*/Sun")->Rotation());
+    const float sun = At(TakePicture(), 0.5f, 0.5f).b;
+    const auto wall = AddWall();
+    wall->Transform().SetRotation(camera->Transform().Rotation());
+    const std::pair<float, bool> cases[] = {{590, true}, {570, true}, {300, false}};
+    for (const auto& [distance, isSunSeen] : cases) {
+        wall->Transform().SetPosition(camera->Transform().Forward() * distance);
+        EXPECT_EQ(std::abs(At(TakePicture(), 0.5f, 0.5f).b - sun) < 0.05f, isSunSeen) << distance;
+    }
+}
+
 TEST_F(WorldSky, IsEachCamerasOwn) {
     LoadObjects(R"(<Object template="world/SkyCamera"><Camera viewport="0.5 0 0.5 1"/>
         <TovraskFog CubemapA="test#Red" CubemapB="test#Blue" LightCubemapT="0.75"/></Object>)");
