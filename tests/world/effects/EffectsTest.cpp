@@ -1,5 +1,6 @@
 #include "engine/render/material/Material.h"
 #include "engine/render/renderers/Renderer.h"
+#include "engine/render/texture/Texture.h"
 #include "support/TrackTest.h"
 #include "world/effects/SpectogramSignal.h"
 #include "world/effects/SpectogramVisuals.h"
@@ -59,6 +60,37 @@ TEST_F(SceneryEffects, BarsMoveToTheSong) {
     EXPECT_GT(std::ranges::max(levels), 1.01f);
     EXPECT_EQ(bars->Owner().GetComponent<SpectogramBand>()->Value(), std::ranges::max(levels));
     EXPECT_EQ(bars->Child(10).LocalPosition(), glm::vec3(20, 5 * levels[10], 0));
+}
+
+TEST_F(SceneryEffects, ASpectrumArrayMirrorsTheLevelsAboutItsMiddleAndPassesOnItsWaves) {
+    const auto root = LoadObjects(R"(<Object template="world/LevelScene">
+        <TransitionHub GroundMaterial="worlds/world0/looks#Ground"/>
+        <Object name="Array"><SpectogramSignal AddToLog="1" ScaleLog="10"/>
+          <MeshRenderer><material><Material shader="shaders/Unlit"/></material></MeshRenderer>
+          <SpectogramArray Signal="."><Waves><W Length="2" Offset="0.5" Speed="3" Size="4"/><W Size="1"/></Waves>
+          </SpectogramArray></Object></Object>)");
+    root->GetComponent<LevelSceneRoot>()->SetMusicHandler(PlaySong());
+    RunFor(2);
+    const auto array = root->Transform().Find("Array");
+    const std::span<const float> levels = array->Owner().GetComponent<SpectogramSignal>()->Levels();
+    ASSERT_EQ(levels.size(), 64u);
+    const Engine::Material& material = *array->Owner().GetComponent<Engine::Renderer>()->SharedMaterial();
+    const std::span<const std::uint8_t> texels = material.GetTexture("_Spectogram")->EditPixels();
+    ASSERT_EQ(texels.size(), 128u * 4);
+    const auto red = [&](int texel) { return texels[texel * 4]; };
+    const auto byte = [](float level) {
+        return Engine::ToInt<std::uint8_t>(std::clamp(level, 0.f, 1.f) * 255);
+    };
+    const struct {
+        int texel, level;
+    } cases[] = {{63, 0}, {62, 1}, {64, 1}, {60, 3}, {0, 63}, {126, 63}, {127, 63}};
+    for (const auto& [texel, level] : cases)
+        EXPECT_EQ(red(texel), byte(levels[level])) << texel;
+    EXPECT_TRUE(std::ranges::any_of(levels, [](float level) { return level > 0.05f; }));
+    EXPECT_EQ(texels[1], 1);
+    EXPECT_EQ(material.GetVector("_Wave0"), glm::vec4(2, 0.5f, 3, 4));
+    EXPECT_EQ(material.GetVector("_Wave1"), glm::vec4(0, 0, 0, 1));
+    EXPECT_EQ(material.GetVector("_Wave2"), glm::vec4(0));
 }
 
 } // namespace
