@@ -1,11 +1,15 @@
 #include "world/camera/GameCamera.h"
 
+#include "audio/AudioModule.h"
+#include "audio/items/AudioItem.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/post/Bloom.h"
+#include "engine/render/post/DepthOfField.h"
 #include "engine/render/post/PostProcessVolume.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "gameplay/scoring/PlayerLevelPump.h"
+#include "gameplay/ship/ShipMount.h"
 #include "support/PlayerTest.h"
 #include "world/level/LayerUtil.h"
 #include "world/walker/Walker.h"
@@ -94,6 +98,64 @@ TEST_F(PlayersCamera, EachOfFourHasAQuarterItsOwnLayersAndItsOwnBloom) {
         EXPECT_EQ(camera.Owner().GetComponent<Engine::PostProcessVolume>()->Find<Engine::Bloom>()->intensity,
                   index == 1 ? 0.13f : 0.05f);
     }
+}
+
+TEST_F(PlayersCamera, TheFlyInsFocusComesToTheShipAndOpensAsItHandsOver) {
+    WriteContent("FocusedFlyIn.xml", R"(<Object name="FlyIn"><Animator controller="world/FlyInShots"/>
+        <Object name="Camera" template="world/SkyCamera" tag="MainCamera">
+          <LumethNaturalBloomAndDirtyLens shader="shaders/post/DirtyLens" bloomIntensity="0" lensDirtIntensity="0"/>
+          <DepthOfField nearRadius="4" farRadius="8"/></Object></Object>)");
+    Start({});
+    Replay();
+    FlyIn(0, "FocusedFlyIn");
+    const Ref<Engine::DepthOfField> focus =
+        Engine::Camera::Main()->Owner().GetComponent<Engine::DepthOfField>();
+    ASSERT_TRUE(focus);
+    std::vector<float> radii;
+    bool isOnTheShip = false;
+    while (focus && radii.size() < 10 * 60) {
+        radii.push_back(focus->farRadius);
+        EXPECT_NEAR(focus->nearRadius, focus->farRadius / 2, 1e-4);
+        if (focus->focus) {
+            EXPECT_EQ(&*focus->focus, &player->shipMount->Transform());
+            isOnTheShip = true;
+        }
+        Step();
+    }
+    EXPECT_FALSE(focus);
+    EXPECT_TRUE(isOnTheShip);
+    EXPECT_EQ(radii.front(), 8);
+    EXPECT_TRUE(std::ranges::is_sorted(radii, std::greater{}));
+    EXPECT_LT(radii.back(), 0.5f);
+    EXPECT_GT(std::ranges::count_if(radii, [](float radius) { return radius > 0.5f && radius < 7.5f; }), 30);
+}
+
+TEST_F(PlayersCamera, TierSoundsPlayWhileTheClockRunsOutsideTheFirstJourney) {
+    Start({});
+    const auto hash = [](const char* name) {
+        return Engine::Assets::Load<Modules::AudioModules::AudioItem>(std::string("audio/items/Ship#") + name)
+            ->NameHash();
+    };
+    const auto heard = [&](const char* name) {
+        Step();
+        return AudioModule::AudioProvider().IsInstancePlaying(hash(name));
+    };
+    Own().OnStreakTierChange(1, {}, true);
+    EXPECT_TRUE(heard("LevelUp"));
+    Own().OnStreakTierChange(0, {}, false);
+    EXPECT_TRUE(heard("LevelDown"));
+    AudioModule::AudioProvider().StopAll();
+    Step();
+
+    GameTime::Instance().Pause();
+    Own().OnStreakTierChange(1, {}, true);
+    Own().OnStreakTierChange(0, {}, false);
+    EXPECT_FALSE(heard("LevelUp") || heard("LevelDown"));
+    GameTime::Instance().Resume();
+    session->isInFirstBoot = true;
+    Own().OnStreakTierChange(1, {}, true);
+    Own().OnStreakTierChange(0, {}, false);
+    EXPECT_FALSE(heard("LevelUp") || heard("LevelDown"));
 }
 
 TEST_F(PlayersCamera, AShakeEndsAtTheMount) {
