@@ -1,6 +1,8 @@
+#include "engine/render/camera/Camera.h"
 #include "engine/render/material/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/render/texture/Texture.h"
+#include "support/Matchers.h"
 #include "support/TrackTest.h"
 #include "world/effects/SpectogramSignal.h"
 #include "world/effects/SpectogramVisuals.h"
@@ -60,6 +62,27 @@ TEST_F(SceneryEffects, BarsMoveToTheSong) {
     EXPECT_GT(std::ranges::max(levels), 1.01f);
     EXPECT_EQ(bars->Owner().GetComponent<SpectogramBand>()->Value(), std::ranges::max(levels));
     EXPECT_EQ(bars->Child(10).LocalPosition(), glm::vec3(20, 5 * levels[10], 0));
+}
+
+TEST_F(SceneryEffects, FollowersTurnWithWhatTheyFollow) {
+    const auto root = LoadObjects(R"(<Object>
+        <Object name="Leader" rotation="10 20 30"/>
+        <Object name="Mirror"><FollowLocalRotatation follow="../Leader"/></Object>
+        <Object name="Eye" tag="MainCamera" rotation="0 45 0"><Camera fieldOfView="80"/></Object>
+        <Object name="Twin"><RotateWithMainCamera followFOV="true"/><Object><Camera fieldOfView="50"/></Object></Object>
+      </Object>)");
+    const auto find = [&](const char* name) { return root->Transform().Find(name); };
+    Step();
+    EXPECT_THAT(find("Mirror")->LocalEulerAngles(), Testing::IsWithin(0.01f, glm::vec3(10, 20, 330)));
+    const Engine::Camera& twin = *find("Twin")->Owner().GetComponentInChildren<Engine::Camera>();
+    EXPECT_THAT(Engine::ToEuler(twin.Transform().Rotation()), Testing::IsWithin(0.01f, glm::vec3(0, 45, 0)));
+    EXPECT_EQ(twin.fieldOfView, 80);
+
+    find("Eye")->SetRotation(Engine::FromEuler({0, 90, 0}));
+    Step();
+    find("Eye")->Owner().SetActive(false);
+    Step();
+    EXPECT_THAT(Engine::ToEuler(twin.Transform().Rotation()), Testing::IsWithin(0.01f, glm::vec3(0, 90, 0)));
 }
 
 TEST_F(SceneryEffects, ASpectrumArrayMirrorsTheLevelsAboutItsMiddleAndPassesOnItsWaves) {

@@ -1,7 +1,9 @@
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/render/material/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "gameplay/ship/ShipMount.h"
+#include "support/Matchers.h"
 #include "support/Pictures.h"
 #include "support/PlayerTest.h"
 #include "world/camera/GameCamera.h"
@@ -46,6 +48,21 @@ TEST_F(PlayersScenery, APortalShowsItsPlayersSky) {
     const Ref<Engine::Texture> sky = player->gameCamera->ClearCamera->CustomSkyboxTexture();
     ASSERT_TRUE(sky);
     EXPECT_EQ(portal->GetComponent<Engine::Renderer>()->SharedMaterial()->MainTexture(), sky);
+}
+
+TEST_F(PlayersScenery, SomethingBesideTheShipMovesAsTheFieldOfViewWidens) {
+    const auto object = LoadObjects(
+        R"(<Object active="false"><FovLocalSpaceLerp LocalPositionAtFov110="0 10 -20"/></Object>)");
+    object->Transform().SetParent(player->Transform());
+    object->SetActive(true);
+    for (const glm::ivec2& screen : {glm::ivec2(1280, 720), glm::ivec2(720, 1280)}) {
+        host.screen.size = screen;
+        Step(3);
+        const float fieldOfView = player->gameCamera->Camera()->fieldOfView;
+        EXPECT_THAT(object->Transform().LocalPosition(),
+                    Testing::IsWithin(0.01f, glm::vec3(0, 10, -20) * (fieldOfView - 60) / 50.f))
+            << fieldOfView;
+    }
 }
 
 } // namespace
