@@ -51,6 +51,27 @@ TEST_F(MeshCombining, MergesByMaterialAndGivesAnOversizedMeshABatchOfItsOwn) {
     EXPECT_EQ(root->Transform().ChildCount(), 0);
 }
 
+TEST_F(MeshCombining, OnStartWaitsItsFramesFirst) {
+    for (const int frames : {0, 3}) {
+        const std::string name = fmt::format("Stones{}", frames);
+        const auto stones = LoadObjects(fmt::format(R"(<Object name="{}">
+            <CombineChildrenExtended combineOnStart="true" frameToWait="{}"/>
+            <Object><MeshFilter mesh="art#Four"/><MeshRenderer material="art#Red"/></Object></Object>)",
+                                                    name, frames));
+        const auto isCombined = [&] {
+            return std::ranges::any_of(Engine::Scenes::AllRoots(),
+                                       [&](const Ref<Engine::SceneObject>& object) {
+                                           return object->Name().starts_with("!C " + name);
+                                       });
+        };
+        int steps = 0;
+        for (; !isCombined() && steps < 10; ++steps)
+            Step();
+        EXPECT_EQ(steps, frames + 1) << frames;
+        EXPECT_FALSE(stones->Transform().Child(0).Owner().GetComponent<Engine::Renderer>()->IsEnabled());
+    }
+}
+
 TEST_F(MeshCombining, IntoOneMeshStopsAtTheFirstThatDoesNotFit) {
     root->GetComponent<CombineMeshes>()->DoCombine = true;
     Step();
