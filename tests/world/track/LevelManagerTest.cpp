@@ -2,6 +2,7 @@
 #include "support/Matchers.h"
 #include "support/TrackTest.h"
 #include "world/track/LevelPositionHelpers.h"
+#include "world/track/chunks/ChunkController.h"
 #include "world/track/chunks/ChunkInstance.h"
 #include "world/track/meshes/ChunkSplineGeometry.h"
 
@@ -35,6 +36,24 @@ TEST_F(TrackLoop, IsLengthenedWithCopiesToThreeThousandUnitsAndThreeChunks) {
             lengths.push_back(Engine::RoundToInt(chunk->LengthData().TotalLength));
         EXPECT_EQ(lengths, expected) << chunks;
     }
+}
+
+TEST_F(TrackLoop, ADebugSamplerFollowsOneChunkUpToItsLastUnit) {
+    const auto chunk =
+        LoadObjects(R"(<Object template="track/chunks/500" position="10 0 0" rotation="0 90 0"/>)")
+            ->GetComponent<ChunkController>();
+    const ImprovedSplineLengthData table = chunk->Spline.GetSplineLength();
+    const std::optional<ImprovedSplineData> pose =
+        ChunkControllerDebug::GetSplinePositionAndRotationData(*chunk, 100, table);
+    ASSERT_TRUE(pose);
+    EXPECT_THAT(pose->Position, IsWithin(0.01f, glm::vec3(110, 0, 0)));
+    EXPECT_THAT(pose->Rotation * Engine::Axis::forward, IsWithin(0.001f, glm::vec3(1, 0, 0)));
+    EXPECT_TRUE(ChunkControllerDebug::GetSplinePositionAndRotationData(*chunk, 498.9f, table));
+    EXPECT_FALSE(ChunkControllerDebug::GetSplinePositionAndRotationData(*chunk, 499.1f, table));
+
+    EXPECT_THAT(ChunkControllerDebug::GetForwardPosition(*chunk, table, 1, 0),
+                IsWithin(0.01f, glm::vec3(510, 0, 0)));
+    EXPECT_GT(ChunkControllerDebug::GetForwardPosition(*chunk, table, 1.2f, 0).x, 520);
 }
 
 TEST_F(TrackLoop, HasNoPoseOutsideTheChunksInUseNorOnceDisposed) {

@@ -74,8 +74,19 @@ ChunkControllerDebug::GetSplinePositionAndRotationData(const ChunkController& co
     if (distance > lengthData.TotalLength - 1)
         return std::nullopt;
     const SplinePlace place = lengthData.PlaceAt(distance);
-    const glm::vec3 ahead = controller.Spline.PointAt({place.startHandleIndex, place.t + parameterAhead});
-    return controller.ToWorld(controller.Spline.PoseAt(place, ahead));
+    const glm::vec3 position = controller.Transform().TransformPoint(controller.Spline.PointAt(place));
+    const glm::quat orientation = controller.Transform().Rotation() * controller.Spline.OrientationAt(place);
+    const glm::vec3 ahead =
+        GetForwardPosition(controller, lengthData, place.t + parameterAhead, place.startHandleIndex);
+    return ImprovedSplineData{position,
+                              Engine::LookRotation(ahead - position, orientation * Engine::Axis::up)};
+}
+
+glm::vec3 ChunkControllerDebug::GetForwardPosition(const ChunkController& controller,
+                                                   const ImprovedSplineLengthData& lengthData,
+                                                   float forwardDelta, int selectedIntervalIndex) {
+    const int handle = lengthData.Intervals.at(selectedIntervalIndex).StartHandleIndex;
+    return controller.Transform().TransformPoint(controller.Spline.PointAt({handle, forwardDelta}));
 }
 
 } // namespace Vornhalt::Level

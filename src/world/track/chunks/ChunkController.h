@@ -61,6 +61,9 @@ namespace ChunkControllerDebug {
 std::optional<ImprovedSplineData>
 GetSplinePositionAndRotationData(const ChunkController& controller, float distance,
                                  const ImprovedSplineLengthData& lengthData);
+/// The world position at a Bezier parameter of one interval; beyond 0..1 the curve is carried on.
+glm::vec3 GetForwardPosition(const ChunkController& controller, const ImprovedSplineLengthData& lengthData,
+                             float forwardDelta, int selectedIntervalIndex);
 
 } // namespace ChunkControllerDebug
 
