@@ -12,6 +12,7 @@
 #include "gameplay/ship/ShipMount.h"
 #include "support/PlayerTest.h"
 #include "world/level/LayerUtil.h"
+#include "world/walker/LevelUpItemWalker.h"
 #include "world/walker/Walker.h"
 
 namespace {
@@ -156,6 +157,30 @@ TEST_F(PlayersCamera, TierSoundsPlayWhileTheClockRunsOutsideTheFirstJourney) {
     Own().OnStreakTierChange(1, {}, true);
     Own().OnStreakTierChange(0, {}, false);
     EXPECT_FALSE(heard("LevelUp") || heard("LevelDown"));
+}
+
+TEST_F(PlayersCamera, TheStartCometShootsAheadOfTheShipExceptOnTheFirstJourney) {
+    Start({});
+    Own().StartStartWalker();
+    const Ref<LevelUpItemWalker> comet = Engine::FindFirst<LevelUpItemWalker>();
+    ASSERT_TRUE(comet);
+    const auto lead = [&] {
+        return comet->Owner().GetComponent<Walker>()->PosInSplineZ() - player->walker->PosInSplineZ();
+    };
+    EXPECT_EQ(comet->Owner().layer, player->walker->Owner().layer);
+    RunFor(1);
+    EXPECT_TRUE(comet->Owner().IsActive());
+    EXPECT_NEAR(lead(), 6 + 70, 3);
+    RunFor(1.6);
+    EXPECT_FALSE(comet->Owner().IsActive());
+
+    Own().Cleanup();
+    Step();
+    session->isInFirstBoot = true;
+    Own().StartStartWalker();
+    Step();
+    EXPECT_FALSE(Engine::FindFirst<LevelUpItemWalker>());
+    EXPECT_FALSE(comet);
 }
 
 TEST_F(PlayersCamera, AShakeEndsAtTheMount) {
