@@ -53,6 +53,27 @@ TEST_F(Dioramas, ShowOneViewAtATime) {
     EXPECT_EQ(PVBehaviour::LoggedFailureCount(), 0);
 }
 
+TEST_F(Dioramas, FlyTheirCameraToTheSelectionWhichThenTakesOver) {
+    ASSERT_TRUE(module->ShowDioramaScene(true, 1, DioramaModule::SCENE_INDEX_MAINMENU));
+    Step();
+    const Ref<Engine::Camera> flying = module->GetActiveDioramaCamera()->Camera();
+    const Ref<Engine::Camera> goal = module->GetDioramaCamera(DioramaModule::SCENE_INDEX_SELECT)->Camera();
+    const glm::vec3 start = flying->Transform().Position();
+    const glm::vec3 end = goal->Transform().Position();
+    ASSERT_GT(glm::distance(start, end), 1);
+    int completions = 0;
+    flying->StartRoutine(module->LerpActiveCameraToLevelSelect(1, [&] { ++completions; }));
+    RunFor(0.5);
+    EXPECT_NEAR(glm::distance(flying->Transform().Position(), start) / glm::distance(end, start), 0.45, 0.05);
+    EXPECT_FALSE(goal->IsEnabled());
+    EXPECT_TRUE(goal->Owner().IsActiveInHierarchy());
+    RunFor(0.6);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(goal->IsEnabled());
+    // The view's own sway moves it on a little from there.
+    EXPECT_LT(glm::distance(flying->Transform().Position(), start), 0.1f);
+}
+
 TEST_F(Dioramas, DrawBehindTheMenusWithoutAnError) {
     Engine::Quality::Select(0);
     const int count = std::ssize(module->database.GetFirstAttribute<DioramaDatabase>()->dioramas);
