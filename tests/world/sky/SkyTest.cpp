@@ -1,7 +1,9 @@
 #include "engine/host/Application.h"
+#include "engine/render/post/PostProcessVolume.h"
 #include "support/Pictures.h"
 #include "support/WorldTest.h"
 #include "world/camera/LumethNaturalBloomAndDirtyLens.h"
+#include "world/sky/SkyEffects.h"
 
 namespace {
 
@@ -133,6 +135,26 @@ TEST_F(WorldSky, CanAlsoBeFoggedAndComposedAfterTheFact) {
         EXPECT_THAT(At(TakePicture(), 0.6f, 0.6f), LooksLike(color)) << effects;
         Engine::DestroyImmediate(eye);
     }
+}
+
+TEST_F(WorldSky, ItsComposerHandsEachPlayersPictureToTheComposition) {
+    WriteContent("pictures.xml",
+                 R"(<Assets><RenderTexture name="A" size="8 8"/><RenderTexture name="B" size="8 8"/>
+        </Assets>)");
+    const auto composer = LoadObjects(R"(<Object><Camera/><TovraskCompose texture1="pictures#A"/>
+        <PostProcessVolume><effects><Compose/></effects></PostProcessVolume></Object>)");
+    const auto picture = [](const char* name) {
+        return Engine::Assets::Load<Engine::Texture>(std::string("pictures#") + name);
+    };
+    const auto tovraskCompose = composer->GetComponent<TovraskCompose>();
+    tovraskCompose->SetTexture(2, picture("B"));
+    tovraskCompose->SetTexture(4, picture("A"));
+    tovraskCompose->SetTexture(-1, picture("A"));
+    tovraskCompose->SetPlayerCount(3);
+    Step();
+    const Compose& compose = *composer->GetComponent<Engine::PostProcessVolume>()->Find<Compose>();
+    EXPECT_EQ(compose.ImageCount, 3);
+    EXPECT_THAT(compose.images, testing::ElementsAre(picture("A"), nullptr, picture("B"), nullptr));
 }
 
 } // namespace
