@@ -1,4 +1,5 @@
 #include "engine/render/lighting/Light.h"
+#include "engine/render/lighting/ReflectionProbe.h"
 #include "engine/render/material/Material.h"
 #include "services/customlevels/LevelDefinitionSerializer.h"
 #include "support/Pictures.h"
@@ -73,6 +74,26 @@ TEST_F(Zones, PassOverTheLightsThatASkyLacks) {
     TovraskSky::Instance()->SetColors(colors);
     colors[2] = Color::black;
     EXPECT_EQ(TovraskSky::Instance()->GetColors(), colors);
+}
+
+TEST_F(Zones, ASkyGathersItsProbesAndGivesThemTheMaskOfItsCameraIfItHasOne) {
+    for (const bool hasCamera : {false, true}) {
+        const auto rig = LoadObjects(R"(<Object template="world/SkyRig" active="false"/>)");
+        if (hasCamera)
+            LoadObjects(R"(<Object><Camera cullingMask="Default"/></Object>)")
+                ->Transform()
+                .SetParent(rig->Transform());
+        rig->SetActive(true);
+        Step();
+        const auto sky = rig->GetComponent<TovraskSky>();
+        const auto probe = rig->GetComponentInChildren<Engine::ReflectionProbe>();
+        sky->EnableContinousReflectionProbes();
+        EXPECT_EQ(probe->refresh, Engine::ReflectionProbe::Refresh::EveryFrame) << hasCamera;
+        EXPECT_EQ(probe->cullingMask,
+                  hasCamera ? Engine::LayerMask::Parse("Default") : Engine::LayerMask::Everything())
+            << hasCamera;
+        Engine::DestroyImmediate(rig);
+    }
 }
 
 TEST_F(Zones, TheStreakTierDimsTheSunsAndSharpensTheRim) {
