@@ -10,6 +10,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "gameplay/scoring/PlayerLevelPump.h"
 #include "gameplay/ship/ShipMount.h"
+#include "support/Pictures.h"
 #include "support/PlayerTest.h"
 #include "world/level/LayerUtil.h"
 #include "world/walker/LevelUpItemWalker.h"
@@ -46,6 +47,8 @@ TEST_F(PlayersCamera, EveryFlyInHandsOverWithoutAJump) {
             const glm::vec3 before = Eye();
             Step();
             longestMove = std::max(longestMove, glm::distance(Eye(), before));
+            if (frame == 90)
+                Testing::TakePicture(fmt::format("FlyIn{}", shot));
         }
         EXPECT_LT(longestMove, 1) << shot;
         EXPECT_EQ(Engine::Camera::Main(), Own().Camera()) << shot;
