@@ -1,5 +1,4 @@
 #include "engine/scene/Scenes.h"
-#include "engine/ui/graphics/Text.h"
 #include "flow/states/game/StateGame.h"
 #include "flow/states/game/StateGamePause.h"
 #include "flow/states/game/StateGameResult.h"
@@ -7,15 +6,13 @@
 #include "flow/states/menu/StateMainMenu.h"
 #include "flow/states/menu/StateSelectSongSingleplayer.h"
 #include "flow/states/menu/StateTutorial.h"
+#include "flow/states/options/StateOptionsMenu.h"
 #include "framework/application/ApplicationRunner.h"
 #include "framework/application/ApplicationSession.h"
 #include "services/settings/LocalSettings.h"
 #include "support/InputEvents.h"
 #include "support/Pictures.h"
 #include "ui/localisation/UILocalizationLabel.h"
-#include "ui/menu/MenuModule.h"
-#include "ui/menu/MenuSceneRoot.h"
-#include "ui/views/ViewSettingsMenu.h"
 
 namespace Vornhalt::Tovrask {
 namespace {
@@ -87,15 +84,14 @@ TEST_P(LongTexts, AreShownOnEveryScreenOfTheFirstSong) {
     ASSERT_TRUE(ConfirmsInto<StateMainMenu>("Main"));
     EXPECT_EQ(Globalizer::SelectedLanguage(), GetParam().language);
 
-    MenuSceneRoot& menu = *MenuModule::Loaded()->GetSceneRoot<MenuSceneRoot>();
-    menu.viewSettingsMenu->TransitionIn();
-    menu.viewSettingsMenu->soundTextDescription->Owner().SetActive(true);
-    RunFor(1);
-    Picture("Settings");
-    menu.viewSettingsMenu->TransitionOut();
+    Type(Key::DownArrow);
+    Type(Key::DownArrow);
+    ASSERT_TRUE(ConfirmsInto<StateOptionsMenu>("Settings"));
+    Type(Key::Escape);
+    ASSERT_TRUE(RunUntil(IsIn<StateMainMenu>));
     RunFor(1);
 
-    Type(Key::DownArrow);
+    Type(Key::UpArrow);
     ASSERT_TRUE(ConfirmsInto<StateTutorial>("Tutorial1"));
     for (int page = 2; page <= 5; ++page) {
         Tap();
