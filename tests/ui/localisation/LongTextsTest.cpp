@@ -81,6 +81,8 @@ public:
 TEST_P(LongTexts, AreShownOnEveryScreenOfTheFirstSong) {
     runtime->LoadFirstScene();
     ASSERT_TRUE(RunUntil(IsIn<StateLanguageSelect>));
+    RunFor(1.5);
+    Picture("Privacy");
     ASSERT_TRUE(ConfirmsInto<StateMainMenu>("Main"));
     EXPECT_EQ(Globalizer::SelectedLanguage(), GetParam().language);
 
