@@ -56,6 +56,11 @@ std::string ToUpper(std::string_view text) {
     return MapLetters(ReplaceAll(text, "ß", "SS"), utf8proc_toupper);
 }
 
+std::string ToUpper(std::string_view text, std::string_view language) {
+    const std::string_view base = language.substr(0, language.find('-'));
+    return ToUpper(base == "tr" || base == "az" ? ReplaceAll(text, "i", "İ") : std::string(text));
+}
+
 std::string ToLower(std::string_view text) {
     return MapLetters(text, utf8proc_tolower);
 }

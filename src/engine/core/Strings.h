@@ -21,6 +21,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 /// Changes the case of UTF-8 text letter by letter, the same in every locale.
 std::string ToUpper(std::string_view text);
+/// The same in a language, by its tag ("tr-TR"): Turkish and Azerbaijani write the capital of a dotted i with
+/// its dot.
+std::string ToUpper(std::string_view text, std::string_view language);
 std::string ToLower(std::string_view text);
 
 /// Invalid bytes become U+FFFD.

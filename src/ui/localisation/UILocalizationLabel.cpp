@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/application/ApplicationSession.h"
 #include "framework/time/DelayedAction.h"
+#include "ui/localisation/Globalizer.h"
 
 namespace Vornhalt {
 namespace {
@@ -56,7 +57,7 @@ void UILocalizationLabel::ApplyStrings() {
         text = label->String();
     }
     if (upperCase)
-        text = Engine::ToUpper(text);
+        text = Engine::ToUpper(text, Globalizer::LanguageToLocale(Globalizer::SelectedLanguage()));
     lastWritten = formatString.empty() ? text : Engine::Format(formatString, text);
     label->SetString(*lastWritten);
 }

@@ -52,6 +52,9 @@ TEST(Format, FillsPatternsAndRefusesBrokenOnes) {
 TEST(Strings, UpperCasesEveryScriptAndSurvivesBadBytes) {
     EXPECT_EQ(ToUpper("größe ç привет 音"), "GRÖSSE Ç ПРИВЕТ 音");
     EXPECT_EQ(ToUpper("a\xFFz\xE2"), "A\uFFFDZ\uFFFD");
+    EXPECT_EQ(ToUpper("için ılık", "tr"), "İÇİN ILIK");
+    EXPECT_EQ(ToUpper("bilgi", "az-AZ"), "BİLGİ");
+    EXPECT_EQ(ToUpper("için", "en-US"), "IÇIN");
 }
 
 } // namespace

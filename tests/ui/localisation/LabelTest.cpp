@@ -32,6 +32,14 @@ TEST_F(LocalizedLabel, FormatsItsTextOnceHoweverOftenItIsEnabled) {
     }
 }
 
+TEST_F(LocalizedLabel, CapitalisesAsTheSelectedLanguageDoes) {
+    WriteContent("strings/tr/test.xml", R"(<Strings><S code="t.tr">için ılık</S></Strings>)");
+    ApplicationSession::Current();
+    Globalizer::SetSelectedLanguage(Globalizer::Language::Turkish);
+    Load(R"(StringID="t.tr" upperCase="true")");
+    EXPECT_EQ(Shown(), "İÇİN ILIK");
+}
+
 TEST_F(LocalizedLabel, WaitsForTheDatabaseOnlyWhileEnabled) {
     ApplicationSession& session = ApplicationSession::Current();
     const Ref<StringDatabase> database = std::exchange(session.stringDatabase, nullptr);
