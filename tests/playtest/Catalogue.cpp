@@ -1,0 +1,66 @@
+#include "playtest/Catalogue.h"
+
+#include "engine/content/Assets.h"
+#include "engine/content/ContentFiles.h"
+#include "engine/content/Element.h"
+#include "flow/session/LevelDefinition.h"
+#include "gameplay/chart/ModesInTimeContainer.h"
+
+namespace Playtest {
+
+using Vornhalt::Tovrask::LevelDefinition;
+
+std::vector<Engine::Ref<LevelDefinition>> OfferedLevels() {
+    std::vector<Engine::Ref<LevelDefinition>> levels;
+    for (const std::string& path : Engine::Assets::Expand("levels/*"))
+        if (const auto level = Engine::Assets::Find<LevelDefinition>(path); level && level->InSongSelect)
+            levels.push_back(level);
+    return levels;
+}
+
+Engine::Ref<LevelDefinition> FindLevel(const std::string& levelId) {
+    for (const Engine::Ref<LevelDefinition>& level : OfferedLevels())
+        if (level->levelId == levelId)
+            return level;
+    return nullptr;
+}
+
+int NoteCount(const LevelDefinition& level, Vornhalt::Difficulty difficulty) {
+    return level.Modes->GetTotalMaxEvents(difficulty);
+}
+
+namespace {
+
+/// A child or attribute of that name; null when there is none.
+const Engine::Element* Part(const Engine::Element* element, std::string_view name) {
+    if (!element)
+        return nullptr;
+    if (const Engine::Element* attribute = element->Attribute(name))
+        return attribute;
+    const auto child = std::ranges::find(element->children, name, &Engine::Element::name);
+    return child == element->children.end() ? nullptr : &*child;
+}
+
+/// What a field of that element refers to.
+const Engine::Element* Follow(const Engine::Element* element, std::string_view field) {
+    const Engine::Element* reference = Part(element, field);
+    return reference ? Engine::Assets::FindElement(reference->text) : nullptr;
+}
+
+} // namespace
+
+// As the content files name it: level, song, sound, its first clip.
+std::filesystem::path AudioFile(const LevelDefinition& level) {
+    const Engine::Element* item =
+        Follow(Part(Follow(Engine::Assets::FindElement("levels/" + level.levelId), "MusicDefinition"), "SongWithMidi"),
+               "audioItem");
+    const Engine::Element* clip = Part(Part(Part(item, "Clips"), "Clip"), "AudioClip");
+    if (!clip)
+        return {};
+    for (const std::string_view extension : {".ogg", ".wav", ".flac", ".mp3"})
+        if (const std::string file = clip->text + std::string(extension); Engine::ContentFiles::Exists(file))
+            return Engine::ContentFiles::Locate(file);
+    return {};
+}
+
+} // namespace Playtest

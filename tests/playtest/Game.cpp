@@ -1,0 +1,114 @@
+#include "playtest/Game.h"
+
+#include "app/CommandLine.h"
+#include "app/Wiring.h"
+#include "engine/render/draw/Graphics.h"
+#include "framework/validation/PVBehaviour.h"
+
+#include <cstdio>
+
+namespace Playtest {
+namespace {
+
+std::filesystem::path DataFolder(const Setup& setup, std::optional<Testing::TemporaryFolder>& fresh) {
+    if (!setup.dataFolder.empty())
+        return setup.dataFolder;
+    return fresh.emplace().Path();
+}
+
+} // namespace
+
+Game::Game(const Setup& setup) : setup(setup), host(DataFolder(setup, freshData)) {
+    host.screen.size = setup.size;
+    host.screen.isTouchScreen = setup.isTouchScreen;
+    Restart();
+}
+
+Game::~Game() {
+    runtime.reset();
+}
+
+void Game::Start() {
+    runtime->LoadFirstScene();
+}
+
+void Game::Restart() {
+    // Each runtime counts its own failed validations.
+    if (runtime)
+        errors += Vornhalt::PVBehaviour::LoggedFailureCount();
+    runtime.reset();
+    const std::vector<std::filesystem::path> content = Vornhalt::ContentFolders(setup.contentFolder);
+    if (!std::filesystem::exists(content.front() / "Project.xml"))
+        throw std::runtime_error("There is no game content in " + content.front().string());
+    runtime.emplace(host, Engine::RuntimeOptions{.contentFolders = content});
+    validationFailuresSeen = 0;
+    Vornhalt::WireLayers();
+    Engine::Log::SetEnabled(false);
+    Engine::Log::Written().Add([this](Engine::Log::Level level, std::string_view text) { Note(level, text); });
+}
+
+void Game::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        host.Advance(FrameSeconds());
+        runtime->RunFrame();
+    }
+}
+
+void Game::RunFor(double seconds) {
+    Step(static_cast<int>(std::lround(seconds * setup.framesPerSecond)));
+}
+
+bool Game::RunUntil(const std::function<bool()>& condition, double longestSeconds) {
+    for (const double end = host.Now() + longestSeconds; !condition(); Step())
+        if (host.Now() >= end)
+            return false;
+    return true;
+}
+
+void Game::Type(Engine::Key key) {
+    Press(key);
+    Step();
+    Release(key);
+    Step();
+}
+
+void Game::Tap(glm::vec2 pixel) {
+    using Kind = Engine::FingerEvent::Kind;
+    Send(Engine::FingerEvent{1, Kind::Down, pixel});
+    Step();
+    Send(Engine::FingerEvent{1, Kind::Up, pixel});
+    Step();
+}
+
+Vornhalt::Applications::ApplicationState* Game::State() const {
+    const Engine::Ref<Vornhalt::ApplicationRunner> runner = Vornhalt::ApplicationRunner::Current();
+    return runner ? runner->asm_.CurrentState().get() : nullptr;
+}
+
+void Game::Photograph(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    Engine::Graphics::CaptureScreen().WritePng(file);
+}
+
+void Game::Fail(const std::string& what) {
+    ++errors;
+    std::fprintf(stderr, "playtest: %s\n", what.c_str());
+}
+
+int Game::Errors() const {
+    return errors + (runtime ? Vornhalt::PVBehaviour::LoggedFailureCount() : 0);
+}
+
+void Game::Note(Engine::Log::Level level, std::string_view text) {
+    using enum Engine::Log::Level;
+    // A failed validation is a warning that the count has already taken.
+    const int validationFailures = Vornhalt::PVBehaviour::LoggedFailureCount();
+    const bool isFailedValidation = level == Warning && validationFailures > std::exchange(validationFailuresSeen, validationFailures);
+    if (level == Error || level == Exception)
+        ++errors;
+    else if (!isFailedValidation)
+        return;
+    std::fprintf(stderr, "%s\n", Engine::Log::Describe(level, text).c_str());
+}
+
+} // namespace Playtest

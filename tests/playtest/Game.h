@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/input/Key.h"
+#include "engine/scene/Runtime.h"
+#include "framework/application/ApplicationRunner.h"
+#include "support/TemporaryFolder.h"
+
+#include <functional>
+#include <optional>
+
+namespace Playtest {
+
+/// What every command of the playtest takes.
+struct Setup {
+    /// Empty for a fresh folder, which is removed afterwards.
+    std::filesystem::path dataFolder;
+    /// Empty for the content that came with the program.
+    std::filesystem::path contentFolder;
+    glm::ivec2 size{1280, 720};
+    double framesPerSecond = 60;
+    bool isTouchScreen = true;
+};
+
+/// The real game with its real content on a headless host. It is driven only by the events that a player's
+/// hands would make, and counts what goes wrong: caught exceptions, error lines and failed validations.
+class Game {
+public:
+    explicit Game(const Setup& setup);
+    Game(const Game&) = delete;
+    ~Game();
+
+    /// Opens the first scene, as starting the program does.
+    void Start();
+    /// Ends the runtime and starts another on the same folders, as a new start of the program would.
+    void Restart();
+
+    /// Runs that many frames at the frame rate of the set-up.
+    void Step(int frames = 1);
+    void RunFor(double seconds);
+    /// Steps until the condition holds; false when it still does not after that long.
+    bool RunUntil(const std::function<bool()>& condition, double longestSeconds);
+    double FrameSeconds() const { return 1 / setup.framesPerSecond; }
+
+    // Hands. Each event arrives in the next frame.
+    void Send(Engine::HostEvent event) { host.Send(std::move(event)); }
+    void Press(Engine::Key key) { Send(Engine::KeyEvent{static_cast<int>(key), true}); }
+    void Release(Engine::Key key) { Send(Engine::KeyEvent{static_cast<int>(key), false}); }
+    /// Presses and releases the key, in two frames.
+    void Type(Engine::Key key);
+    /// Puts a finger down there and lifts it, in two frames.
+    void Tap(glm::vec2 pixel);
+
+    /// The state that the game is in; null before the first scene.
+    Vornhalt::Applications::ApplicationState* State() const;
+    template <class T>
+    bool IsIn() const {
+        return dynamic_cast<T*>(State()) != nullptr;
+    }
+    /// Presses Enter about once a second until the game is in that state, then lets it settle.
+    template <class T>
+    bool ConfirmInto(double longestSeconds = 15) {
+        for (double waited = 0; waited < longestSeconds && !IsIn<T>(); waited += 1) {
+            Type(Engine::Key::Enter);
+            RunUntil([this] { return IsIn<T>(); }, 1);
+        }
+        return Settle<T>();
+    }
+    /// Waits for the state, then a second more.
+    template <class T>
+    bool Reach(double longestSeconds = 15) {
+        RunUntil([this] { return IsIn<T>(); }, longestSeconds);
+        return Settle<T>();
+    }
+
+    /// Draws the screen as it stands and writes it there as a PNG.
+    void Photograph(const std::filesystem::path& file);
+
+    /// Counts as an error: a check of the playtest that the game failed.
+    void Fail(const std::string& what);
+    /// Everything that went wrong so far.
+    int Errors() const;
+
+    const Setup& Settings() const { return setup; }
+    Engine::HeadlessHost& Host() { return host; }
+
+private:
+    template <class T>
+    bool Settle() {
+        if (!IsIn<T>()) {
+            Fail("The game did not reach " + Engine::SimpleName<T>());
+            return false;
+        }
+        RunFor(1);
+        return IsIn<T>();
+    }
+
+    void Note(Engine::Log::Level level, std::string_view text);
+
+    Setup setup;
+    std::optional<Testing::TemporaryFolder> freshData;
+    Engine::HeadlessHost host;
+    std::optional<Engine::Runtime> runtime;
+    int errors = 0;
+    int validationFailuresSeen = 0;
+};
+
+} // namespace Playtest

@@ -1,0 +1,124 @@
+#include "app/CommandLine.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Strings.h"
+#include "playtest/Commands.h"
+#include "playtest/Game.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+namespace Playtest {
+namespace {
+
+constexpr int usageError = 2;
+
+/// A command: what it reads from the command line, and what it does with a game that has been set up.
+struct Command {
+    CLI::App* parser;
+    std::function<Report(Game&)> run;
+};
+
+void AddSetupOptions(CLI::App& command, Setup& setup) {
+    command.add_option("--data-dir", setup.dataFolder, "Where saves and preferences are kept (a fresh folder)")
+        ->type_name("DIR");
+    command.add_option("--content", setup.contentFolder, "The content folder to use")->type_name("DIR");
+    command
+        .add_option_function<std::string>(
+            "--size",
+            [&](const std::string& text) {
+                const std::vector<std::string_view> sides = Engine::Split(text, "x");
+                const auto width = Engine::ParseNumber<int>(sides.front());
+                const auto height = Engine::ParseNumber<int>(sides.back());
+                if (sides.size() != 2 || !width || !height || *width < 160 || *height < 160)
+                    throw CLI::ValidationError("--size", "\"" + text + "\" is not a size such as 1280x720");
+                setup.size = {*width, *height};
+            },
+            "The screen's size (1280x720)")
+        ->type_name("WxH");
+}
+
+Vornhalt::Difficulty ParseDifficulty(const std::string& text) {
+    if (const auto difficulty = Engine::ParseEnum<Vornhalt::Difficulty>(text);
+        difficulty && difficulty != Vornhalt::Difficulty::numDifficulties)
+        return *difficulty;
+    throw CLI::ValidationError("--difficulty", "\"" + text + "\" is none of Beginner, Easy, Medium, Hard");
+}
+
+int Run(int argumentCount, char** arguments) {
+    CLI::App parser("Plays Tovrask on a headless screen through its menus, as a player would, and tells in "
+                    "one line of JSON what happened.",
+                    "tovrask-playtest");
+    parser.require_subcommand(1);
+    Setup setup;
+    std::vector<Command> commands;
+
+    CLI::App* levels = parser.add_subcommand("levels", "List the levels and their charts");
+    commands.push_back({levels, Commands::Levels});
+
+    Commands::SongRequest song;
+    std::string difficulty = "Easy";
+    int players = 1;
+    bool isIdle = false;
+    bool usesButtons = false;
+    double lateMilliseconds = 0;
+    CLI::App* songCommand = parser.add_subcommand("song", "Play a song from the menus to the save");
+    songCommand->add_option("--level", song.levelId, "The level's id")->required();
+    songCommand->add_option("--difficulty", difficulty, "Beginner, Easy, Medium or Hard");
+    songCommand->add_option("--players", players, "How many play")->check(CLI::Range(1, 4));
+    songCommand->add_option("--fps", setup.framesPerSecond, "Frames a second")->check(CLI::Range(5.0, 1000.0));
+    songCommand->add_option("--late-ms", lateMilliseconds, "Answer every note this late");
+    songCommand->add_flag("--idle", isIdle, "Touch nothing during the song");
+    songCommand->add_flag("--buttons", usesButtons, "Play by keys, on a screen without touch");
+    songCommand->add_option("--shots", song.shots, "Write a picture every few seconds into the folder")
+        ->type_name("DIR");
+    commands.push_back({songCommand, [&](Game& game) {
+                            song.difficulty = ParseDifficulty(difficulty);
+                            song.hands = isIdle ? Hands::Idle : usesButtons ? Hands::Buttons : Hands::Touch;
+                            song.lateSeconds = lateMilliseconds / 1000;
+                            return Commands::Song(game, song);
+                        }});
+
+    Commands::TourRequest tour;
+    CLI::App* tourCommand = parser.add_subcommand("tour", "Visit and photograph every screen");
+    tourCommand->add_option("--shots", tour.shots, "The folder for the pictures")->required()->type_name("DIR");
+    tourCommand->add_option("--language", tour.language, "The language's code, such as de");
+    commands.push_back({tourCommand, [&](Game& game) { return Commands::Tour(game, tour); }});
+
+    for (const Command& command : commands)
+        AddSetupOptions(*command.parser, setup);
+    try {
+        parser.parse(argumentCount, arguments);
+        if (players > 1)
+            throw CLI::ValidationError("--players", "more than one player needs a split screen, which the "
+                                                    "playtest does not drive yet");
+        if (isIdle && usesButtons)
+            throw CLI::ValidationError("--idle", "an idle player presses no buttons");
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0)
+            return parser.exit(error);
+        std::fprintf(stderr, "tovrask-playtest: %s (see --help)\n", error.what());
+        return usageError;
+    }
+
+    const Command& chosen = *std::ranges::find_if(commands, [](const Command& c) { return c.parser->parsed(); });
+    setup.isTouchScreen = !usesButtons;
+    Report report;
+    int errors = 1;
+    try {
+        Game game(setup);
+        report = chosen.run(game);
+        errors = game.Errors();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tovrask-playtest: %s\n", error.what());
+    }
+    report.Add("errors", errors);
+    std::printf("%s\n", report.Text().c_str());
+    return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace Playtest
+
+int main(int argumentCount, char** arguments) {
+    return Playtest::Run(argumentCount, arguments);
+}

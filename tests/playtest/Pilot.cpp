@@ -1,0 +1,264 @@
+#include "playtest/Pilot.h"
+
+#include "audio/song/MusicHandler.h"
+#include "engine/render/camera/Camera.h"
+#include "flow/session/GlobalSettings.h"
+#include "gameplay/chart/TimingSetting.h"
+#include "gameplay/pickups/Pickup.h"
+#include "gameplay/pickups/PlacePickupsOnPath.h"
+#include "gameplay/player/Player.h"
+#include "gameplay/player/Steering.h"
+#include "gameplay/ship/ShipTimingIndicator.h"
+#include "playtest/Game.h"
+#include "world/camera/GameCamera.h"
+#include "world/walker/Walker.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Vornhalt;
+using Engine::Key;
+using Finger = Engine::FingerEvent;
+
+/// A finger that taps stays down this long.
+constexpr double tapSeconds = 0.05;
+/// How far a swipe drags, in pixels; the game takes one from 70.
+constexpr float swipePixels = 120;
+/// A drag this long, in pixels, steers at full deflection in free flight.
+constexpr float fullDeflectionPixels = 200;
+/// Deflection for each unit between the ship and where it must be.
+constexpr float flyingGain = 1.2f;
+/// Keys steer in free flight only while the ship is further off than this, in units.
+constexpr float keySteeringDeadBand = 0.4f;
+/// No lane change is begun while a note is this near, for its tap would spoil the note.
+constexpr double laneChangeClearance = TimingSetting::FailWindow + 0.05;
+/// Roughly when a turn of the lanes is over, in degrees.
+constexpr float turnedDegrees = 5;
+
+bool IsPlayable(const Pickup& note) {
+    return Pickup::IsPickupable(note.entityType) && note.entityType != EntityType::PickupStrumHoldFiller &&
+           note.entityType != EntityType::PickupStrumEnd;
+}
+
+} // namespace
+
+Pilot::Pilot(Game& game, Tovrask::Player& player, Hands hands, double lateSeconds)
+    : game(game), player(player), hands(hands), lateSeconds(lateSeconds) {}
+
+double Pilot::Now() const {
+    return player.musicHandler->PlaybackTime();
+}
+
+double Pilot::Next() const {
+    return Now() + game.FrameSeconds();
+}
+
+Pilot::NoteId Pilot::Id(const Pickup& note) {
+    return {note.pos.time, static_cast<int>(note.entityType), note.pos.lane, static_cast<int>(note.pos.Sublane)};
+}
+
+void Pilot::Act() {
+    if (hands == Hands::Idle)
+        return;
+    for (const Finger& drag : std::exchange(nextFrame, {}))
+        game.Send(drag);
+    LiftWhatIsDue();
+    if (player.steering->modeType == ModeType::Freefly)
+        return Fly();
+    Land();
+    AnswerDueNotes();
+    ChangeLaneIfNeeded();
+}
+
+void Pilot::LetGo() {
+    for (const Contact& contact : contacts)
+        if (contact.key != Key::None)
+            game.Release(contact.key);
+        else
+            game.Send(Finger{contact.finger, Finger::Kind::Up, contact.at});
+    contacts.clear();
+    Land();
+}
+
+void Pilot::LiftWhatIsDue() {
+    const double next = Next();
+    std::erase_if(contacts, [&](const Contact& contact) {
+        if (contact.liftAt > next)
+            return false;
+        if (contact.key != Key::None)
+            game.Release(contact.key);
+        else
+            game.Send(Finger{contact.finger, Finger::Kind::Up, contact.at});
+        return true;
+    });
+}
+
+// Each note is answered in the frame nearest to the moment when it reaches its mark.
+void Pilot::AnswerDueNotes() {
+    const double next = Next();
+    const double halfFrame = game.FrameSeconds() / 2;
+    for (const Ref<Pickup>& note : player.placePickups->GetActivePickups()) {
+        if (!IsPlayable(*note) || note->pos.modeType == ModeType::Freefly || answered.contains(Id(*note)))
+            continue;
+        const double target = note->Time() + lateSeconds;
+        // A swipe takes two frames, and only the second reaches the turn.
+        const double lead = hands == Hands::Touch && Pickup::IsTurnType(note->entityType) ? game.FrameSeconds() : 0;
+        if (next + lead >= target - halfFrame && next <= target + TimingSetting::FailWindow) {
+            answered.insert(Id(*note));
+            Answer(*note, target);
+        }
+    }
+}
+
+void Pilot::Answer(const Pickup& note, double target) {
+    const double liftAt = note.pos.length > 0 ? target + note.pos.length + game.FrameSeconds() : target + tapSeconds;
+    if (hands == Hands::Buttons)
+        return PressKey(KeyFor(note.entityType), liftAt);
+    if (Pickup::IsTurnType(note.entityType))
+        return Swipe(note.entityType == EntityType::PickupTurnLeft ? -1 : 1);
+    const int lane = note.pos.modeType == ModeType::List ? static_cast<int>(note.pos.Sublane) : note.pos.lane;
+    PutDown(Mark(lane), liftAt);
+}
+
+// The ship must be on the note's face of the tunnel before it comes; a turn takes it there by itself.
+void Pilot::ChangeLaneIfNeeded() {
+    const double now = Now();
+    const Walker& walker = *player.walker;
+    if (player.steering->modeType != ModeType::List || now < laneChangeWaitsUntil ||
+        std::abs(walker.targetRotation - walker.rotation) > turnedDegrees)
+        return;
+
+    const Pickup* coming = nullptr;
+    for (const Ref<Pickup>& note : player.placePickups->GetActivePickups())
+        if (IsPlayable(*note) && note->pos.modeType == ModeType::List && !answered.contains(Id(*note)) &&
+            (!coming || note->Time() < coming->Time()))
+            coming = note.Get();
+    if (!coming || Pickup::IsTurnType(coming->entityType) || coming->Time() - now < laneChangeClearance)
+        return;
+    int lanes = coming->pos.lane - walker.rotationLane;
+    if (lanes == 0)
+        return;
+    // The faces form a ring, so two steps one way are one step the other.
+    if (std::abs(lanes) >= 2)
+        lanes += lanes < 0 ? Walker::laneCount : -Walker::laneCount;
+    const int direction = lanes < 0 ? -1 : 1;
+    if (hands == Hands::Buttons)
+        PressKey(direction < 0 ? Key::LeftArrow : Key::RightArrow, Next() + tapSeconds);
+    else
+        Swipe(direction);
+    laneChangeWaitsUntil = now + 4 * game.FrameSeconds();
+}
+
+// Free flight is steered towards the next air note, by a drag of one finger or by the arrow keys.
+void Pilot::Fly() {
+    const Steering& steering = *player.steering;
+    glm::vec2 target{0};
+    const Pickup* coming = nullptr;
+    for (const Ref<Pickup>& note : player.placePickups->GetActivePickups())
+        if (note->entityType == EntityType::PickupAir && !note->isPickedUp &&
+            note->Time() >= Now() - TimingSetting::FailWindow && (!coming || note->Time() < coming->Time()))
+            coming = note.Get();
+    if (coming)
+        target = steering.FlightTarget(*coming);
+    const glm::vec2 off = target - steering.ShipTargetLocalPosition();
+    const bool isInverted = Tovrask::GlobalSettings::Live().GetIsControlsInverted();
+
+    if (hands == Hands::Buttons) {
+        HoldKey(Key::RightArrow, off.x > keySteeringDeadBand);
+        HoldKey(Key::LeftArrow, off.x < -keySteeringDeadBand);
+        const bool up = isInverted ? off.y < -keySteeringDeadBand : off.y > keySteeringDeadBand;
+        const bool down = isInverted ? off.y > keySteeringDeadBand : off.y < -keySteeringDeadBand;
+        HoldKey(Key::UpArrow, up);
+        HoldKey(Key::DownArrow, down);
+        return;
+    }
+    glm::vec2 stick = glm::clamp(off * flyingGain, -1.f, 1.f);
+    if (isInverted)
+        stick.y = -stick.y;
+    if (!flyingFinger) {
+        flyingFinger = Contact{.finger = nextFinger++, .at = glm::vec2(game.Settings().size) / 2.f};
+        game.Send(Finger{flyingFinger->finger, Finger::Kind::Down, flyingFinger->at});
+        return;
+    }
+    game.Send(Finger{flyingFinger->finger, Finger::Kind::Move, flyingFinger->at + stick * fullDeflectionPixels});
+}
+
+void Pilot::Land() {
+    if (flyingFinger)
+        game.Send(Finger{flyingFinger->finger, Finger::Kind::Up, flyingFinger->at});
+    flyingFinger.reset();
+    for (const Key key : std::set(steeringKeys))
+        HoldKey(key, false);
+}
+
+glm::vec2 Pilot::Mark(int lane) const {
+    return player.gameCamera->Camera()->WorldToScreenPoint(player.timingIndicator->LanePosition(lane));
+}
+
+void Pilot::PutDown(glm::vec2 at, double liftAt) {
+    const Contact contact{.finger = nextFinger++, .at = at, .liftAt = liftAt};
+    game.Send(Finger{contact.finger, Finger::Kind::Down, at});
+    contacts.push_back(contact);
+}
+
+// Down in the next frame and dragged in the one after, which is when the swipe counts.
+void Pilot::Swipe(int direction) {
+    const glm::vec2 from = glm::vec2(game.Settings().size) * glm::vec2(0.5f, 0.8f);
+    const glm::vec2 to = from + glm::vec2(direction * swipePixels, 0);
+    const std::int64_t finger = nextFinger++;
+    game.Send(Finger{finger, Finger::Kind::Down, from});
+    nextFrame.push_back(Finger{finger, Finger::Kind::Move, to});
+    contacts.push_back({.finger = finger, .at = to, .liftAt = Next() + game.FrameSeconds() + tapSeconds});
+}
+
+void Pilot::PressKey(Key key, double liftAt) {
+    const auto down = std::ranges::find(contacts, key, &Contact::key);
+    // One press takes a whole chord.
+    if (down != contacts.end()) {
+        down->liftAt = std::max(down->liftAt, liftAt);
+        return;
+    }
+    game.Press(key);
+    contacts.push_back({.key = key, .liftAt = liftAt});
+}
+
+void Pilot::HoldKey(Key key, bool isDown) {
+    if (isDown == steeringKeys.contains(key))
+        return;
+    if (isDown) {
+        game.Press(key);
+        steeringKeys.insert(key);
+    } else {
+        game.Release(key);
+        steeringKeys.erase(key);
+    }
+}
+
+Key Pilot::KeyFor(EntityType type) {
+    switch (type) {
+    case EntityType::FieldLeft:
+        return Key::A;
+    case EntityType::FieldMiddle:
+        return Key::S;
+    case EntityType::FieldRight:
+        return Key::D;
+    case EntityType::FieldFarRight:
+        return Key::F;
+    case EntityType::PickupLeft:
+        return Key::J;
+    case EntityType::PickupRight:
+        return Key::L;
+    case EntityType::PickupDown:
+        return Key::K;
+    case EntityType::PickupUp:
+        return Key::I;
+    case EntityType::PickupTurnLeft:
+        return Key::LeftArrow;
+    case EntityType::PickupTurnRight:
+        return Key::RightArrow;
+    default:
+        return Key::Space;
+    }
+}
+
+} // namespace Playtest

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/host/HostEvent.h"
+#include "engine/input/Key.h"
+#include "gameplay/chart/EntityType.h"
+
+#include <set>
+#include <tuple>
+
+namespace Vornhalt {
+class Pickup;
+}
+
+namespace Vornhalt::Tovrask {
+class Player;
+}
+
+namespace Playtest {
+
+class Game;
+
+/// How the pilot plays.
+enum class Hands {
+    /// Taps the marks, swipes for turns and lane changes, and drags to fly.
+    Touch,
+    /// Keys for the zones, the strums, the turns and the steering.
+    Buttons,
+    /// Does nothing at all.
+    Idle,
+};
+
+/// Plays one player's song as a person would: it looks at the notes on the track and where the ship is, and
+/// answers with fingers or keys at the moment when each note reaches its mark. It never asks how it did.
+class Pilot {
+public:
+    Pilot(Game& game, Vornhalt::Tovrask::Player& player, Hands hands, double lateSeconds);
+
+    /// Moves the hands for the next frame; once before each frame of the song.
+    void Act();
+    /// Lifts every finger and releases every key.
+    void LetGo();
+
+private:
+    /// A note as the chart knows it; the pool's objects are reused.
+    using NoteId = std::tuple<double, int, int, int>;
+
+    /// A finger on the screen or a key that is down, and the song time at which it comes up.
+    struct Contact {
+        std::int64_t finger = 0;
+        Engine::Key key = Engine::Key::None;
+        glm::vec2 at{0};
+        double liftAt = 0;
+    };
+
+    double Now() const;
+    /// The song time that the next frame will show.
+    double Next() const;
+    static NoteId Id(const Vornhalt::Pickup& note);
+
+    void LiftWhatIsDue();
+    void AnswerDueNotes();
+    void Answer(const Vornhalt::Pickup& note, double target);
+    void ChangeLaneIfNeeded();
+    void Fly();
+    void Land();
+
+    // Touch.
+    glm::vec2 Mark(int lane) const;
+    void PutDown(glm::vec2 at, double liftAt);
+    void Swipe(int direction);
+    // Buttons.
+    void PressKey(Engine::Key key, double liftAt);
+    void HoldKey(Engine::Key key, bool isDown);
+    static Engine::Key KeyFor(Vornhalt::EntityType type);
+
+    Game& game;
+    Vornhalt::Tovrask::Player& player;
+    const Hands hands;
+    const double lateSeconds;
+
+    std::set<NoteId> answered;
+    std::vector<Contact> contacts;
+    std::int64_t nextFinger = 1;
+    /// What the hands do in the frame after the next.
+    std::vector<Engine::FingerEvent> nextFrame;
+    /// The song time before which no lane change is tried again.
+    double laneChangeWaitsUntil = 0;
+    /// The finger that steers in free flight, and where it went down.
+    std::optional<Contact> flyingFinger;
+    std::set<Engine::Key> steeringKeys;
+};
+
+} // namespace Playtest

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "gameplay/chart/Difficulty.h"
+
+#include <string>
+
+namespace Playtest {
+
+class Game;
+
+/// The ways through the menus that a player takes, by keys and taps. Each tells the game what it did not do.
+namespace Route {
+
+/// From the start of the program to the song list, by way of the choice of language and the tutorial when
+/// they come.
+bool ToSongSelection(Game& game);
+/// Moves through the song list to the row of that level and difficulty, and starts it.
+bool StartSong(Game& game, const std::string& levelId, Vornhalt::Difficulty difficulty);
+/// From the results through the save back to the song list.
+bool LeaveResults(Game& game);
+
+} // namespace Route
+} // namespace Playtest

@@ -1,0 +1,91 @@
+#include "audio/song/MusicHandler.h"
+#include "flow/session/GameSession.h"
+#include "flow/session/LevelDefinition.h"
+#include "flow/states/game/StateGame.h"
+#include "flow/states/game/StateGameResult.h"
+#include "gameplay/chart/ModesInTimeContainer.h"
+#include "gameplay/player/Player.h"
+#include "gameplay/scoring/PlayerScore.h"
+#include "playtest/Catalogue.h"
+#include "playtest/Commands.h"
+#include "playtest/Game.h"
+#include "playtest/Route.h"
+
+namespace Playtest::Commands {
+namespace {
+
+using namespace Vornhalt;
+using namespace Vornhalt::Tovrask;
+
+/// Song seconds between two pictures.
+constexpr double shotSeconds = 5;
+/// How long the end of a song and the way to the results may take beyond the song itself.
+constexpr double endSeconds = 60;
+
+/// The first player, once the song is on.
+Ref<Player> WaitForSong(Game& game) {
+    const auto playing = [&]() -> Ref<Player> {
+        const auto* state = dynamic_cast<StateGame*>(game.State());
+        if (!state || state->Players().empty())
+            return nullptr;
+        const Ref<Player>& player = state->Players().front();
+        return player->musicHandler && player->musicHandler->IsMusicPlaying() ? player : nullptr;
+    };
+    if (!game.RunUntil([&] { return playing() != nullptr; }, 30)) {
+        game.Fail("The song did not begin");
+        return nullptr;
+    }
+    return playing();
+}
+
+} // namespace
+
+Report Song(Game& game, const SongRequest& request) {
+    Report report;
+    report.Add("level", request.levelId).Add("difficulty", Engine::EnumName(request.difficulty));
+    const Ref<LevelDefinition> level = FindLevel(request.levelId);
+    if (!level) {
+        game.Fail("There is no level " + request.levelId);
+        return report;
+    }
+    report.Add("notes", NoteCount(*level, request.difficulty));
+    if (!Route::ToSongSelection(game) || !Route::StartSong(game, request.levelId, request.difficulty))
+        return report;
+    const Ref<Player> player = WaitForSong(game);
+    if (!player)
+        return report;
+
+    Pilot pilot(game, *player, request.hands, request.lateSeconds);
+    const double longest = level->Modes->EndTime + endSeconds;
+    double nextShot = 0;
+    for (const double start = game.Host().Now(); !game.IsIn<StateGameResult>(); game.Step()) {
+        if (game.Host().Now() - start > longest) {
+            game.Fail("The song did not end");
+            return report;
+        }
+        if (!game.IsIn<StateGame>())
+            continue;
+        pilot.Act();
+        if (!request.shots.empty() && player->musicHandler->PlaybackTime() >= nextShot) {
+            game.Photograph(request.shots / fmt::format("{}-{}-{:03.0f}.png", request.levelId,
+                                                        Engine::EnumName(request.difficulty), nextShot));
+            nextShot += shotSeconds;
+        }
+    }
+    pilot.LetGo();
+
+    const PlayerScore& score = player->PlayerScore();
+    report.Add("judged", score.TotalPassedEvents)
+        .Add("missed", score.TotalPassedEvents - score.TotalGoodEvents)
+        .Add("percent", score.Percent())
+        .Add("score", score.ScorePoints);
+    if (!request.shots.empty()) {
+        game.RunFor(2);
+        game.Photograph(request.shots / fmt::format("{}-{}-results.png", request.levelId,
+                                                    Engine::EnumName(request.difficulty)));
+    }
+    Route::LeaveResults(game);
+    return report;
+}
+
+} // namespace Playtest::Commands
