@@ -2,6 +2,10 @@
 
 #include "audio/song/MusicHandler.h"
 #include "engine/render/camera/Camera.h"
+#include "flow/session/GameSession.h"
+#include "flow/session/LevelDefinition.h"
+#include "gameplay/chart/ModeInTime.h"
+#include "gameplay/chart/ModesInTimeContainer.h"
 #include "flow/session/GlobalSettings.h"
 #include "gameplay/chart/TimingSetting.h"
 #include "gameplay/pickups/Pickup.h"
@@ -43,7 +47,17 @@ bool IsPlayable(const Pickup& note) {
 } // namespace
 
 Pilot::Pilot(Game& game, Tovrask::Player& player, Hands hands, double lateSeconds)
-    : game(game), player(player), hands(hands), lateSeconds(lateSeconds) {}
+    : game(game), player(player), hands(hands), lateSeconds(lateSeconds) {
+    for (const auto& section : player.gameSession->levelDefinition->Modes->ModesInTime)
+        sectionStarts.push_back(section->StartAtTime());
+    std::ranges::sort(sectionStarts);
+}
+
+bool Pilot::IsSectionEnding() const {
+    constexpr double letGoSeconds = 0.25;
+    const auto next = std::ranges::upper_bound(sectionStarts, Now());
+    return next != sectionStarts.end() && *next - Now() < letGoSeconds;
+}
 
 double Pilot::Now() const {
     return player.musicHandler->PlaybackTime();
@@ -125,7 +139,7 @@ void Pilot::ChangeLaneIfNeeded() {
     const double now = Now();
     const Walker& walker = *player.walker;
     if (player.steering->modeType != ModeType::List || now < laneChangeWaitsUntil ||
-        std::abs(walker.targetRotation - walker.rotation) > turnedDegrees)
+        std::abs(std::remainder(walker.targetRotation - walker.rotation, 360.f)) > turnedDegrees)
         return;
 
     const Pickup* coming = nullptr;
@@ -151,6 +165,9 @@ void Pilot::ChangeLaneIfNeeded() {
 
 // Free flight is steered towards the next air note, by a drag of one finger or by the arrow keys.
 void Pilot::Fly() {
+    // A stick or a drag that is still held when the tunnel comes back would turn the ship.
+    if (IsSectionEnding())
+        return Land();
     const Steering& steering = *player.steering;
     glm::vec2 target{0};
     const Pickup* coming = nullptr;
@@ -172,7 +189,10 @@ void Pilot::Fly() {
         HoldKey(Key::DownArrow, down);
         return;
     }
-    glm::vec2 stick = glm::clamp(off * flyingGain, -1.f, 1.f);
+    // The game steers by the drag's direction, and by its length up to full deflection.
+    glm::vec2 stick = off * flyingGain;
+    if (glm::length(stick) > 1)
+        stick = glm::normalize(stick);
     if (isInverted)
         stick.y = -stick.y;
     if (!flyingFinger) {

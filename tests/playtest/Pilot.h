@@ -61,6 +61,8 @@ private:
     void AnswerDueNotes();
     void Answer(const Vornhalt::Pickup& note, double target);
     void ChangeLaneIfNeeded();
+    /// Whether the next section of the chart is about to begin.
+    bool IsSectionEnding() const;
     void Fly();
     void Land();
 
@@ -78,6 +80,7 @@ private:
     const Hands hands;
     const double lateSeconds;
 
+    std::vector<double> sectionStarts;
     std::set<NoteId> answered;
     std::vector<Contact> contacts;
     std::int64_t nextFinger = 1;
