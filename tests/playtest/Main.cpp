@@ -71,12 +71,7 @@ int Run(int argumentCount, char** arguments) {
     songCommand->add_flag("--buttons", usesButtons, "Play by keys, on a screen without touch");
     songCommand->add_option("--shots", song.shots, "Write a picture every few seconds into the folder")
         ->type_name("DIR");
-    commands.push_back({songCommand, [&](Game& game) {
-                            song.difficulty = ParseDifficulty(difficulty);
-                            song.hands = isIdle ? Hands::Idle : usesButtons ? Hands::Buttons : Hands::Touch;
-                            song.lateSeconds = lateMilliseconds / 1000;
-                            return Commands::Song(game, song);
-                        }});
+    commands.push_back({songCommand, [&](Game& game) { return Commands::Song(game, song); }});
 
     Commands::TourRequest tour;
     CLI::App* tourCommand = parser.add_subcommand("tour", "Visit and photograph every screen");
@@ -93,6 +88,9 @@ int Run(int argumentCount, char** arguments) {
                                                     "playtest does not drive yet");
         if (isIdle && usesButtons)
             throw CLI::ValidationError("--idle", "an idle player presses no buttons");
+        song.difficulty = ParseDifficulty(difficulty);
+        song.hands = isIdle ? Hands::Idle : usesButtons ? Hands::Buttons : Hands::Touch;
+        song.lateSeconds = lateMilliseconds / 1000;
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0)
             return parser.exit(error);
