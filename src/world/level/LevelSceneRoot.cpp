@@ -195,31 +195,40 @@ Ref<Engine::Texture> LevelSceneRoot::GetCustomLensDirtTexture(int playerCount) c
 }
 
 Applications::StateFactory LevelSceneRoot::NewStartState() {
-    return [session = CreateDeveloperSession()] { return StartStateHook()(session); };
+    PlayersInEditor = Engine::Clamp(PlayersInEditor, 1, GameSession::MAX_PLAYERS);
+    return StartStateFor({.level = LevelInEditor,
+                          .scene = levelSceneDefinition,
+                          .players = PlayersInEditor,
+                          .difficulties = DifficultyInEditor,
+                          .startAt = StartAtCustomTime ? std::optional(CustomTime) : std::nullopt,
+                          .isFirstBoot = FirstBoot,
+                          .skipsTierLoops = SkipTierLoops});
 }
 
-std::shared_ptr<GameSession> LevelSceneRoot::CreateDeveloperSession() {
-    if (!LevelInEditor || DifficultyInEditor.empty())
-        throw std::runtime_error(Name() +
-                                 " needs a LevelInEditor and a DifficultyInEditor to be started from");
-    PlayersInEditor = Engine::Clamp(PlayersInEditor, 1, GameSession::MAX_PLAYERS);
+Applications::StateFactory LevelSceneRoot::StartStateFor(const DeveloperStart& start) {
+    return [session = CreateDeveloperSession(start)] { return StartStateHook()(session); };
+}
+
+std::shared_ptr<GameSession> LevelSceneRoot::CreateDeveloperSession(const DeveloperStart& start) {
+    if (!start.level || start.difficulties.empty())
+        throw std::runtime_error("A developer's start needs a level and a difficulty");
+    const int players = Engine::Clamp(start.players, 1, GameSession::MAX_PLAYERS);
 
     const std::shared_ptr<GameSession> session = GameSession::Create();
-    session->levelDefinition = Engine::Instantiate(LevelInEditor);
-    session->levelDefinition->sceneDefinition = levelSceneDefinition;
-    session->levelDefinition->multiplayerScene = levelSceneDefinition;
+    session->levelDefinition = Engine::Instantiate(start.level);
+    session->levelDefinition->sceneDefinition = start.scene;
+    session->levelDefinition->multiplayerScene = start.scene;
     session->isInEditMode = true;
-    session->isInFirstBoot = FirstBoot;
-    session->isSingleplayer = PlayersInEditor == 1;
-    session->devSkipTierLoops = SkipTierLoops;
-    session->devStartAtCustomTime = StartAtCustomTime;
-    if (StartAtCustomTime)
-        session->devStartSongAt = CustomTime;
+    session->isInFirstBoot = start.isFirstBoot;
+    session->isSingleplayer = players == 1;
+    session->devSkipTierLoops = start.skipsTierLoops;
+    session->devStartAtCustomTime = start.startAt.has_value();
+    if (start.startAt)
+        session->devStartSongAt = *start.startAt;
 
-    for (int index = 0; index < PlayersInEditor; ++index) {
+    for (int index = 0; index < players; ++index) {
         const std::shared_ptr<PlayerSetting> player = session->Join();
-        player->SetDifficulty(
-            DifficultyInEditor[std::min<std::size_t>(index, DifficultyInEditor.size() - 1)]);
+        player->SetDifficulty(start.difficulties[std::min<std::size_t>(index, start.difficulties.size() - 1)]);
         if (index == 0)
             RemapJoystickAssigner::AssignAllControllers(player->input.remapPlayer);
         else

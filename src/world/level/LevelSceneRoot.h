@@ -48,8 +48,23 @@ public:
     void Describe(Engine::Fields& fields) override;
     int UpdateOrder() const override { return UpdateOrders::levelSceneRoot; }
 
+    /// A developer's start straight into a level, as the authoring fields below describe one.
+    struct DeveloperStart {
+        Ref<Tovrask::LevelDefinition> level;
+        /// Played alone and with others alike.
+        Ref<Tovrask::LevelSceneDefinition> scene;
+        int players = 1;
+        /// For each player; the last serves those beyond.
+        std::vector<Difficulty> difficulties{Difficulty::Easy};
+        std::optional<double> startAt;
+        bool isFirstBoot = false;
+        bool skipsTierLoops = false;
+    };
+
     /// Makes a new current session from the fields below, on every call.
     Applications::StateFactory NewStartState() override;
+    /// The same for a start that is not this scene's. Throws when it has no level or no difficulty.
+    static Applications::StateFactory StartStateFor(const DeveloperStart& start);
 
     /// Activates the scene and tells the start listeners.
     void StartGame(Tovrask::GameSession& gameSession);
@@ -99,7 +114,7 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
-    std::shared_ptr<Tovrask::GameSession> CreateDeveloperSession();
+    static std::shared_ptr<Tovrask::GameSession> CreateDeveloperSession(const DeveloperStart& start);
 
     Ref<Engine::Texture> CustomLensDirtTextureOnePlayer;
     Ref<Engine::Texture> CustomLensDirtTextureTwoPlayers;
