@@ -1,6 +1,9 @@
 #include "flow/states/menu/StateExtraCredits.h"
 
 #include "engine/core/Time.h"
+#include "flow/session/GameSession.h"
+#include "flow/states/menu/StateBoot.h"
+#include "framework/application/DeveloperStates.h"
 #include "input/RemapInputHelper.h"
 #include "ui/indicators/UIIndicatorList.h"
 #include "ui/menu/MenuModule.h"
@@ -14,6 +17,19 @@ namespace {
 
 /// Seconds for which the press that led here cannot also leave.
 constexpr float inputDelay = 0.5f;
+
+std::shared_ptr<Applications::ApplicationState> CreditsThenMenus() {
+    const std::shared_ptr<GameSession> session = GameSession::Create();
+    const auto self = std::make_shared<std::weak_ptr<StateExtraCredits>>();
+    const auto credits = std::make_shared<StateExtraCredits>(session, [self, session] {
+        if (const std::shared_ptr<StateExtraCredits> state = self->lock())
+            state->ChangeState(StateBoot::FirstMenu(session));
+    });
+    *self = credits;
+    return credits;
+}
+
+const bool isListed = Applications::DeveloperStates::Add("credits", "The credits, then the menus", CreditsThenMenus);
 
 } // namespace
 

@@ -1,0 +1,35 @@
+#include "framework/application/DeveloperStates.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Vornhalt::Applications::DeveloperStates {
+namespace {
+
+// Filled while the program's constants are made, so before any runtime exists.
+std::vector<Entry>& Entries() {
+    static std::vector<Entry> entries;
+    return entries;
+}
+
+} // namespace
+
+bool Add(std::string name, std::string summary, StateFactory make) {
+    if (Find(name))
+        throw std::logic_error("Two developer states are named " + name);
+    std::vector<Entry>& entries = Entries();
+    const auto place = std::ranges::upper_bound(entries, name, {}, &Entry::name);
+    entries.insert(place, {std::move(name), std::move(summary), std::move(make)});
+    return true;
+}
+
+const std::vector<Entry>& All() {
+    return Entries();
+}
+
+const Entry* Find(std::string_view name) {
+    const auto found = std::ranges::find(Entries(), name, &Entry::name);
+    return found == Entries().end() ? nullptr : &*found;
+}
+
+} // namespace Vornhalt::Applications::DeveloperStates
