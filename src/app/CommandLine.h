@@ -1,12 +1,26 @@
 #pragma once
 
 #include "engine/host/WindowHost.h"
+#include "gameplay/chart/Difficulty.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
 namespace Vornhalt {
+
+/// A developer's start straight into a song, without the menus.
+struct LevelStart {
+    std::string levelId;
+    Difficulty difficulty = Difficulty::Easy;
+    int players = 1;
+    /// The song time to begin at.
+    std::optional<double> startAt;
+    /// As the first-boot journey.
+    bool isFirstBoot = false;
+};
 
 /// What the player asked for when starting the game.
 struct CommandLine {
@@ -17,6 +31,9 @@ struct CommandLine {
     std::filesystem::path logFile;
     /// Keys and pads hit notes even where there is a touch screen.
     bool usesButtons = false;
+    /// Where a developer starts instead of the splash and the menus: a level, or a state by its name.
+    std::optional<LevelStart> level;
+    std::string startState;
 
     /// Gives an exit status instead when the game is not to start, having printed the help, the version or
     /// what is wrong.

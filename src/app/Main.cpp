@@ -31,6 +31,7 @@ void Play(const CommandLine& line) {
             logFile << Engine::Log::Describe(level, text) << std::endl;
         });
     WireLayers();
+    WireDeveloperStart(line);
     if (line.usesButtons)
         ButtonPlay::Force();
     runtime.LoadFirstScene();

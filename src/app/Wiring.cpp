@@ -1,13 +1,16 @@
 #include "app/Wiring.h"
 
+#include "app/CommandLine.h"
 #include "engine/content/Assets.h"
 #include "engine/scene/Transform.h"
 #include "flow/session/GameSession.h"
+#include "flow/session/LevelDefinition.h"
 #include "flow/session/MenuHelpers.h"
 #include "flow/states/game/StateGame.h"
 #include "flow/states/menu/StateBoot.h"
 #include "flow/states/menu/StateTitleMenu.h"
 #include "framework/application/ApplicationSession.h"
+#include "framework/application/DeveloperStates.h"
 #include "input/RemapInputHelper.h"
 #include "services/analytics/Analytics.h"
 #include "services/profile/UserData.h"
@@ -46,7 +49,37 @@ void WireStates(ApplicationHooks& hooks) {
     };
 }
 
+Ref<Tovrask::LevelDefinition> FindLevel(const std::string& levelId) {
+    std::string known;
+    for (const std::string& path : Engine::Assets::Expand("levels/*")) {
+        const auto level = Engine::Assets::Find<Tovrask::LevelDefinition>(path);
+        if (level && level->levelId == levelId)
+            return level;
+        if (level)
+            known += (known.empty() ? "" : ", ") + level->levelId;
+    }
+    throw std::runtime_error("There is no level " + levelId + "; there are " + known);
+}
+
 } // namespace
+
+void WireDeveloperStart(const CommandLine& line) {
+    ApplicationHooks& hooks = ApplicationHooks::Current();
+    if (line.level) {
+        const LevelStart start = *line.level;
+        const Ref<Tovrask::LevelDefinition> level = FindLevel(start.levelId);
+        hooks.newStartState = [start, level] {
+            return LevelSceneRoot::StartStateFor({.level = level,
+                                                  .scene = level->sceneDefinition,
+                                                  .players = start.players,
+                                                  .difficulties = {start.difficulty},
+                                                  .startAt = start.startAt,
+                                                  .isFirstBoot = start.isFirstBoot})();
+        };
+    } else if (const auto* entry = Applications::DeveloperStates::Find(line.startState)) {
+        hooks.newStartState = [make = entry->make] { return std::make_shared<Tovrask::StateBoot>(make()); };
+    }
+}
 
 void WireLayers() {
     ApplicationHooks& hooks = ApplicationHooks::Current();
