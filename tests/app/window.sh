@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real program in a window, on the display that the caller provides: window.sh PROGRAM
+# Starts the real program in a window, on the display that the caller provides, and plays into a song by keys
+# and clicks, with the sound written to a file: window.sh PROGRAM
 set -euo pipefail
 program=$1
 folder=$(mktemp -d)
@@ -36,3 +37,55 @@ window=$(timeout 30 xdotool search --sync --name '^Tovrask$') || fail "No window
 kill -INT $game
 wait $game || fail "Ctrl-C did not end the game cleanly"
 ! grep -E '^(error|exception):' "$folder/log" || fail "The log has errors"
+
+# waitlog TEXT SECONDS: until the log has a line with the text.
+waitlog() {
+    timeout "$2" bash -c "until grep -qsF -- '$1' '$folder/log'; do sleep 0.2; done"
+}
+
+# Into a song as a newcomer: past the splash, the language and the privacy question, to Play, through the
+# tutorial's pages by clicks, and twice Enter on the first song.
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$folder/sound" \
+    "$program" --data-dir "$folder/song" --size 800x450 --log "$folder/log" >"$folder/output" 2>&1 &
+game=$!
+waitlog 'Loaded the scene Menu' 90 || fail "No menus"
+window=$(timeout 30 xdotool search --sync --name '^Tovrask$') || fail "No window appeared"
+press() {
+    xdotool key --window "$window" "$1"
+    sleep "${2:-1}"
+}
+for _ in 1 2 3 4 5 6 7 8; do press Return; done
+press Down
+press Return
+press Return
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove --window "$window" 400 20 click 1
+    sleep 0.7
+done
+for _ in $(seq 30); do
+    grep -qs 'Loaded the scene World' "$folder/log" && break
+    press Return 2
+done
+waitlog 'Loaded the scene World' 5 || fail "No song was started"
+# The song has begun and played for a while; only its own sound counts.
+sleep 10
+bytes_before=$(stat -c %s "$folder/sound")
+sleep 4
+ffmpeg -loglevel error -f x11grab -video_size 800x450 -i "$DISPLAY" -frames:v 1 "$folder/shot.png" ||
+    fail "No screenshot"
+kill -INT $game
+wait $game || fail "Ctrl-C did not end the song cleanly"
+! grep -E '^(error|exception):' "$folder/log" || fail "The log has errors"
+
+# A picture: dark and bright parts, and colour.
+stats=$(ffmpeg -loglevel error -i "$folder/shot.png" -vf signalstats,metadata=print:file=- -f null -)
+value() { grep -oP "signalstats.$1=\K[0-9.]+" <<<"$stats" | cut -d. -f1; }
+(($(value YMAX) - $(value YMIN) > 120 && $(value SATAVG) > 10)) || fail "The screenshot shows no picture: $stats"
+
+# Music: four seconds of 48 kHz stereo floats in the song, well above silence and not clipped.
+volume=$(ffmpeg -hide_banner -f f32le -ar 48000 -ac 2 -ss $((bytes_before / (48000 * 8))) -t 4 -i "$folder/sound" \
+    -af volumedetect -f null - 2>&1)
+mean=$(grep -oP 'mean_volume: \K-?[0-9]+' <<<"$volume")
+peak=$(grep -oP 'max_volume: \K-?[0-9.]+' <<<"$volume")
+((mean > -45)) || fail "The song is silent: $volume"
+[[ $peak != 0.0 ]] || fail "The song clips: $volume"
