@@ -58,14 +58,18 @@ public:
     bool IsIn() const {
         return dynamic_cast<T*>(State()) != nullptr;
     }
-    /// Presses Enter about once a second until the game is in that state, then lets it settle.
+    /// Presses the key about once a second until the game is in that state, then lets it settle.
     template <class T>
-    bool ConfirmInto(double longestSeconds = 15) {
+    bool PressInto(Engine::Key key, double longestSeconds = 15) {
         for (double waited = 0; waited < longestSeconds && !IsIn<T>(); waited += 1) {
-            Type(Engine::Key::Enter);
+            Type(key);
             RunUntil([this] { return IsIn<T>(); }, 1);
         }
         return Settle<T>();
+    }
+    template <class T>
+    bool ConfirmInto(double longestSeconds = 15) {
+        return PressInto<T>(Engine::Key::Enter, longestSeconds);
     }
     /// Waits for the state, then a second more.
     template <class T>
