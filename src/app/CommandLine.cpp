@@ -28,7 +28,8 @@ glm::ivec2 ParseSize(const std::string& text) {
 Difficulty ParseDifficulty(const std::string& text) {
     const std::optional<Difficulty> difficulty = Engine::ParseEnum<Difficulty>(text);
     if (!difficulty || difficulty == Difficulty::numDifficulties)
-        throw CLI::ValidationError("--difficulty", "\"" + text + "\" is none of Beginner, Easy, Medium, Hard");
+        throw CLI::ValidationError("--difficulty",
+                                   "\"" + text + "\" is none of Beginner, Easy, Medium, Hard");
     return *difficulty;
 }
 
@@ -49,14 +50,16 @@ void CheckDeveloperStart(CommandLine& line, const CLI::App& parser, const std::s
             throw CLI::ValidationError("--start", "cannot be given with --level");
         line.level->difficulty = ParseDifficulty(difficulty);
         if (line.level->players > 1)
-            throw CLI::ValidationError("--players", "more than one player needs a split screen, which the game "
-                                                    "does not have yet");
+            throw CLI::ValidationError("--players",
+                                       "more than one player needs a split screen, which the game "
+                                       "does not have yet");
         if (line.level->isFirstBoot)
             throw CLI::ValidationError("--first-boot", "the first-boot journey is not built yet");
     }
     if (!line.startState.empty() && line.startState != "list" &&
         !Applications::DeveloperStates::Find(line.startState))
-        throw CLI::ValidationError("--start", "there is no state \"" + line.startState + "\" (see --start list)");
+        throw CLI::ValidationError("--start",
+                                   "there is no state \"" + line.startState + "\" (see --start list)");
 }
 
 } // namespace
@@ -83,7 +86,8 @@ std::variant<CommandLine, int> CommandLine::Parse(int argumentCount, const char*
     parser.add_option("--level", level.levelId, "Start straight into the song of that level")
         ->type_name("ID")
         ->group("Developer");
-    parser.add_option("--difficulty", difficulty, "With --level: Beginner, Easy, Medium or Hard")->group("Developer");
+    parser.add_option("--difficulty", difficulty, "With --level: Beginner, Easy, Medium or Hard")
+        ->group("Developer");
     parser.add_option("--players", level.players, "With --level: how many play")
         ->check(CLI::Range(1, 4))
         ->group("Developer");
@@ -100,7 +104,9 @@ std::variant<CommandLine, int> CommandLine::Parse(int argumentCount, const char*
         ->group("Developer");
     parser.add_flag("--first-boot", level.isFirstBoot, "With --level: play it as the first-boot journey")
         ->group("Developer");
-    parser.add_option("--start", line.startState, "Start in a state that the menus do not lead to; \"list\" names them")
+    parser
+        .add_option("--start", line.startState,
+                    "Start in a state that the menus do not lead to; \"list\" names them")
         ->type_name("NAME")
         ->group("Developer");
 

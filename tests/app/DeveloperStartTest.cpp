@@ -61,9 +61,13 @@ TEST_F(DeveloperStart, EntersAListedStateAfterLoadingTheProfile) {
 
 TEST_F(DeveloperStart, RefusesWhatDoesNotGoTogether) {
     const std::vector<const char*> refused[] = {
-        {"--difficulty", "Hard"},        {"--at", "3"},          {"--level", "zenith", "--difficulty", "Tough"},
-        {"--level", "zenith", "--players", "2"}, {"--level", "zenith", "--start", "credits"},
-        {"--start", "nowhere"},         {"--level", "zenith", "--at", "-1"},
+        {"--difficulty", "Hard"},
+        {"--at", "3"},
+        {"--level", "zenith", "--difficulty", "Tough"},
+        {"--level", "zenith", "--players", "2"},
+        {"--level", "zenith", "--start", "credits"},
+        {"--start", "nowhere"},
+        {"--level", "zenith", "--at", "-1"},
     };
     for (const std::vector<const char*>& words : refused)
         EXPECT_FALSE(Parse(words)) << testing::PrintToString(words);

@@ -52,7 +52,8 @@ const Engine::Element* Follow(const Engine::Element* element, std::string_view f
 // As the content files name it: level, song, sound, its first clip.
 std::filesystem::path AudioFile(const LevelDefinition& level) {
     const Engine::Element* item =
-        Follow(Part(Follow(Engine::Assets::FindElement("levels/" + level.levelId), "MusicDefinition"), "SongWithMidi"),
+        Follow(Part(Follow(Engine::Assets::FindElement("levels/" + level.levelId), "MusicDefinition"),
+                    "SongWithMidi"),
                "audioItem");
     const Engine::Element* clip = Part(Part(Part(item, "Clips"), "Clip"), "AudioClip");
     if (!clip)

@@ -44,7 +44,8 @@ void Game::Restart() {
     validationFailuresSeen = 0;
     Vornhalt::WireLayers();
     Engine::Log::SetEnabled(false);
-    Engine::Log::Written().Add([this](Engine::Log::Level level, std::string_view text) { Note(level, text); });
+    Engine::Log::Written().Add(
+        [this](Engine::Log::Level level, std::string_view text) { Note(level, text); });
 }
 
 void Game::Step(int frames) {
@@ -103,7 +104,8 @@ void Game::Note(Engine::Log::Level level, std::string_view text) {
     using enum Engine::Log::Level;
     // A failed validation is a warning that the count has already taken.
     const int validationFailures = Vornhalt::PVBehaviour::LoggedFailureCount();
-    const bool isFailedValidation = level == Warning && validationFailures > std::exchange(validationFailuresSeen, validationFailures);
+    const bool isFailedValidation =
+        level == Warning && validationFailures > std::exchange(validationFailuresSeen, validationFailures);
     if (level == Error || level == Exception)
         ++errors;
     else if (!isFailedValidation)

@@ -19,7 +19,8 @@ struct Command {
 };
 
 void AddSetupOptions(CLI::App& command, Setup& setup) {
-    command.add_option("--data-dir", setup.dataFolder, "Where saves and preferences are kept (a fresh folder)")
+    command
+        .add_option("--data-dir", setup.dataFolder, "Where saves and preferences are kept (a fresh folder)")
         ->type_name("DIR");
     command.add_option("--content", setup.contentFolder, "The content folder to use")->type_name("DIR");
     command
@@ -65,7 +66,8 @@ int Run(int argumentCount, char** arguments) {
     songCommand->add_option("--level", song.levelId, "The level's id")->required();
     songCommand->add_option("--difficulty", difficulty, "Beginner, Easy, Medium or Hard");
     songCommand->add_option("--players", players, "How many play")->check(CLI::Range(1, 4));
-    songCommand->add_option("--fps", setup.framesPerSecond, "Frames a second")->check(CLI::Range(5.0, 1000.0));
+    songCommand->add_option("--fps", setup.framesPerSecond, "Frames a second")
+        ->check(CLI::Range(5.0, 1000.0));
     songCommand->add_option("--late-ms", lateMilliseconds, "Answer every note this late");
     songCommand->add_flag("--idle", isIdle, "Touch nothing during the song");
     songCommand->add_flag("--buttons", usesButtons, "Play by keys, on a screen without touch");
@@ -75,7 +77,9 @@ int Run(int argumentCount, char** arguments) {
 
     Commands::TourRequest tour;
     CLI::App* tourCommand = parser.add_subcommand("tour", "Visit and photograph every screen");
-    tourCommand->add_option("--shots", tour.shots, "The folder for the pictures")->required()->type_name("DIR");
+    tourCommand->add_option("--shots", tour.shots, "The folder for the pictures")
+        ->required()
+        ->type_name("DIR");
     tourCommand->add_option("--language", tour.language, "The language's code, such as de");
     commands.push_back({tourCommand, [&](Game& game) { return Commands::Tour(game, tour); }});
 
@@ -98,7 +102,8 @@ int Run(int argumentCount, char** arguments) {
         return usageError;
     }
 
-    const Command& chosen = *std::ranges::find_if(commands, [](const Command& c) { return c.parser->parsed(); });
+    const Command& chosen =
+        *std::ranges::find_if(commands, [](const Command& c) { return c.parser->parsed(); });
     setup.isTouchScreen = !usesButtons;
     Report report;
     int errors = 1;

@@ -3,10 +3,10 @@
 #include "audio/song/MusicHandler.h"
 #include "engine/render/camera/Camera.h"
 #include "flow/session/GameSession.h"
+#include "flow/session/GlobalSettings.h"
 #include "flow/session/LevelDefinition.h"
 #include "gameplay/chart/ModeInTime.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
-#include "flow/session/GlobalSettings.h"
 #include "gameplay/chart/TimingSetting.h"
 #include "gameplay/pickups/Pickup.h"
 #include "gameplay/pickups/PlacePickupsOnPath.h"
@@ -68,7 +68,8 @@ double Pilot::Next() const {
 }
 
 Pilot::NoteId Pilot::Id(const Pickup& note) {
-    return {note.pos.time, static_cast<int>(note.entityType), note.pos.lane, static_cast<int>(note.pos.Sublane)};
+    return {note.pos.time, static_cast<int>(note.entityType), note.pos.lane,
+            static_cast<int>(note.pos.Sublane)};
 }
 
 void Pilot::Act() {
@@ -116,7 +117,8 @@ void Pilot::AnswerDueNotes() {
             continue;
         const double target = note->Time() + lateSeconds;
         // A swipe takes two frames, and only the second reaches the turn.
-        const double lead = hands == Hands::Touch && Pickup::IsTurnType(note->entityType) ? game.FrameSeconds() : 0;
+        const double lead =
+            hands == Hands::Touch && Pickup::IsTurnType(note->entityType) ? game.FrameSeconds() : 0;
         if (next + lead >= target - halfFrame && next <= target + TimingSetting::FailWindow) {
             answered.insert(Id(*note));
             Answer(*note, target);
@@ -125,7 +127,8 @@ void Pilot::AnswerDueNotes() {
 }
 
 void Pilot::Answer(const Pickup& note, double target) {
-    const double liftAt = note.pos.length > 0 ? target + note.pos.length + game.FrameSeconds() : target + tapSeconds;
+    const double liftAt =
+        note.pos.length > 0 ? target + note.pos.length + game.FrameSeconds() : target + tapSeconds;
     if (hands == Hands::Buttons)
         return PressKey(KeyFor(note.entityType), liftAt);
     if (Pickup::IsTurnType(note.entityType))
@@ -200,7 +203,8 @@ void Pilot::Fly() {
         game.Send(Finger{flyingFinger->finger, Finger::Kind::Down, flyingFinger->at});
         return;
     }
-    game.Send(Finger{flyingFinger->finger, Finger::Kind::Move, flyingFinger->at + stick * fullDeflectionPixels});
+    game.Send(
+        Finger{flyingFinger->finger, Finger::Kind::Move, flyingFinger->at + stick * fullDeflectionPixels});
 }
 
 void Pilot::Land() {

@@ -15,14 +15,14 @@ public:
     }
     Report& Add(std::string_view key, const char* text) { return Add(key, std::string(text)); }
     template <class Number>
-        requires std::is_arithmetic_v<Number>
-    Report& Add(std::string_view key, Number number) {
+    requires std::is_arithmetic_v<Number> Report& Add(std::string_view key, Number number) {
         return Raw(key, fmt::format("{}", number));
     }
     Report& Add(std::string_view key, const Report& object) { return Raw(key, object.Text()); }
     /// Writes the value as it stands: a list, say.
     Report& Raw(std::string_view key, const std::string& json) {
-        text += fmt::format("{}\"{}\":{}", text.empty() ? "" : ",", ZunJSON::JSONNodeWriter::Escape(key), json);
+        text +=
+            fmt::format("{}\"{}\":{}", text.empty() ? "" : ",", ZunJSON::JSONNodeWriter::Escape(key), json);
         return *this;
     }
 

@@ -47,8 +47,9 @@ bool IsSelected(const LevelDefinition& level, Difficulty difficulty) {
     const Ref<SongMenuItem> row = selected ? selected->GetComponentInParent<SongMenuItem>() : nullptr;
     if (!row || row->difficulty != difficulty)
         return false;
-    return std::ranges::any_of(row->Owner().GetComponentsInChildren<Engine::Text>(),
-                               [&](const Ref<Engine::Text>& text) { return text->String() == level.GetNameInList(); });
+    return std::ranges::any_of(
+        row->Owner().GetComponentsInChildren<Engine::Text>(),
+        [&](const Ref<Engine::Text>& text) { return text->String() == level.GetNameInList(); });
 }
 
 } // namespace
@@ -82,7 +83,8 @@ bool StartSong(Game& game, const std::string& levelId, Difficulty difficulty) {
     }
     for (int moves = 0; !IsSelected(*level, difficulty); ++moves) {
         if (moves == longestList || !game.IsIn<StateSelectSongSingleplayer>()) {
-            game.Fail(fmt::format("The song list has no row for {} at {}", levelId, Engine::EnumName(difficulty)));
+            game.Fail(
+                fmt::format("The song list has no row for {} at {}", levelId, Engine::EnumName(difficulty)));
             return false;
         }
         game.Type(Key::DownArrow);

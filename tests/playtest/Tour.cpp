@@ -52,7 +52,8 @@ bool Confirm(Game& game) {
 
 /// Moves through the languages until the one that has the selection is named so, then chooses it.
 bool ChooseLanguage(Game& game, Language language) {
-    const std::string name = " - " + StateLanguageSelect::InsertSpaceBeforeCapitalLetterInWord(Engine::EnumName(language));
+    const std::string name =
+        " - " + StateLanguageSelect::InsertSpaceBeforeCapitalLetterInWord(Engine::EnumName(language));
     constexpr int languageCount = 16;
     const auto isSelected = [&] {
         const Ref<Engine::SceneObject> row = RemapInputHelper::GetCurrentSelectedObject();
@@ -86,13 +87,22 @@ std::vector<Stop> TutorialPages() {
 
 std::vector<Stop> Stops(const std::optional<Language> language) {
     std::vector<Stop> stops = {
-        {"Splash", [](Game& game) { game.Start(); game.RunFor(1.5); return game.State() != nullptr; }},
+        {"Splash",
+         [](Game& game) {
+             game.Start();
+             game.RunFor(1.5);
+             return game.State() != nullptr;
+         }},
         // A newcomer is asked first, above the languages.
         {"Privacy", [](Game& game) { return game.Reach<StateLanguageSelect>(30); }},
         {"Languages", Keys<StateLanguageSelect>({Key::Enter})},
-        {"MainMenu", [language](Game& game) { return language ? ChooseLanguage(game, *language) : Confirm<StateMainMenu>(game); }},
+        {"MainMenu",
+         [language](Game& game) {
+             return language ? ChooseLanguage(game, *language) : Confirm<StateMainMenu>(game);
+         }},
         // Whatever the menu's second row leads to; the options' own screens follow it here as they are built.
-        {"Options", [](Game& game) {
+        {"Options",
+         [](Game& game) {
              game.Type(Key::DownArrow);
              game.Type(Key::DownArrow);
              game.Type(Key::Enter);
@@ -104,7 +114,8 @@ std::vector<Stop> Stops(const std::optional<Language> language) {
     };
     std::ranges::move(TutorialPages(), std::back_inserter(stops));
     const std::vector<Stop> rest = {
-        {"SongSelection", [](Game& game) {
+        {"SongSelection",
+         [](Game& game) {
              for (int taps = 0; taps < 10 && game.IsIn<StateTutorial>(); ++taps) {
                  game.Tap({game.Settings().size.x / 2.f, 20});
                  game.RunFor(0.5);
@@ -112,7 +123,8 @@ std::vector<Stop> Stops(const std::optional<Language> language) {
              return game.Reach<StateSelectSongSingleplayer>();
          }},
         {"SongPreview", Keys<StateSelectSongSingleplayer>({Key::DownArrow, Key::Enter})},
-        {"Loading", [](Game& game) {
+        {"Loading",
+         [](Game& game) {
              for (int presses = 0; presses < 10 && !game.IsIn<StateGame>(); ++presses) {
                  game.Type(Key::Enter);
                  game.RunUntil([&] { return game.IsIn<StateGame>(); }, 1);
@@ -120,13 +132,22 @@ std::vector<Stop> Stops(const std::optional<Language> language) {
              game.RunFor(0.3);
              return game.IsIn<StateGame>();
          }},
-        {"Song", [](Game& game) { game.RunFor(10); return game.IsIn<StateGame>(); }},
+        {"Song",
+         [](Game& game) {
+             game.RunFor(10);
+             return game.IsIn<StateGame>();
+         }},
         {"Pause", Keys<StateGamePause>({Key::Escape})},
-        {"Results", [](Game& game) {
+        {"Results",
+         [](Game& game) {
              game.Type(Key::Enter);
              return game.Reach<StateGameResult>(200);
          }},
-        {"ResultsInFull", [](Game& game) { game.RunFor(4); return game.IsIn<StateGameResult>(); }},
+        {"ResultsInFull",
+         [](Game& game) {
+             game.RunFor(4);
+             return game.IsIn<StateGameResult>();
+         }},
         {"SongSelectionAfterSong", Confirm<StateSelectSongSingleplayer>},
     };
     std::ranges::copy(rest, std::back_inserter(stops));
@@ -138,7 +159,8 @@ std::set<std::string> MissingTexts() {
     std::set<std::string> missing;
     const ApplicationSession& session = ApplicationSession::Current();
     for (const Ref<UILocalizationLabel>& label : Engine::FindAll<UILocalizationLabel>())
-        if (!label->StringID.empty() && session.GetString(label->StringID, Globalizer::SelectedLanguage()).empty())
+        if (!label->StringID.empty() &&
+            session.GetString(label->StringID, Globalizer::SelectedLanguage()).empty())
             missing.insert(label->StringID);
     return missing;
 }
@@ -166,12 +188,14 @@ Report Tour(Game& game, const TourRequest& request) {
         const std::string state = game.State() ? Engine::SimpleName(typeid(*game.State())) : "";
         const std::set<std::string> lacking = MissingTexts();
         game.Photograph(request.shots / fmt::format("{:02}-{}.png", ++number, stop.name));
-        screens.push_back(Report().Add("name", stop.name).Add("state", state).Add("missingTexts", int(lacking.size())));
+        screens.push_back(
+            Report().Add("name", stop.name).Add("state", state).Add("missingTexts", int(lacking.size())));
         missing.insert(lacking.begin(), lacking.end());
     }
     std::string missingList;
     for (const std::string& id : missing)
-        missingList += fmt::format("{}\"{}\"", missingList.empty() ? "" : ",", ZunJSON::JSONNodeWriter::Escape(id));
+        missingList +=
+            fmt::format("{}\"{}\"", missingList.empty() ? "" : ",", ZunJSON::JSONNodeWriter::Escape(id));
     return Report()
         .Add("language", Engine::EnumName(Globalizer::SelectedLanguage()))
         .Raw("screens", List(screens))

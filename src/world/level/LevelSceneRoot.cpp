@@ -228,7 +228,8 @@ std::shared_ptr<GameSession> LevelSceneRoot::CreateDeveloperSession(const Develo
 
     for (int index = 0; index < players; ++index) {
         const std::shared_ptr<PlayerSetting> player = session->Join();
-        player->SetDifficulty(start.difficulties[std::min<std::size_t>(index, start.difficulties.size() - 1)]);
+        player->SetDifficulty(
+            start.difficulties[std::min<std::size_t>(index, start.difficulties.size() - 1)]);
         if (index == 0)
             RemapJoystickAssigner::AssignAllControllers(player->input.remapPlayer);
         else

@@ -29,7 +29,8 @@ std::shared_ptr<Applications::ApplicationState> CreditsThenMenus() {
     return credits;
 }
 
-const bool isListed = Applications::DeveloperStates::Add("credits", "The credits, then the menus", CreditsThenMenus);
+const bool isListed =
+    Applications::DeveloperStates::Add("credits", "The credits, then the menus", CreditsThenMenus);
 
 } // namespace
 
