@@ -59,6 +59,15 @@ TEST_F(DeveloperStart, EntersAListedStateAfterLoadingTheProfile) {
     EXPECT_TRUE(RunUntil([] { return Current<Tovrask::StateExtraCredits>() != nullptr; }, 20));
 }
 
+TEST_F(DeveloperStart, OpensAListedSceneInPlaceOfTheMenus) {
+    StartWith({"--start", "timers"});
+    const auto isOpen = [] {
+        const auto roots = Engine::Scenes::AllRoots();
+        return std::ranges::any_of(roots, [](const auto& root) { return root->Name() == "TestTimers"; });
+    };
+    EXPECT_TRUE(RunUntil(isOpen, 20));
+}
+
 TEST_F(DeveloperStart, RefusesWhatDoesNotGoTogether) {
     const std::vector<const char*> refused[] = {
         {"--difficulty", "Hard"},

@@ -1,5 +1,8 @@
 #include "framework/application/DeveloperStates.h"
 
+#include "engine/scene/Scenes.h"
+#include "framework/application/ApplicationState.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -12,7 +15,23 @@ std::vector<Entry>& Entries() {
     return entries;
 }
 
+/// Opens its scene and leaves it to run by itself.
+class StateDeveloperScene final : public ApplicationState {
+public:
+    explicit StateDeveloperScene(std::string sceneName) : sceneName(std::move(sceneName)) {}
+
+    void Begin() override { Engine::Scenes::Load(sceneName, Engine::LoadMode::Replace); }
+
+private:
+    std::string sceneName;
+};
+
 } // namespace
+
+bool AddScene(std::string name, std::string summary, std::string sceneName) {
+    return Add(std::move(name), std::move(summary),
+               [sceneName] { return std::make_shared<StateDeveloperScene>(sceneName); });
+}
 
 bool Add(std::string name, std::string summary, StateFactory make) {
     if (Find(name))

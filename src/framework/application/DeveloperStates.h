@@ -24,6 +24,8 @@ struct Entry {
 
 /// Always true, so that it can start a constant. Throws when the name is taken.
 bool Add(std::string name, std::string summary, StateFactory make);
+/// The same for a developer's scene, which is opened in place of the menus and left to run by itself.
+bool AddScene(std::string name, std::string summary, std::string sceneName);
 /// By name.
 const std::vector<Entry>& All();
 /// Null when there is none of that name.

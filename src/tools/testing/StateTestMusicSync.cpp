@@ -2,8 +2,16 @@
 
 #include "audio/sync/MusicSyncModule.h"
 #include "engine/core/Log.h"
+#include "framework/application/DeveloperStates.h"
 
 namespace Vornhalt::Tovrask {
+namespace {
+
+const bool isListed =
+    Applications::DeveloperStates::Add("music-sync", "The music-sync module's old test bed",
+                                       [] { return std::make_shared<StateTestMusicSync>(); });
+
+} // namespace
 
 Routine StateTestMusicSync::PreloadRoutine() {
     co_yield LoadOrGetModule(musicSyncModule);

@@ -1,0 +1,15 @@
+#include "framework/application/DeveloperStates.h"
+
+namespace Vornhalt {
+namespace {
+
+using Applications::DeveloperStates::AddScene;
+
+const bool areListed =
+    AddScene("timers", "Logs when the delayed actions fire", "TestTimers") &&
+    AddScene("scrolling", "Thirty rows that scroll to follow the selection", "TestScrollable") &&
+    AddScene("overlaps", "A ball that swings through a box, which shows the overlap", "TestOverlap") &&
+    AddScene("chunk-ride", "A marker that rides a chunk's spline, round and round", "TestChunkRide");
+
+} // namespace
+} // namespace Vornhalt
