@@ -67,6 +67,21 @@ TEST_F(Journey, APausedSongResumesReplaysAndIsQuitForAnother) {
     EXPECT_TRUE(IsIn<StateGame>());
 }
 
+TEST_F(Journey, APauseLeavesTheSongListFreeToGoBackAfterTheResults) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstSong());
+    RunFor(8);
+    Type(Key::Escape);
+    ASSERT_TRUE(Reaches<StateGamePause>());
+    Type(Key::Enter);
+    ASSERT_TRUE(Reaches<StateGameResult>(160));
+    ASSERT_TRUE(ConfirmsInto<StateSelectSongSingleplayer>());
+    for (int presses = 0; presses < 3 && !IsIn<StateMainMenu>(); ++presses) {
+        Type(Key::Escape);
+        RunUntil(IsIn<StateMainMenu>, 1);
+    }
+    EXPECT_TRUE(IsIn<StateMainMenu>());
+}
+
 TEST_F(Journey, ASaveThatCannotBeLoadedIsLeftAloneWhenThePlayerStartsAfresh) {
     data.Write("save.dat", "");
     runtime->LoadFirstScene();
