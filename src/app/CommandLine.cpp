@@ -13,26 +13,6 @@ namespace {
 
 constexpr int usageError = 2;
 
-glm::ivec2 ParseSize(const std::string& text) {
-    constexpr int shortestSide = 160;
-    constexpr int longestSide = 16384;
-    const std::vector<std::string_view> sides = Engine::Split(text, "x");
-    const glm::ivec2 size(Engine::ParseNumber<int>(sides.front()).value_or(0),
-                          Engine::ParseNumber<int>(sides.back()).value_or(0));
-    if (sides.size() != 2 || std::min(size.x, size.y) < shortestSide ||
-        std::max(size.x, size.y) > longestSide)
-        throw CLI::ValidationError("--size", "\"" + text + "\" is not a size such as 1280x720");
-    return size;
-}
-
-Difficulty ParseDifficulty(const std::string& text) {
-    const std::optional<Difficulty> difficulty = Engine::ParseEnum<Difficulty>(text);
-    if (!difficulty || difficulty == Difficulty::numDifficulties)
-        throw CLI::ValidationError("--difficulty",
-                                   "\"" + text + "\" is none of Beginner, Easy, Medium, Hard");
-    return *difficulty;
-}
-
 void ListDeveloperStates() {
     for (const Applications::DeveloperStates::Entry& entry : Applications::DeveloperStates::All())
         std::printf("%-16s %s\n", entry.name.c_str(), entry.summary.c_str());
@@ -74,7 +54,7 @@ std::variant<CommandLine, int> CommandLine::Parse(int argumentCount, const char*
     parser.add_option("--content", line.contentFolder, "The content folder to use")->type_name("DIR");
     parser
         .add_option_function<std::string>(
-            "--size", [&](const std::string& text) { line.window.size = ParseSize(text); },
+            "--size", [&](const std::string& text) { line.window.size = ParseScreenSize(text); },
             "The window's size (1280x720)")
         ->type_name("WxH");
     parser.add_flag("--fullscreen", line.window.isFullscreen, "Fill the screen");
@@ -126,6 +106,26 @@ std::variant<CommandLine, int> CommandLine::Parse(int argumentCount, const char*
         return EXIT_SUCCESS;
     }
     return line;
+}
+
+glm::ivec2 ParseScreenSize(const std::string& text) {
+    constexpr int shortestSide = 160;
+    constexpr int longestSide = 16384;
+    const std::vector<std::string_view> sides = Engine::Split(text, "x");
+    const glm::ivec2 size(Engine::ParseNumber<int>(sides.front()).value_or(0),
+                          Engine::ParseNumber<int>(sides.back()).value_or(0));
+    if (sides.size() != 2 || std::min(size.x, size.y) < shortestSide ||
+        std::max(size.x, size.y) > longestSide)
+        throw CLI::ValidationError("--size", "\"" + text + "\" is not a size such as 1280x720");
+    return size;
+}
+
+Difficulty ParseDifficulty(const std::string& text) {
+    const std::optional<Difficulty> difficulty = Engine::ParseEnum<Difficulty>(text);
+    if (!difficulty || difficulty == Difficulty::numDifficulties)
+        throw CLI::ValidationError("--difficulty",
+                                   "\"" + text + "\" is none of Beginner, Easy, Medium, Hard");
+    return *difficulty;
 }
 
 std::vector<std::filesystem::path> ContentFolders(const std::filesystem::path& chosen) {

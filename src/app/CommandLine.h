@@ -40,6 +40,13 @@ struct CommandLine {
     static std::variant<CommandLine, int> Parse(int argumentCount, const char* const* arguments);
 };
 
+// For the options of programs that start the game: each throws a `CLI::ValidationError` that says what is
+// wrong.
+/// "1280x720".
+glm::ivec2 ParseScreenSize(const std::string& text);
+/// "Beginner", "Easy", "Medium" or "Hard".
+Difficulty ParseDifficulty(const std::string& text);
+
 /// The authored content (`chosen`, or else that beside the program) and the files baked from it.
 std::vector<std::filesystem::path> ContentFolders(const std::filesystem::path& chosen = {});
 

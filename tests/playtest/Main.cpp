@@ -1,6 +1,4 @@
 #include "app/CommandLine.h"
-#include "engine/core/Enum.h"
-#include "engine/core/Strings.h"
 #include "playtest/Commands.h"
 #include "playtest/Game.h"
 
@@ -25,24 +23,9 @@ void AddSetupOptions(CLI::App& command, Setup& setup) {
     command.add_option("--content", setup.contentFolder, "The content folder to use")->type_name("DIR");
     command
         .add_option_function<std::string>(
-            "--size",
-            [&](const std::string& text) {
-                const std::vector<std::string_view> sides = Engine::Split(text, "x");
-                const auto width = Engine::ParseNumber<int>(sides.front());
-                const auto height = Engine::ParseNumber<int>(sides.back());
-                if (sides.size() != 2 || !width || !height || *width < 160 || *height < 160)
-                    throw CLI::ValidationError("--size", "\"" + text + "\" is not a size such as 1280x720");
-                setup.size = {*width, *height};
-            },
+            "--size", [&](const std::string& text) { setup.size = Vornhalt::ParseScreenSize(text); },
             "The screen's size (1280x720)")
         ->type_name("WxH");
-}
-
-Vornhalt::Difficulty ParseDifficulty(const std::string& text) {
-    if (const auto difficulty = Engine::ParseEnum<Vornhalt::Difficulty>(text);
-        difficulty && difficulty != Vornhalt::Difficulty::numDifficulties)
-        return *difficulty;
-    throw CLI::ValidationError("--difficulty", "\"" + text + "\" is none of Beginner, Easy, Medium, Hard");
 }
 
 int Run(int argumentCount, char** arguments) {
@@ -76,7 +59,8 @@ int Run(int argumentCount, char** arguments) {
     commands.push_back({songCommand, [&](Game& game) { return Commands::Song(game, song); }});
 
     Commands::TourRequest tour;
-    CLI::App* tourCommand = parser.add_subcommand("tour", "Visit and photograph every screen");
+    CLI::App* tourCommand =
+        parser.add_subcommand("tour", "Visit and photograph every screen, from a newcomer's first start");
     tourCommand->add_option("--shots", tour.shots, "The folder for the pictures")
         ->required()
         ->type_name("DIR");
@@ -92,7 +76,7 @@ int Run(int argumentCount, char** arguments) {
                                                     "playtest does not drive yet");
         if (isIdle && usesButtons)
             throw CLI::ValidationError("--idle", "an idle player presses no buttons");
-        song.difficulty = ParseDifficulty(difficulty);
+        song.difficulty = Vornhalt::ParseDifficulty(difficulty);
         song.hands = isIdle ? Hands::Idle : usesButtons ? Hands::Buttons : Hands::Touch;
         song.lateSeconds = lateMilliseconds / 1000;
     } catch (const CLI::ParseError& error) {
