@@ -54,7 +54,7 @@ bool IsSelected(const LevelDefinition& level, Difficulty difficulty) {
 
 } // namespace
 
-bool ToSongSelection(Game& game) {
+bool ToMainMenu(Game& game) {
     game.Start();
     if (!game.RunUntil([&] { return IsInMenus(game); }, 30)) {
         game.Fail("The game did not get from the splash to the menus");
@@ -63,7 +63,11 @@ bool ToSongSelection(Game& game) {
     game.RunFor(1);
     if (game.IsIn<StateTitleMenu>())
         game.ConfirmInto<StateLanguageSelect>();
-    if (game.IsIn<StateLanguageSelect>() && !game.ConfirmInto<StateMainMenu>())
+    return game.IsIn<StateMainMenu>() || game.ConfirmInto<StateMainMenu>();
+}
+
+bool ToSongSelection(Game& game) {
+    if (!ToMainMenu(game))
         return false;
     game.Type(Key::DownArrow);
     for (int press = 0; press < 15 && game.IsIn<StateMainMenu>(); ++press) {

@@ -11,6 +11,9 @@ class Game;
 /// The ways through the menus that a player takes, by keys and taps. Each tells the game what it did not do.
 namespace Route {
 
+/// From the start of the program to the main menu, by way of the privacy question and the choice of language
+/// (the one that has the selection) when they come.
+bool ToMainMenu(Game& game);
 /// From the start of the program to the song list, by way of the choice of language and the tutorial when
 /// they come.
 bool ToSongSelection(Game& game);

@@ -8,10 +8,12 @@
 #include "flow/states/menu/StateMainMenu.h"
 #include "flow/states/menu/StateSelectSongSingleplayer.h"
 #include "flow/states/menu/StateTutorial.h"
+#include "flow/states/options/StateOptionsMenu.h"
 #include "framework/application/ApplicationSession.h"
 #include "input/RemapInputHelper.h"
 #include "playtest/Commands.h"
 #include "playtest/Game.h"
+#include "playtest/Route.h"
 #include "ui/localisation/Globalizer.h"
 #include "ui/localisation/UILocalizationLabel.h"
 
@@ -25,13 +27,6 @@ using namespace Vornhalt::Tovrask;
 using Engine::Key;
 using Globalizer::Language;
 
-/// One screen of the tour, and how to get there from the one before it.
-struct Stop {
-    std::string name;
-    /// False when the game did not get there; the tour then ends.
-    std::function<bool(Game&)> reach;
-};
-
 /// Types the keys one a second, then waits for the state.
 template <class State>
 std::function<bool(Game&)> Keys(std::vector<Key> keys) {
@@ -42,6 +37,108 @@ std::function<bool(Game&)> Keys(std::vector<Key> keys) {
         }
         return game.Reach<State>();
     };
+}
+
+/// The labels that show a text of the string database which it lacks in the language being shown.
+std::set<std::string> MissingTexts() {
+    std::set<std::string> missing;
+    const ApplicationSession& session = ApplicationSession::Current();
+    for (const Ref<UILocalizationLabel>& label : Engine::FindAll<UILocalizationLabel>())
+        if (!label->StringID.empty() &&
+            session.GetString(label->StringID, Globalizer::SelectedLanguage()).empty())
+            missing.insert(label->StringID);
+    return missing;
+}
+
+/// The pictures of the tour, and what each screen lacks.
+class Album {
+public:
+    explicit Album(std::filesystem::path folder) : folder(std::move(folder)) {}
+
+    void Take(Game& game, const std::string& name) {
+        const std::string state = game.State() ? Engine::SimpleName(typeid(*game.State())) : "";
+        const std::set<std::string> lacking = MissingTexts();
+        game.Photograph(folder / fmt::format("{:02}-{}.png", std::ssize(screens) + 1, name));
+        screens.push_back(
+            Report().Add("name", name).Add("state", state).Add("missingTexts", int(lacking.size())));
+        missing.insert(lacking.begin(), lacking.end());
+    }
+
+    std::vector<Report> screens;
+    std::set<std::string> missing;
+    /// The screens that Cancel does not leave.
+    std::vector<std::string> noWayBack;
+
+private:
+    std::filesystem::path folder;
+};
+
+/// One screen of the tour, and how to get there from the one before it.
+struct Stop {
+    std::string name;
+    /// False when the game did not get there; the tour then ends.
+    std::function<bool(Game&)> reach;
+    /// Takes pictures of its own, of the screens that it passes, before the stop's own.
+    std::function<bool(Game&, Album&)> sweep = nullptr;
+};
+
+/// The first text of the row that has the selection.
+std::string SelectedRow() {
+    const Ref<Engine::SceneObject> row = RemapInputHelper::GetCurrentSelectedObject();
+    const Ref<Engine::Text> text = row ? row->GetComponentInChildren<Engine::Text>() : nullptr;
+    return text ? text->String() : "";
+}
+
+/// Back from a screen that the options opened, by Cancel. Where Cancel does not lead back, the game is
+/// started again and goes to the options through the main menu, and the screen is noted.
+bool BackToOptions(Game& game, Album& album, const std::string& screen) {
+    const auto isBack = [&] { return game.IsIn<StateOptionsMenu>(); };
+    for (int presses = 0; presses < 3 && !isBack(); ++presses) {
+        game.Type(Key::Escape);
+        game.RunUntil(isBack, 1);
+    }
+    if (!isBack()) {
+        album.noWayBack.push_back(screen);
+        game.Restart();
+        if (!Route::ToMainMenu(game) ||
+            !Keys<StateOptionsMenu>({Key::DownArrow, Key::DownArrow, Key::Enter})(game))
+            return false;
+    }
+    game.RunFor(0.5);
+    return isBack();
+}
+
+/// Opens each row of the options in turn, photographs what it leads to, and comes back by Cancel. The
+/// options' own screens are thus visited as they are built.
+bool SweepOptions(Game& game, Album& album) {
+    constexpr int mostRows = 24;
+    // A row is known by its place in the list, for its text may be missing in the language shown.
+    const auto place = [] {
+        const Ref<Engine::SceneObject> row = RemapInputHelper::GetCurrentSelectedObject();
+        return row ? row->Transform().SiblingIndex() : -1;
+    };
+    const auto moveDown = [&] {
+        game.Type(Key::DownArrow);
+        game.RunFor(0.3);
+    };
+    std::set<int> visited;
+    while (game.IsIn<StateOptionsMenu>() && visited.insert(place()).second &&
+           std::ssize(visited) < mostRows) {
+        const int row = place();
+        const std::string label = SelectedRow();
+        const std::string name = label.empty() ? fmt::format("row {}", row + 1) : label;
+        game.Type(Key::Enter);
+        game.RunFor(1.5);
+        if (!game.IsIn<StateOptionsMenu>()) {
+            album.Take(game, "Options " + name);
+            if (!BackToOptions(game, album, name))
+                return false;
+            for (int moves = 0; moves < mostRows && place() != row; ++moves)
+                moveDown();
+        }
+        moveDown();
+    }
+    return game.IsIn<StateOptionsMenu>();
 }
 
 /// Presses Enter until the state comes.
@@ -100,17 +197,7 @@ std::vector<Stop> Stops(const std::optional<Language> language) {
          [language](Game& game) {
              return language ? ChooseLanguage(game, *language) : Confirm<StateMainMenu>(game);
          }},
-        // Whatever the menu's second row leads to; the options' own screens follow it here as they are built.
-        {"Options",
-         [](Game& game) {
-             game.Type(Key::DownArrow);
-             game.Type(Key::DownArrow);
-             game.Type(Key::Enter);
-             game.RunFor(1.5);
-             return game.State() != nullptr;
-         }},
-        {"MainMenuAgain", [](Game& game) { return game.PressInto<StateMainMenu>(Key::Escape); }},
-        {"TutorialStart", Keys<StateTutorial>({Key::UpArrow, Key::Enter})},
+        {"TutorialStart", Keys<StateTutorial>({Key::DownArrow, Key::Enter})},
     };
     std::ranges::move(TutorialPages(), std::back_inserter(stops));
     const std::vector<Stop> rest = {
@@ -149,20 +236,22 @@ std::vector<Stop> Stops(const std::optional<Language> language) {
              return game.IsIn<StateGameResult>();
          }},
         {"SongSelectionAfterSong", Confirm<StateSelectSongSingleplayer>},
+        {"MainMenuAgain", [](Game& game) { return game.PressInto<StateMainMenu>(Key::Escape); }},
+        {"Options", Keys<StateOptionsMenu>({Key::DownArrow, Key::DownArrow, Key::Enter})},
+        // The options' own screens, each photographed on the way, as they are built.
+        {"OptionsAgain", [](Game& game) { return game.IsIn<StateOptionsMenu>(); }, SweepOptions},
     };
     std::ranges::copy(rest, std::back_inserter(stops));
     return stops;
 }
 
-/// The labels that show a text of the string database which it lacks in the language being shown.
-std::set<std::string> MissingTexts() {
-    std::set<std::string> missing;
-    const ApplicationSession& session = ApplicationSession::Current();
-    for (const Ref<UILocalizationLabel>& label : Engine::FindAll<UILocalizationLabel>())
-        if (!label->StringID.empty() &&
-            session.GetString(label->StringID, Globalizer::SelectedLanguage()).empty())
-            missing.insert(label->StringID);
-    return missing;
+/// As a JSON list.
+template <class Strings>
+std::string Texts(const Strings& texts) {
+    std::string list;
+    for (const std::string& text : texts)
+        list += fmt::format("{}\"{}\"", list.empty() ? "" : ",", ZunJSON::JSONNodeWriter::Escape(text));
+    return "[" + list + "]";
 }
 
 } // namespace
@@ -177,29 +266,19 @@ Report Tour(Game& game, const TourRequest& request) {
         }
     }
 
-    std::vector<Report> screens;
-    std::set<std::string> missing;
-    int number = 0;
+    Album album(request.shots);
     for (const Stop& stop : Stops(language)) {
-        if (!stop.reach(game)) {
+        if ((stop.sweep && !stop.sweep(game, album)) || !stop.reach(game)) {
             game.Fail("The tour could not reach " + stop.name);
             break;
         }
-        const std::string state = game.State() ? Engine::SimpleName(typeid(*game.State())) : "";
-        const std::set<std::string> lacking = MissingTexts();
-        game.Photograph(request.shots / fmt::format("{:02}-{}.png", ++number, stop.name));
-        screens.push_back(
-            Report().Add("name", stop.name).Add("state", state).Add("missingTexts", int(lacking.size())));
-        missing.insert(lacking.begin(), lacking.end());
+        album.Take(game, stop.name);
     }
-    std::string missingList;
-    for (const std::string& id : missing)
-        missingList +=
-            fmt::format("{}\"{}\"", missingList.empty() ? "" : ",", ZunJSON::JSONNodeWriter::Escape(id));
     return Report()
         .Add("language", Engine::EnumName(Globalizer::SelectedLanguage()))
-        .Raw("screens", List(screens))
-        .Raw("missingTexts", "[" + missingList + "]");
+        .Raw("screens", List(album.screens))
+        .Raw("missingTexts", Texts(album.missing))
+        .Raw("noWayBack", Texts(album.noWayBack));
 }
 
 } // namespace Playtest::Commands
