@@ -5,10 +5,13 @@
 #include "flow/session/LevelDefinition.h"
 #include "flow/states/game/StateGame.h"
 #include "flow/states/menu/StateExtraCredits.h"
+#include "flow/states/menu/StateLanguageSelect.h"
 #include "framework/application/ApplicationRunner.h"
+#include "framework/application/DeveloperStates.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "support/EngineTest.h"
+#include "tools/log/LogModule.h"
 
 namespace Vornhalt {
 namespace {
@@ -66,6 +69,23 @@ TEST_F(DeveloperStart, OpensAListedSceneInPlaceOfTheMenus) {
         return std::ranges::any_of(roots, [](const auto& root) { return root->Name() == "TestTimers"; });
     };
     EXPECT_TRUE(RunUntil(isOpen, 20));
+}
+
+TEST_F(DeveloperStart, EveryListedStartRunsWithoutAnError) {
+    for (const Applications::DeveloperStates::Entry& entry : Applications::DeveloperStates::All()) {
+        Restart();
+        StartWith({"--start", entry.name.c_str()});
+        RunFor(5);
+        // The old test bed says, as an error, that it no longer fits.
+        const std::size_t expectedErrors = entry.name == "music-sync" ? 1 : 0;
+        EXPECT_EQ(TakeLog(Engine::Log::Level::Error).size(), expectedErrors) << entry.name;
+    }
+}
+
+TEST_F(DeveloperStart, PutsTheLogOverlayOverTheGame) {
+    StartWith({"--start", "log-overlay"});
+    EXPECT_TRUE(RunUntil([] { return Current<Tovrask::StateLanguageSelect>() != nullptr; }, 20));
+    EXPECT_TRUE(Engine::FindFirst<Modules::LogModules::LogModuleRoot>());
 }
 
 TEST_F(DeveloperStart, RefusesWhatDoesNotGoTogether) {
