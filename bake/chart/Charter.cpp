@@ -9,6 +9,13 @@
 namespace Bake {
 namespace {
 
+/// Marks the last note of each star set.
+void CloseStarSets(std::vector<ChartNote>& notes) {
+    std::set<int> closed{0};
+    for (auto note = notes.rbegin(); note != notes.rend(); ++note)
+        note->isLastInSet = closed.insert(note->starSet).second;
+}
+
 /// Steps of a mask that take an onset if there is one, and steps that insist on one.
 constexpr std::string_view optionalSteps = "onds";
 constexpr std::string_view requiredSteps = "xh1234";
@@ -189,12 +196,6 @@ private:
         }
     }
 
-    static void CloseStarSets(std::vector<ChartNote>& notes) {
-        std::set<int> closed{0};
-        for (auto note = notes.rbegin(); note != notes.rend(); ++note)
-            note->isLastInSet = closed.insert(note->starSet).second;
-    }
-
     const Score& score;
     const std::vector<Passage>& passages;
     std::vector<Clearing> clearings;
@@ -204,6 +205,18 @@ private:
     /// The tick at which the last hold leaves room for a note that the mask does not insist on.
     int fingerFreeAt = 0;
 };
+
+/// Drops the air notes that the ship could not reach yet, or no longer, and ends the star sets that lost
+/// their last.
+void LeaveRoomInFlight(const Chart& chart, std::vector<ChartNote>& notes) {
+    std::erase_if(notes, [&chart](const ChartNote& note) {
+        const std::size_t section = chart.SectionAt(note.time);
+        return chart.sections[section].kind == ModeType::Freefly &&
+               (note.time - chart.sections[section].start < Room::intoFlight - Room::tolerance ||
+                chart.EndOfSection(section) - note.time < Room::outOfFlight - Room::tolerance);
+    });
+    CloseStarSets(notes);
+}
 
 } // namespace
 
@@ -215,8 +228,10 @@ Chart MakeChart(const Score& score) {
     for (const Passage& passage : passages)
         if (passage.opensSection)
             chart.sections.push_back({passage.kind, SectionStart(score, passage), passage.place});
-    for (std::size_t level = 0; level < levelNames.size(); ++level)
+    for (std::size_t level = 0; level < levelNames.size(); ++level) {
         chart.levels[level] = LevelCharter(score, passages).Make(level);
+        LeaveRoomInFlight(chart, chart.levels[level]);
+    }
     return chart;
 }
 

@@ -14,7 +14,7 @@ constexpr std::size_t oneFingerLevels = 2;
 constexpr double shortestSong = 90, longestSong = 150;
 constexpr int starSetsToBoost = 2;
 /// Notes a second, in the order of `levelNames`.
-constexpr std::pair<double, double> densities[] = {{0.7, 1.3}, {1.3, 2.4}, {2.2, 3.5}, {4, 5.3}};
+constexpr std::pair<double, double> densities[] = {{0.7, 1.3}, {1.3, 2.4}, {2.1, 3.5}, {3.8, 5.3}};
 
 void Require(bool holds, const Place& place, std::string_view rule, std::string_view text) {
     if (!holds)
@@ -102,6 +102,13 @@ private:
         Require(!note.IsJump() || kind == ModeType::Bounce, note, "kind", "jumps belong in Bounce sections");
         Require(kind != ModeType::Freefly || note.color == EntityType::PickupAir, note, "kind",
                 "Freefly sections have only air notes");
+        if (kind == ModeType::Freefly) {
+            const std::size_t section = chart.SectionAt(note.time);
+            Require(IsAtLeast(note.time - chart.sections[section].start, Room::intoFlight) &&
+                        IsAtLeast(chart.EndOfSection(section) - note.time, Room::outOfFlight),
+                    note, "flight-room",
+                    "air notes leave 2.5 s at the start of a Freefly section and 1 s at its end");
+        }
         if (const std::optional<int> zone = ZoneOf(note)) {
             Require(*zone >= 0 && *zone < ZoneCount(kind), note, "zone",
                     "List has three zones and Bounce four");

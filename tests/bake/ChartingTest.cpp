@@ -61,10 +61,36 @@ TEST(BakeCharts, NotesFollowTheMusic) {
         {"chart a play=Bounce jump=1:2\n  hard tune+drum /8 dooo oo.. | /1 .\nchart b",
          "14:0 14:3 14.25:2 14.5:jump 15:2 15.25:1 "},
         {"chart a\n  hard drum /1 . /8 ....oooo\nchart b play=Bounce", "17:0 17.25:1 17.5:2 "},
-        {"chart a play=Freefly\n  hard tune /2 n\nchart b play=List", "14:0 15:0 16:0 "},
     };
     for (const auto& [charts, notes] : cases)
         EXPECT_EQ(HardNotes(charts), notes) << charts;
+}
+
+TEST(BakeCharts, AirNotesLeaveTheShipTimeToReachTheCorridorAndToLeaveIt) {
+    // Four bars of flight, from 14 s to 22 s, with a note on every half note of the tune. The first 2.5 s are
+    // the ship's to reach the corridor, and the note at 21 s gives way to the change of kind.
+    const std::string flight = R"(instrument tune
+  saw
+section quiet 7
+  tune /1 1
+section a 4
+  tune /4 1358 | 1358 | 1358 | 1358
+section b 2
+  tune /1 1
+mask halves /2 n
+chart quiet play=List
+  easy tune halves
+chart a play=Freefly
+  hard tune halves
+chart b play=List
+  hard tune halves
+)";
+    const Chart chart = MakeChart(ReadScore(flight, "test.score"));
+    std::vector<double> flown;
+    for (const ChartNote& note : chart.levels.back())
+        if (note.color == PickupAir)
+            flown.push_back(note.time);
+    EXPECT_EQ(flown, (std::vector<double>{17, 18, 19, 20}));
 }
 
 TEST(BakeCharts, ErrorsNameTheLineToBlame) {
@@ -119,7 +145,8 @@ TEST(BakeRules, NotesOnTheEdgeOfEveryRulePass) {
                        Entity(40, FieldFarRight, 3),
                        Entity(50, PickupJump),
                        Entity(50.5, PickupJump),
-                       Entity(60, PickupAir),
+                       Entity(62.5, PickupAir),
+                       Entity(79, PickupAir),
                        Star(80, 1, false),
                        Star(99, 1, true)};
     EXPECT_NO_THROW(CheckPlayable(chart));
@@ -135,6 +162,8 @@ TEST(BakeRules, NotesThatBreakARuleAreRejectedByItsName) {
         {"kind", {Entity(45, PickupTurnLeft)}},
         {"kind", {Entity(5, PickupJump)}},
         {"kind", {Hold(65, 1)}},
+        {"flight-room", {Entity(62.4, PickupAir)}},
+        {"flight-room", {Entity(79.1, PickupAir)}},
         {"zone", {Tap(5, 3)}},
         {"zone", {Entity(45, FieldLeft, 4)}},
         {"colour", {Entity(5, FieldMiddle)}},
