@@ -1,4 +1,5 @@
 #include "audio/song/MusicHandler.h"
+#include "flow/states/StateSave.h"
 #include "flow/states/game/StateGamePause.h"
 #include "flow/states/game/StateGameResult.h"
 #include "framework/application/ApplicationSession.h"
@@ -6,6 +7,9 @@
 #include "services/achievements/AchievementTracker.h"
 #include "services/profile/UserData.h"
 #include "support/Journey.h"
+#include "ui/menu/MenuModule.h"
+#include "ui/menu/MenuSceneRoot.h"
+#include "ui/views/StatusViews.h"
 
 namespace Vornhalt::Tovrask {
 namespace {
@@ -77,6 +81,44 @@ TEST_F(GameFlow, AResultLeftAtOnceStillCountsItsAchievementsAndIgnoresTheClickAf
     ASSERT_TRUE(Reaches<StateGame>());
     RunFor(6);
     EXPECT_TRUE(Game().Players().at(0)->musicHandler->IsMusicPlaying());
+}
+
+TEST_F(GameFlow, AFailedSaveAfterASongIsTriedAgainAndKeepsTheScore) {
+    host.screen.isTouchScreen = false;
+    ASSERT_NO_FATAL_FAILURE(StartFirstSong());
+    for (int round = 0; round < 60; ++round) {
+        for (const Key key : {Key::A, Key::S, Key::D, Key::F})
+            Type(key);
+        RunFor(0.1);
+    }
+    ASSERT_TRUE(RunUntil(IsIn<StateGameResult>, 160));
+    RunFor(3);
+    // A folder where the new file is to be written makes every write fail.
+    const std::filesystem::path blocker = data.Path() / "save.dat.new";
+    std::filesystem::create_directory(blocker);
+    const auto failureShows = [] {
+        return MenuModule::Loaded()->GetSceneRoot<MenuSceneRoot>()->viewSaveFailed->Owner().IsActive();
+    };
+    for (int presses = 0; presses < 10 && !failureShows(); ++presses) {
+        Type(Key::Enter);
+        RunFor(1);
+    }
+    ASSERT_TRUE(failureShows());
+    EXPECT_TRUE(IsIn<StateSave>());
+    TakeLog(Engine::Log::Level::Warning);
+
+    std::filesystem::remove(blocker);
+    Type(Key::Enter);
+    ASSERT_TRUE(Reaches<StateSelectSongSingleplayer>());
+    EXPECT_FALSE(failureShows());
+    const std::int64_t score = ApplicationSession::OnlineUserData().GetSumOfMaxScoreOfEachLevel();
+    EXPECT_GT(score, 0);
+    TearDown();
+
+    Restart();
+    runtime->LoadFirstScene();
+    ASSERT_TRUE(Reaches<StateMainMenu>());
+    EXPECT_EQ(ApplicationSession::OnlineUserData().GetSumOfMaxScoreOfEachLevel(), score);
 }
 
 TEST_F(GameFlow, AChosenDifficultyIsSavedOnTheWayBackToTheMainMenu) {
