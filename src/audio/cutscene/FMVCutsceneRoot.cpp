@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "flow/session/GlobalSettings.h"
 
 namespace Vornhalt {
@@ -36,6 +37,8 @@ void FMVCutsceneRoot::OnValidateSceneRoot(const OperationResultHandler& handler)
 }
 
 void FMVCutsceneRoot::SetupCutscene(const FMVAsset& fmvAsset, bool subtitlesEnabled) {
+    // The last cutscene's end put the root away.
+    Owner().SetActive(true);
     if (videoPlaybackController)
         videoPlaybackController->Owner().SetActive(false);
     if (videoPlayer) {
@@ -58,7 +61,11 @@ void FMVCutsceneRoot::StartCutscene(Action OnComplete,
     CutsceneRoot::StartCutscene(std::move(OnComplete), cutsceneModule);
     if (Subtitles)
         Subtitles->ClearDisplay();
-    if (!videoPlayer || !videoPlayer->Play()) {
+    const bool isPlaying = videoPlayer && videoPlayer->Play();
+    // Until it has a picture, the screen would show white.
+    if (videoPlayer && videoPlayer->screen)
+        videoPlayer->screen->Owner().SetActive(isPlaying);
+    if (!isPlaying) {
         Engine::Log::Warning("The cutscene's video cannot be played, so it ends at once.\n");
         OnCutsceneFinished();
     }
