@@ -51,7 +51,7 @@ public:
 
 TEST_F(FirstBoot, TheShipIsHandedOverOnTheTimetableAndTheIntroLeadsToTheMainMenu) {
     ASSERT_NO_FATAL_FAILURE(StartFirstBoot());
-    ASSERT_TRUE(Reaches<StateGame>(30));
+    ASSERT_TRUE(RunUntil(IsIn<StateGame>, 30));
     const auto game = std::dynamic_pointer_cast<StateGame>(CurrentState());
     ASSERT_TRUE(RunUntil(
         [&] { return !game->Players().empty() && game->Players().front()->steering->disableInput; }, 20));
@@ -60,9 +60,11 @@ TEST_F(FirstBoot, TheShipIsHandedOverOnTheTimetableAndTheIntroLeadsToTheMainMenu
     EXPECT_EQ(tier.CurrentLevel, 0) << "raised to the third tier and dropped to the first";
     EXPECT_TRUE(player->steering->disableRoll);
 
-    RunFor(StateFirstBootJourney::inputUnlockTime - 0.25);
+    constexpr double captionShown = 10;
+    RunFor(captionShown - 0.3);
+    Photograph("FirstBootCaption");
+    RunFor(StateFirstBootJourney::inputUnlockTime - captionShown - 0.25);
     EXPECT_TRUE(player->steering->disableInput);
-    Testing::TakePicture("FirstBootCaption");
     RunFor(0.5);
     EXPECT_FALSE(player->steering->disableInput);
     RunFor(StateFirstBootJourney::tierRaiseTime - StateFirstBootJourney::inputUnlockTime);
