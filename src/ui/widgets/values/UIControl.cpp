@@ -6,6 +6,9 @@
 #include "engine/core/Strings.h"
 #include "engine/input/InputMapping.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectMask.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/application/ApplicationSession.h"
@@ -98,7 +101,19 @@ void UIControl::ShowPreview(VisualPickup visualType) {
     placed.SetLocalPosition(previewPosition);
     placed.SetEulerAngles(previewRotation);
     placed.SetLocalScale(glm::vec3(previewScale));
-    TransformExtensions::SetLayerToThisAndChildren(placed, Owner().layer);
+    // Rows made at run time are on no layer of their own; the canvas's camera draws that of the canvas.
+    const Ref<Engine::Canvas> canvas = Owner().GetComponentInParent<Engine::Canvas>();
+    TransformExtensions::SetLayerToThisAndChildren(placed, canvas ? canvas->Owner().layer : Owner().layer);
+    mask = Owner().GetComponentInParent<Engine::RectMask>();
+}
+
+void UIControl::OnLateUpdate() {
+    if (!pickupInstance || !mask)
+        return;
+    const glm::vec3 place = mask->Transform().InverseTransformPoint(Transform().Position());
+    const bool isInSight = Engine::RectTransform::Of(mask->Owner()).LocalRect().Contains(place);
+    if (pickupInstance->Owner().IsActive() != isInSight)
+        pickupInstance->Owner().SetActive(isInSight);
 }
 
 Ref<Pickup> UIControl::PreviewTemplate(VisualPickup visualType) const {

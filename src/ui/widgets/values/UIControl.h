@@ -7,6 +7,7 @@
 namespace Engine {
 struct Binding;
 class Image;
+class RectMask;
 } // namespace Engine
 
 namespace Vornhalt {
@@ -49,6 +50,9 @@ public:
 
 private:
     void OnValidation(const OperationResultHandler& handler) override;
+    /// A note is no graphic of the canvas, so the list's mask does not cut it: it is hidden while its row is
+    /// scrolled out of sight.
+    void OnLateUpdate() override;
 
     void OnMapped(const Engine::Binding&);
     void OnCanceled(const Engine::Binding&);
@@ -57,6 +61,7 @@ private:
     VisualPickup currentVisualType = VisualPickup::XBOX;
     Ref<Engine::Image> icon;
     Ref<Pickup> pickupInstance;
+    Ref<Engine::RectMask> mask;
     Action onReturnFocus;
     int remapActionId = 0;
     Engine::Pole axisContribution = Engine::Pole::Positive;
