@@ -80,7 +80,7 @@ TEST_F(Controls, AReboundKeySurvivesARestartAndCanBeReset) {
     Press(Key::Enter);
     Press(Key::N);
     EXPECT_EQ(DownNoteKey(), Key::N);
-    EXPECT_EQ(Keys()[4], "N");
+    EXPECT_EQ(Keys()[4], "n") << "a key without a text of its own shows its lower-case name";
     const Key rightNote = RemapInputHelper::GetKeyCode(
         RemapConsts::Action::Gameplay_Pickup_Right, Pole::Positive,
         *RemapInputHelper::GetSystemKeyboardMap(RemapConsts::Category::Gameplay));
@@ -95,7 +95,7 @@ TEST_F(Controls, AReboundKeySurvivesARestartAndCanBeReset) {
     EXPECT_EQ(DownNoteKey(), Key::N);
     controls = Open();
     ASSERT_TRUE(Reaches<StateOptionsControls>());
-    EXPECT_EQ(Keys()[4], "N");
+    EXPECT_EQ(Keys()[4], "n");
     controls->ResetKeyboardMappingToDefault();
     EXPECT_EQ(DownNoteKey(), authored);
     ASSERT_NO_FATAL_FAILURE(LeaveAndSave());

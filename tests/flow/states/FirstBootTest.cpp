@@ -60,7 +60,7 @@ TEST_F(FirstBoot, TheShipIsHandedOverOnTheTimetableAndTheIntroLeadsToTheMainMenu
     EXPECT_EQ(tier.CurrentLevel, 0) << "raised to the third tier and dropped to the first";
     EXPECT_TRUE(player->steering->disableRoll);
 
-    constexpr double captionShown = 10;
+    constexpr double captionShown = 3;
     RunFor(captionShown - 0.3);
     Photograph("FirstBootCaption");
     RunFor(StateFirstBootJourney::inputUnlockTime - captionShown - 0.25);
