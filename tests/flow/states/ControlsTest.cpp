@@ -2,9 +2,11 @@
 #include "engine/ui/graphics/Text.h"
 #include "flow/session/GameSession.h"
 #include "flow/session/GlobalSettings.h"
+#include "flow/states/menu/StateBoot.h"
 #include "flow/states/menu/StateMainMenu.h"
 #include "flow/states/options/StateOptionsConfirm.h"
 #include "flow/states/options/StateOptionsControls.h"
+#include "framework/application/ApplicationHooks.h"
 #include "framework/application/ApplicationRunner.h"
 #include "framework/application/ApplicationSession.h"
 #include "input/RemapConsts.h"
@@ -104,6 +106,19 @@ TEST_F(Controls, AReboundKeySurvivesARestartAndCanBeReset) {
     Restart();
     ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
     EXPECT_EQ(DownNoteKey(), authored);
+}
+
+TEST_F(Controls, ADevelopersStartOpensThemOnTheProfileAndLeavesToTheMainMenu) {
+    ApplicationHooks::Current().newStartState = [] {
+        return std::make_shared<StateBoot>(std::make_shared<StateOptionsControls>(true));
+    };
+    runtime->LoadFirstScene();
+    ASSERT_TRUE(Reaches<StateOptionsControls>());
+    EXPECT_EQ(Keys().size(), 10);
+    Press(Key::Enter);
+    ASSERT_TRUE(ApplicationSession::OnlineUserData().acceptedVersionGDPR) << "the privacy notice comes first";
+    Press(Key::Escape);
+    EXPECT_TRUE(Reaches<StateMainMenu>()) << "nothing was changed, so nothing is asked ";
 }
 
 } // namespace

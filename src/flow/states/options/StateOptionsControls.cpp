@@ -35,13 +35,15 @@ constexpr float focusReturnDelay = 0.1f;
 } // namespace
 
 StateOptionsControls::StateOptionsControls(bool displayAllOptions)
-    : StateOptionsBase(GameSession::Create(), GlobalSettings::Live().Clone(), 0, true, nullptr,
-                       displayAllOptions, 0) {
+    : StateOptionsBase(GameSession::Create(), nullptr, 0, true, nullptr, displayAllOptions, 0) {
     onEndState = std::make_shared<StateMainMenu>(gameSession, false);
 }
 
 void StateOptionsControls::Begin() {
     StateMenuModuleBase::Begin();
+    // Made before the profile had loaded, it takes the settings now.
+    if (!pendingSettings)
+        pendingSettings = GlobalSettings::Live().Clone();
     originalControllerMap = ApplicationSession::OnlineUserData().gameplayKeyboardMap;
     currentControllerMap = RemapInputHelper::GetSystemKeyboardMap(gameplayCategory);
     ShowView("menu.options.keyboard");
@@ -49,6 +51,13 @@ void StateOptionsControls::Begin() {
     interactiveAt = InputClock() + inDelay + inputGuard;
     viewSettingsMenu->inputIndicators->Populate(menuModule->GetInputIndicators({"Select", "Back"}),
                                                 {this, &StateOptionsControls::OnClickedWithMouse});
+}
+
+void StateOptionsControls::End() {
+    for (const Ref<Engine::Button>& row : List().Buttons())
+        if (const Ref<UIControl> control = row->Owner().GetComponentInChildren<UIControl>())
+            control->SetPreviewShown(false);
+    StateOptionsBase::End();
 }
 
 void StateOptionsControls::ResetKeyboardMappingToDefault() {

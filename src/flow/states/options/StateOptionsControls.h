@@ -15,10 +15,13 @@ namespace Vornhalt::Tovrask {
 class StateOptionsControls final : public StateOptionsBase {
 public:
     using StateOptionsBase::StateOptionsBase;
-    /// With a session of its own, the live settings, and the main menu to return to.
+    /// With a session of its own, the settings as they are when it begins, and the main menu to return to;
+    /// for a developer's start.
     explicit StateOptionsControls(bool displayAllOptions);
 
     void Begin() override;
+    /// Also for the save question, over which the rows' notes would show.
+    void End() override;
 
     /// Binds the default keys; leaving asks whether to keep them.
     void ResetKeyboardMappingToDefault();

@@ -108,10 +108,13 @@ void UIControl::ShowPreview(VisualPickup visualType) {
 }
 
 void UIControl::OnLateUpdate() {
-    if (!pickupInstance || !mask)
+    if (!pickupInstance)
         return;
-    const glm::vec3 place = mask->Transform().InverseTransformPoint(Transform().Position());
-    const bool isInSight = Engine::RectTransform::Of(mask->Owner()).LocalRect().Contains(place);
+    const bool isInSight =
+        isPreviewShown &&
+        (!mask || Engine::RectTransform::Of(mask->Owner())
+                      .LocalRect()
+                      .Contains(mask->Transform().InverseTransformPoint(Transform().Position())));
     if (pickupInstance->Owner().IsActive() != isInSight)
         pickupInstance->Owner().SetActive(isInSight);
 }

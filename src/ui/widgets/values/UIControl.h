@@ -33,6 +33,9 @@ public:
     /// The template of the preview note, if the action plays one.
     Ref<Pickup> PreviewTemplate(VisualPickup visualType) const;
     Ref<Pickup> Preview() const { return pickupInstance; }
+    /// A note is drawn over the whole canvas, so the menu hides it while a dialog or another view covers the
+    /// row.
+    void SetPreviewShown(bool isShown) { isPreviewShown = isShown; }
 
     // The preview notes.
     Ref<Pickup> Pickup_PS4_Cross;
@@ -62,6 +65,7 @@ private:
     Ref<Engine::Image> icon;
     Ref<Pickup> pickupInstance;
     Ref<Engine::RectMask> mask;
+    bool isPreviewShown = true;
     Action onReturnFocus;
     int remapActionId = 0;
     Engine::Pole axisContribution = Engine::Pole::Positive;
