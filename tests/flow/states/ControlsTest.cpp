@@ -9,6 +9,7 @@
 #include "framework/application/ApplicationHooks.h"
 #include "framework/application/ApplicationRunner.h"
 #include "framework/application/ApplicationSession.h"
+#include "framework/application/DeveloperStates.h"
 #include "input/RemapConsts.h"
 #include "input/RemapInputHelper.h"
 #include "services/profile/UserData.h"
@@ -109,8 +110,10 @@ TEST_F(Controls, AReboundKeySurvivesARestartAndCanBeReset) {
 }
 
 TEST_F(Controls, ADevelopersStartOpensThemOnTheProfileAndLeavesToTheMainMenu) {
-    ApplicationHooks::Current().newStartState = [] {
-        return std::make_shared<StateBoot>(std::make_shared<StateOptionsControls>(true));
+    const auto* entry = Applications::DeveloperStates::Find("controls");
+    ASSERT_TRUE(entry);
+    ApplicationHooks::Current().newStartState = [make = entry->make] {
+        return std::make_shared<StateBoot>(make());
     };
     runtime->LoadFirstScene();
     ASSERT_TRUE(Reaches<StateOptionsControls>());

@@ -10,6 +10,7 @@
 #include "framework/application/ApplicationHooks.h"
 #include "framework/application/ApplicationRunner.h"
 #include "framework/application/ApplicationSession.h"
+#include "framework/application/DeveloperStates.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/Steering.h"
 #include "gameplay/scoring/PlayerScore.h"
@@ -29,9 +30,10 @@ public:
     }
 
     void StartFirstBoot() {
-        ApplicationHooks::Current().newStartState = [] {
-            return std::make_shared<StateBoot>(
-                std::make_shared<StateFirstBootJourney>(GameSession::Create()));
+        const auto* entry = Applications::DeveloperStates::Find("first-boot");
+        ASSERT_TRUE(entry);
+        ApplicationHooks::Current().newStartState = [make = entry->make] {
+            return std::make_shared<StateBoot>(make());
         };
         runtime->LoadFirstScene();
     }

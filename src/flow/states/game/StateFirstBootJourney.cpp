@@ -7,6 +7,7 @@
 #include "flow/session/PlayerSetting.h"
 #include "flow/states/game/StateGame.h"
 #include "framework/application/BackgroundExecution.h"
+#include "framework/application/DeveloperStates.h"
 #include "framework/time/DelayedAction.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/Steering.h"
@@ -25,6 +26,10 @@ namespace {
 constexpr int tierDrops = 3;
 
 using ControlMode = RemapMenuNavigationHandler::ControlMode;
+
+const bool isListed = Applications::DeveloperStates::Add(
+    "first-boot", "The first play of the game, then the intro video and the menus",
+    [] { return std::make_shared<StateFirstBootJourney>(GameSession::Create()); });
 
 } // namespace
 

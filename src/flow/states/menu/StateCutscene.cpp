@@ -5,7 +5,10 @@
 #include "audio/cutscene/FMVDefinition.h"
 #include "engine/core/Global.h"
 #include "engine/math/Scalar.h"
+#include "flow/session/GameSession.h"
 #include "flow/session/GlobalSettings.h"
+#include "flow/states/menu/StateMainMenu.h"
+#include "framework/application/DeveloperStates.h"
 #include "ui/localisation/Globalizer.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "world/dioramas/DioramaModule.h"
@@ -26,6 +29,16 @@ struct LoadedCutscene {
 LoadedCutscene& Loaded() {
     return Engine::Global<LoadedCutscene>();
 }
+
+std::shared_ptr<Applications::ApplicationState> IntroThenMenus() {
+    const std::shared_ptr<GameSession> session = GameSession::Create();
+    return std::make_shared<StateCutscene>(
+        session, StateCutscene::introWorld, 0,
+        [session] { return std::make_shared<StateMainMenu>(session, true); }, nullptr);
+}
+
+const bool isListed =
+    Applications::DeveloperStates::Add("intro", "The intro video, then the menus", IntroThenMenus);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "flow/states/menu/StateMainMenu.h"
 #include "flow/states/options/StateOptionsConfirm.h"
 #include "framework/application/ApplicationSession.h"
+#include "framework/application/DeveloperStates.h"
 #include "framework/time/DelayedAction.h"
 #include "input/RemapConsts.h"
 #include "input/RemapInputHelper.h"
@@ -31,6 +32,10 @@ constexpr int gameplayCategory = RemapConsts::Category::Gameplay;
 constexpr float inputGuard = 0.1f;
 /// In unscaled seconds after a key has been bound or the wait cancelled.
 constexpr float focusReturnDelay = 0.1f;
+
+const bool isListed =
+    Applications::DeveloperStates::Add("controls", "The keyboard options, then the main menu",
+                                       [] { return std::make_shared<StateOptionsControls>(true); });
 
 } // namespace
 
