@@ -15,6 +15,31 @@ foreach(drawing IN LISTS drawings)
     list(APPEND baked_files ${BAKED_DIR}/${picture})
 endforeach()
 
+# A video is made by FFmpeg from the two filter graphs of its ".lavfi" file, pictures and sound. Without the
+# program the game has no videos, and its cutscenes end as they start.
+find_program(FFMPEG ffmpeg)
+file(GLOB_RECURSE films CONFIGURE_DEPENDS RELATIVE ${CONTENT_DIR} ${CONTENT_DIR}/*.lavfi)
+foreach(film IN LISTS films)
+    if(NOT FFMPEG)
+        break()
+    endif()
+    cmake_path(REPLACE_EXTENSION film LAST_ONLY mp4 OUTPUT_VARIABLE video)
+    file(STRINGS ${CONTENT_DIR}/${film} graphs)
+    list(GET graphs 0 pictures)
+    list(GET graphs 1 sound)
+    cmake_path(GET video PARENT_PATH folder)
+    add_custom_command(
+        OUTPUT ${BAKED_DIR}/${video}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${BAKED_DIR}/${folder}
+        COMMAND ${FFMPEG} -nostdin -v error -y -threads 2 -f lavfi -i ${pictures} -f lavfi -i ${sound}
+            -c:v libx264 -preset veryfast -crf 30 -c:a aac -b:a 64k -shortest -movflags faststart
+            ${BAKED_DIR}/${video}
+        DEPENDS ${CONTENT_DIR}/${film}
+        COMMENT "Baking ${video}"
+        VERBATIM)
+    list(APPEND baked_files ${BAKED_DIR}/${video})
+endforeach()
+
 add_subdirectory(${PROJECT_SOURCE_DIR}/bake)
 find_file(TOVRASK_SOUND_FONT FluidR3_GM.sf2 PATHS /usr/share/sounds/sf2 /usr/share/soundfonts REQUIRED)
 

@@ -6,6 +6,7 @@
 #include "flow/session/GameSession.h"
 #include "flow/session/LevelDefinition.h"
 #include "flow/session/MenuHelpers.h"
+#include "flow/states/game/StateFirstBootJourney.h"
 #include "flow/states/game/StateGame.h"
 #include "flow/states/menu/StateBoot.h"
 #include "flow/states/menu/StateTitleMenu.h"
@@ -45,6 +46,8 @@ void WireStates(ApplicationHooks& hooks) {
     hooks.pausesOnFocusLoss = [](ApplicationState& state) { return bool(Ref(state).As<StateGame>()); };
     MenuEventSystem::IsInGameState() = StateGame::IsInGameState;
     LevelSceneRoot::StartStateHook() = [](std::shared_ptr<GameSession> session) {
+        if (session->isInFirstBoot)
+            return std::make_shared<StateBoot>(std::make_shared<StateFirstBootJourney>(std::move(session)));
         return std::make_shared<StateBoot>(std::make_shared<StateGame>(std::move(session)));
     };
 }

@@ -12,6 +12,7 @@
 #include "engine/render/renderers/Renderer.h"
 #include "engine/render/texture/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/RawImage.h"
 
 namespace Engine {
 
@@ -22,6 +23,7 @@ void VideoPlayer::Describe(Fields& fields) {
     fields("url", url);
     fields("clip", clip);
     fields("target", target);
+    fields("screen", screen);
     fields("volume", volume);
     fields("loop", loop);
     fields("playOnEnable", playOnEnable);
@@ -90,6 +92,8 @@ void VideoPlayer::PreparePicture() {
         picture = Texture::Create(*this, file->Size());
     if (target)
         target->OwnMaterial().SetMainTexture(picture);
+    if (screen)
+        screen->texture = picture;
 }
 
 void VideoPlayer::PlaySound() {

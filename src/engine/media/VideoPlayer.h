@@ -6,6 +6,7 @@
 namespace Engine {
 
 class AudioSource;
+class RawImage;
 class Renderer;
 class Texture;
 class VideoFile;
@@ -42,6 +43,8 @@ public:
     Ref<VideoClip> clip;
     /// Shows the picture as the main texture of its own material.
     Ref<Renderer> target;
+    /// Shows the picture on a canvas.
+    Ref<RawImage> screen;
     float volume = 1;
     bool loop = false;
     bool playOnEnable = false;

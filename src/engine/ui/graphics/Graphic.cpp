@@ -81,4 +81,12 @@ void Graphic::ApplyGradient() {
     }
 }
 
+Rect Graphic::FittedArea(glm::vec2 contentSize) const {
+    const Rect rect = RectTransform().LocalRect();
+    const glm::vec2 ratio = rect.Size() / contentSize;
+    const glm::vec2 size = contentSize * std::min(ratio.x, ratio.y);
+    const glm::vec2 pivot = RectTransform().Pivot();
+    return Rect::FromCorners(-pivot * size, (1.f - pivot) * size);
+}
+
 } // namespace Engine

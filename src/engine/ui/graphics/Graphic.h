@@ -60,6 +60,8 @@ protected:
 
     void MarkDirty() { isDirty = true; }
     void OnResized() override { MarkDirty(); }
+    /// The largest part of its rectangle that has the content's shape, placed by the pivot.
+    Rect FittedArea(glm::vec2 contentSize) const;
 
 private:
     /// What the mesh was built for.

@@ -66,13 +66,9 @@ const Sprite* Image::ShownSprite() const {
 }
 
 Rect Image::Area() const {
-    const Rect rect = RectTransform().LocalRect();
     if (!preservesAspect || !builtSprite)
-        return rect;
-    const glm::vec2 ratio = rect.Size() / builtSprite->Size();
-    const glm::vec2 size = builtSprite->Size() * std::min(ratio.x, ratio.y);
-    const glm::vec2 pivot = RectTransform().Pivot();
-    return Rect::FromCorners(-pivot * size, (1.f - pivot) * size);
+        return RectTransform().LocalRect();
+    return FittedArea(builtSprite->Size());
 }
 
 Insets Image::Border() const {

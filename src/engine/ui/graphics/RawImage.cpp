@@ -11,11 +11,22 @@ void RawImage::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("texture", texture);
     fields("uvRect", uvRect);
+    fields("preserveAspect", preservesAspect);
 }
 
 void RawImage::Build(MeshData& mesh, float) {
     builtUvRect = uvRect;
-    mesh.AddRect(RectTransform().LocalRect(), uvRect, color);
+    builtSize = ShownSize();
+    const bool isFitted = preservesAspect && builtSize.x > 0 && builtSize.y > 0;
+    mesh.AddRect(isFitted ? FittedArea(builtSize) : RectTransform().LocalRect(), uvRect, color);
+}
+
+bool RawImage::IsStale() const {
+    return uvRect != builtUvRect || ShownSize() != builtSize;
+}
+
+glm::vec2 RawImage::ShownSize() const {
+    return texture ? glm::vec2(texture->Size()) * uvRect.Size() : glm::vec2(0);
 }
 
 } // namespace Engine

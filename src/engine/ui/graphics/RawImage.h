@@ -12,12 +12,16 @@ public:
 
     Ref<Texture> texture;
     Rect uvRect{0, 0, 1, 1};
+    /// Shows the whole texture in its own shape, as large as it fits, rather than stretched.
+    bool preservesAspect = false;
 
 private:
     void Build(MeshData& mesh, float pixelScale) override;
-    bool IsStale() const override { return uvRect != builtUvRect; }
+    bool IsStale() const override;
+    glm::vec2 ShownSize() const;
 
     Rect builtUvRect;
+    glm::vec2 builtSize{0};
 };
 
 } // namespace Engine

@@ -8,6 +8,8 @@
 #include "flow/session/LevelDefinition.h"
 #include "flow/states/game/StateGame.h"
 #include "flow/states/game/StateGameResult.h"
+#include "flow/states/menu/StateCutscene.h"
+#include "flow/states/menu/StateMainMenu.h"
 #include "framework/application/ApplicationRunner.h"
 #include "framework/time/DelayedAction.h"
 #include "gameplay/hud/HUDModule.h"
@@ -81,10 +83,21 @@ void StateGameEnd::DoGotoGameResult() {
         DelayedAction::Time().Delay(gameSession->isInFirstBoot ? blackOverCutscene : blackOverResults,
                                     {players.front()->playerHUD.Get(), &PlayerHUD::RemoveFadeToBlack});
 
+    if (gameSession->isInFirstBoot)
+        return GotoIntroCutscene();
     std::vector<Ref<GameCamera>> cameras;
     for (const Ref<Player>& player : players)
         cameras.push_back(player->gameCamera);
     ChangeState(std::make_shared<StateGameResult>(gameSession, levelSceneRoot, stateGame, cameras));
+}
+
+void StateGameEnd::GotoIntroCutscene() {
+    const std::shared_ptr<GameSession> session = gameSession;
+    const auto self = std::static_pointer_cast<StateGameEnd>(shared_from_this());
+    ChangeState(std::make_shared<StateCutscene>(
+        session, StateCutscene::introWorld, StateCutscene::introWorld,
+        [session] { return std::make_shared<StateMainMenu>(session, true); },
+        [self] { self->CleanupGame(); }));
 }
 
 void StateGameEnd::CleanupGame() {

@@ -24,6 +24,9 @@ public:
 
 private:
     void DoGotoGameResult();
+    /// After the first-boot level: the intro video, then the main menu. The level goes once the video has
+    /// loaded.
+    void GotoIntroCutscene();
     /// Also after the state has ended.
     void CleanupGame();
     void DisposeLevel();

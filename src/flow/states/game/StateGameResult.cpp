@@ -10,8 +10,11 @@
 #include "flow/session/LevelCollectionModule.h"
 #include "flow/states/StateSave.h"
 #include "flow/states/game/StateGame.h"
+#include "flow/states/menu/StateCutscene.h"
+#include "flow/states/menu/StateExtraCredits.h"
 #include "flow/states/menu/StateMainMenu.h"
 #include "flow/states/menu/StateSelectSongSingleplayer.h"
+#include "framework/application/ApplicationRunner.h"
 #include "framework/application/ApplicationSession.h"
 #include "framework/components/LifetimeComponents.h"
 #include "framework/extensions/TransformExtensions.h"
@@ -56,6 +59,7 @@ constexpr float viewChangeTime = 0.3f;
 constexpr float fadeOutTime = 0.3f;
 constexpr float soundsFadeTime = 0.1f;
 constexpr float leaveTime = 1;
+constexpr float cutsceneMusicFadeTime = 0.5f;
 
 bool AreHighscoresEnabled() {
     return Highscores::GetService().IsEnabled();
@@ -417,6 +421,34 @@ void StateGameResult::GotoChooseSong() {
     chainReaction.AddAction([this] { gameSession->Dispose(); });
     chainReaction.AddDelay(leaveTime);
     chainReaction.AddAction([this] { SaveThen([this] { DoOnChooseSong(); }); });
+}
+
+void StateGameResult::GotoCutscene() {
+    LeaveThroughBlack({this, &StateGameResult::DoGotoCutscene});
+}
+
+void StateGameResult::DoGotoCutscene() {
+    menuSceneRoot->TransitionOutPreviewMusic(cutsceneMusicFadeTime);
+    if (const Ref<LevelSceneRoot> level =
+            std::exchange(ApplicationRunner::Current()->currentLevelSceneRoot, nullptr))
+        level->Dispose();
+    const std::shared_ptr<GameSession> session = gameSession;
+    const bool isLastCutscene = progressionModule->LastCutsceneId() == cutsceneId;
+    StateCutscene::NextState next = [session, isLastCutscene]() -> std::shared_ptr<ApplicationState> {
+        if (!isLastCutscene)
+            return std::make_shared<StateSelectSongSingleplayer>(session, 0, true, true, true);
+        // The credits change state themselves, so their callback needs to know them.
+        const auto shown = std::make_shared<std::weak_ptr<StateExtraCredits>>();
+        const auto credits = std::make_shared<StateExtraCredits>(session, [shown, session] {
+            if (const std::shared_ptr<StateExtraCredits> state = shown->lock())
+                state->ChangeState(std::make_shared<StateMainMenu>(session, true));
+        });
+        *shown = credits;
+        return credits;
+    };
+    const auto self = std::static_pointer_cast<StateGameResult>(shared_from_this());
+    ChangeState(std::make_shared<StateCutscene>(session, worldId, cutsceneId, std::move(next),
+                                                [self] { self->CleanupGame(); }));
 }
 
 void StateGameResult::DoOnChooseSong() {

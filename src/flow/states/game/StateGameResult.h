@@ -36,6 +36,9 @@ public:
     void OnToggleView();
     void OnReplay();
     void GotoChooseSong();
+    /// To the story video that the progression has made due, then on to the credits after the last one, or
+    /// else to the song selection.
+    void GotoCutscene();
     /// "Continue", "ToggleStats" or "Replay".
     void OnClickedWithMouse(const std::string& action);
 
@@ -72,6 +75,7 @@ private:
     void SaveThen(Action leave);
     void DoOnReplay();
     void DoOnChooseSong();
+    void DoGotoCutscene();
     void CleanupGame();
 
     Ref<LevelSceneRoot> levelSceneRoot;

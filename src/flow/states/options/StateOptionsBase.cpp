@@ -5,10 +5,14 @@
 #include "engine/core/Time.h"
 #include "engine/ui/graphics/Text.h"
 #include "flow/session/GlobalSettings.h"
+#include "flow/states/StateSave.h"
+#include "flow/states/options/StateOptionsConfirm.h"
 #include "framework/application/ApplicationSession.h"
 #include "input/RemapInputHelper.h"
+#include "services/profile/UserData.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/views/ViewCalibrationTool.h"
+#include "ui/views/ViewGameLoading.h"
 #include "ui/views/ViewSettingsMenu.h"
 #include "ui/widgets/MenuSound.h"
 #include "ui/widgets/UIConfirmDialog.h"
@@ -103,6 +107,21 @@ void StateOptionsBase::OnClickedWithMouse(const std::string& action) {
 
 UISettingsList& StateOptionsBase::List() const {
     return *viewSettingsMenu->list;
+}
+
+void StateOptionsBase::SaveSettingsAndLeave(StateOptionsConfirm& confirm) {
+    UserData& userData = ApplicationSession::OnlineUserData();
+    userData.settings = pendingSettings;
+    viewSettingsMenu->TransitionOut();
+    ViewGameLoading& loading = *menuSceneRoot->viewGameLoading;
+    loading.SetLoadingImage(nullptr);
+    loading.TransitionIn();
+    const auto confirmState = std::static_pointer_cast<StateOptionsConfirm>(confirm.shared_from_this());
+    confirm.ChangeState(
+        std::make_shared<StateSave>(userData, [confirmState, loading = Ref<ViewGameLoading>(loading)] {
+            loading->TransitionOutDirectly();
+            confirmState->GotoNextState();
+        }));
 }
 
 void StateOptionsBase::SelectCurrentRow() {

@@ -21,6 +21,7 @@ class UISettingsList;
 namespace Vornhalt::Tovrask {
 
 class GlobalSettings;
+class StateOptionsConfirm;
 
 /// Base of the options states, which fill the settings view with a row for each setting. The rows edit a
 /// pending copy of the settings that the opening state made; leaving asks whether to keep the changes. A
@@ -70,6 +71,8 @@ protected:
     void OnClickedWithMouse(const std::string& action);
 
     UISettingsList& List() const;
+    /// The Yes of the save question: keeps the pending settings, saves behind the loading view and goes on.
+    void SaveSettingsAndLeave(StateOptionsConfirm& confirm);
 
     float inDelay;
     bool displayAllOptions;

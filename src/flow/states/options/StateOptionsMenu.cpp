@@ -146,7 +146,7 @@ void StateOptionsMenu::OnCancelClicked() {
     const auto self = std::static_pointer_cast<StateOptionsMenu>(shared_from_this());
     const auto confirm = std::make_shared<StateOptionsConfirm>(
         gameSession, viewSettingsMenu->confirmDialog, self, onEndState,
-        StateOptionsConfirm::Answer(this, &StateOptionsMenu::SaveAndLeave),
+        StateOptionsConfirm::Answer(this, &StateOptionsMenu::SaveSettingsAndLeave),
         StateOptionsConfirm::Answer(this, [this](StateOptionsConfirm&) { TransitionOut(); }),
         "menu.settings.save");
     confirm->AutomaticChangeState = false;
@@ -250,21 +250,6 @@ void StateOptionsMenu::OnPrivacy() {
 void StateOptionsMenu::OnToS() {
     PlayMenuConfirmSound();
     PolicyPages::Open(&PolicyPages::terms);
-}
-
-void StateOptionsMenu::SaveAndLeave(StateOptionsConfirm& confirm) {
-    UserData& userData = ApplicationSession::OnlineUserData();
-    userData.settings = pendingSettings;
-    TransitionOut();
-    ViewGameLoading& loading = *menuSceneRoot->viewGameLoading;
-    loading.SetLoadingImage(nullptr);
-    loading.TransitionIn();
-    const auto confirmState = std::static_pointer_cast<StateOptionsConfirm>(confirm.shared_from_this());
-    confirm.ChangeState(
-        std::make_shared<StateSave>(userData, [confirmState, loading = Ref<ViewGameLoading>(loading)] {
-            loading->TransitionOutDirectly();
-            confirmState->GotoNextState();
-        }));
 }
 
 void StateOptionsMenu::TransitionOut() {

@@ -40,7 +40,6 @@ private:
     void OnPrivacy();
     void OnToS();
 
-    void SaveAndLeave(StateOptionsConfirm& confirm);
     void TransitionOut();
 };
 

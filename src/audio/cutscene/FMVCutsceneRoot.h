@@ -1,0 +1,44 @@
+#pragma once
+
+#include "audio/cutscene/CutsceneRoot.h"
+
+namespace Engine {
+class VideoPlayer;
+}
+
+namespace Vornhalt {
+
+struct FMVAsset;
+class SubtitlesManager;
+class VideoPlaybackController;
+
+/// The root of the scene "FMV Cutscene": plays one video of Cutscenes/ with its subtitles, to its end or
+/// until it is skipped. It stays loaded for the next cutscene.
+class FMVCutsceneRoot final : public CutsceneRoot {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    /// Readies the video and its subtitles; `StartCutscene` plays it.
+    void SetupCutscene(const FMVAsset& fmvAsset, bool subtitlesEnabled);
+    /// Ends at once when the video cannot be played.
+    void StartCutscene(Action OnComplete, Modules::CutsceneModules::CutsceneModule& cutsceneModule) override;
+
+    /// The content path of a video.
+    static std::string VideoUrl(std::string_view name);
+
+private:
+    void OnAwake() override;
+    void OnUpdate() override;
+    void OnValidateSceneRoot(const OperationResultHandler& handler) override;
+
+    void OnVideoEnded();
+
+    Ref<Engine::VideoPlayer> videoPlayer;
+    Ref<VideoPlaybackController> videoPlaybackController;
+    Ref<SubtitlesManager> Subtitles;
+    /// Not read: the video is named by `SetupCutscene`.
+    std::string movieName;
+    bool subtitlesEnabled = false;
+};
+
+} // namespace Vornhalt
