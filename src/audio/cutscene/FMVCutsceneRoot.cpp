@@ -57,18 +57,18 @@ void FMVCutsceneRoot::SetupCutscene(const FMVAsset& fmvAsset, bool subtitlesEnab
 }
 
 void FMVCutsceneRoot::StartCutscene(Action OnComplete,
-                                    Modules::CutsceneModules::CutsceneModule& cutsceneModule) {
-    CutsceneRoot::StartCutscene(std::move(OnComplete), cutsceneModule);
+                                    Modules::CutsceneModules::CutsceneModule& /*cutsceneModule*/) {
+    // A video cutscene ends as it starts: what `SetupCutscene` readied is put away again, and the camera and
+    // the skip meter of a timeline's cutscene are not used.
     if (Subtitles)
         Subtitles->ClearDisplay();
-    const bool isPlaying = videoPlayer && videoPlayer->Play();
-    // Until it has a picture, the screen would show white.
-    if (videoPlayer && videoPlayer->screen)
-        videoPlayer->screen->Owner().SetActive(isPlaying);
-    if (!isPlaying) {
-        Engine::Log::Warning("The cutscene's video cannot be played, so it ends at once.\n");
-        OnCutsceneFinished();
+    subtitlesEnabled = false;
+    if (videoPlayer) {
+        videoPlayer->Stop();
+        videoPlayer->clip = nullptr;
     }
+    if (OnComplete)
+        OnComplete();
 }
 
 void FMVCutsceneRoot::OnUpdate() {

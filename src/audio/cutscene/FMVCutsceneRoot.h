@@ -12,15 +12,16 @@ struct FMVAsset;
 class SubtitlesManager;
 class VideoPlaybackController;
 
-/// The root of the scene "FMV Cutscene": plays one video of Cutscenes/ with its subtitles, to its end or
-/// until it is skipped. It stays loaded for the next cutscene.
+/// The root of the scene "FMV Cutscene", which readies one video of Cutscenes/ with its subtitles. Starting
+/// it ends it at once, so that the cutscene state goes straight on; the video is played only where something
+/// plays it. It stays loaded for the next cutscene.
 class FMVCutsceneRoot final : public CutsceneRoot {
 public:
     void Describe(Engine::Fields& fields) override;
 
-    /// Readies the video and its subtitles; `StartCutscene` plays it.
+    /// Readies the video and its subtitles.
     void SetupCutscene(const FMVAsset& fmvAsset, bool subtitlesEnabled);
-    /// Ends at once when the video cannot be played.
+    /// Puts the video away and calls back at once.
     void StartCutscene(Action OnComplete, Modules::CutsceneModules::CutsceneModule& cutsceneModule) override;
 
     /// The content path of a video.

@@ -1,4 +1,3 @@
-#include "audio/cutscene/SubtitlesManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Text.h"
 #include "flow/session/GameSession.h"
@@ -37,18 +36,6 @@ public:
         };
         runtime->LoadFirstScene();
     }
-
-    /// The text that the cutscene's subtitles show now.
-    static std::string Subtitle() { return Engine::FindFirst<SubtitlesManager>()->labels.front()->String(); }
-
-    /// From the main menu: the intro video, which goes back to a new main menu.
-    void StartIntro() {
-        const auto session = GameSession::Current();
-        CurrentState()->ChangeState(std::make_shared<StateCutscene>(
-            session, StateCutscene::introWorld, 0,
-            [session] { return std::make_shared<StateMainMenu>(session, false); }, nullptr));
-        ASSERT_TRUE(RunUntil(IsIn<StateCutscene>, 5));
-    }
 };
 
 TEST_F(FirstBoot, TheShipIsHandedOverOnTheTimetableAndTheIntroLeadsToTheMainMenu) {
@@ -77,68 +64,21 @@ TEST_F(FirstBoot, TheShipIsHandedOverOnTheTimetableAndTheIntroLeadsToTheMainMenu
     EXPECT_FALSE(player->steering->disableRoll);
     EXPECT_EQ(tier.CurrentLevel, PlayerLevelPump::LevelCount() - 1) << "missed notes cost no tier";
 
-    ASSERT_TRUE(Reaches<StateCutscene>(200));
+    // The intro, a video cutscene, ends as it starts.
+    ASSERT_TRUE(Reaches<StateMainMenu>(200));
     EXPECT_TRUE(GameSession::Current()->Players().empty());
-    RunFor(1);
-    EXPECT_EQ(Subtitle(), "Every world has a song.");
-    Photograph("IntroCutscene");
-    ASSERT_TRUE(Reaches<StateMainMenu>(12)) << "the video plays to its end";
     EXPECT_TRUE(ApplicationSession::OnlineUserData().hasPlayedFirstBoot);
     EXPECT_FALSE(GameSession::Current()->isInFirstBoot);
 }
 
-TEST_F(FirstBoot, TheIntroShowsEachSubtitleInItsTimeAndIsSkippedByAHold) {
+TEST_F(FirstBoot, TheIntroEndsAsItStarts) {
     ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
-    ASSERT_NO_FATAL_FAILURE(StartIntro());
-    const struct {
-        double at;
-        std::string shown;
-    } subtitles[] = {
-        {0.5, ""}, {1, "Every world has a song."}, {3.9, ""}, {4.4, "Yours waits at the end\nof the track."}};
-    double now = 0;
-    for (const auto& [at, shown] : subtitles) {
-        RunFor(at - now);
-        now = at;
-        EXPECT_EQ(Subtitle(), shown) << at;
-    }
-
-    using Hold = std::function<void(bool)>;
-    const glm::vec2 middle{640, 360};
-    const struct {
-        const char* name;
-        Hold hold;
-    } holds[] = {
-        {"finger",
-         [&](bool down) {
-             Play(*this,
-                  Engine::FingerEvent{
-                      1, down ? Engine::FingerEvent::Kind::Down : Engine::FingerEvent::Kind::Up, middle});
-         }},
-        {"mouse",
-         [&](bool down) {
-             Play(*this, Engine::MouseButtonEvent{Engine::MouseButton::Left, down, middle});
-         }},
-        {"Cancel",
-         [&](bool down) { Play(*this, down ? Testing::Press(Key::Escape) : Testing::Release(Key::Escape)); }},
-    };
-    for (const auto& [name, hold] : holds) {
-        if (!IsIn<StateCutscene>()) {
-            ASSERT_NO_FATAL_FAILURE(StartIntro());
-        }
-        hold(true);
-        RunFor(0.6);
-        hold(false);
-        RunFor(0.5);
-        hold(true);
-        RunFor(0.9);
-        EXPECT_TRUE(IsIn<StateCutscene>()) << name << ": letting go starts the hold again";
-        if (std::string(name) == "finger")
-            Testing::TakePicture("IntroSkipMeter");
-        RunFor(0.2);
-        hold(false);
-        EXPECT_TRUE(RunUntil(IsIn<StateMainMenu>, 2)) << name;
-        RunFor(1);
-    }
+    const auto session = GameSession::Current();
+    const auto menu = CurrentState();
+    menu->ChangeState(std::make_shared<StateCutscene>(
+        session, StateCutscene::introWorld, 0,
+        [session] { return std::make_shared<StateMainMenu>(session, false); }, nullptr));
+    EXPECT_TRUE(RunUntil([&] { return IsIn<StateMainMenu>() && CurrentState() != menu; }, 2));
 }
 
 } // namespace
