@@ -21,11 +21,12 @@ public:
     void Select();
     void Deselect();
 
+    Color selectedColor = Color::red;
+
 private:
     void OnLoaded() override;
     void Show(Color buttonColor, Color textColor);
 
-    Color selectedColor = Color::red;
     Color selectedTextColor = Color::blue;
 
     Selection selection = Selection::NotSet;
