@@ -24,7 +24,10 @@ public:
     Color selectedColor = Color::red;
 
 private:
-    void OnLoaded() override;
+    void OnLoaded() override { FindParts(); }
+    /// Also when it is added at run time.
+    void OnCreate() override { FindParts(); }
+    void FindParts();
     void Show(Color buttonColor, Color textColor);
 
     Color selectedTextColor = Color::blue;
