@@ -67,6 +67,27 @@ public:
         ASSERT_TRUE(ConfirmsInto<Vornhalt::Tovrask::StateGame>());
     }
 
+    /// Both orientations; the test's pictures show whether the screen is tidy, and none may show the magenta
+    /// of a missing glyph.
+    void Photograph(const std::string& name) {
+        for (const glm::ivec2& size : {glm::ivec2(1280, 720), glm::ivec2(720, 1280)}) {
+            host.screen.size = size;
+            RunFor(0.1);
+            const Engine::Picture picture = TakePicture(fmt::format("{}-{}x{}", name, size.x, size.y));
+            EXPECT_EQ(MagentaPixels(picture), 0) << name << " at " << size.x << "x" << size.y;
+        }
+        host.screen.size = {1280, 720};
+        RunFor(0.1);
+    }
+
+    static int MagentaPixels(const Engine::Picture& picture) {
+        int count = 0;
+        for (int y = 0; y < picture.size.y; ++y)
+            for (int x = 0; x < picture.size.x; ++x)
+                count += picture.At(x, y) == Engine::Color{1, 0, 1, 1};
+        return count;
+    }
+
     void TearDown() override {
         EXPECT_THAT(TakeLog(Engine::Log::Level::Error), testing::IsEmpty());
         EXPECT_EQ(Vornhalt::PVBehaviour::LoggedFailureCount(), 0)

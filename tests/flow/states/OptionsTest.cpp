@@ -106,32 +106,11 @@ public:
         RunFor(0.1);
     }
 
-    /// Both orientations; the test's pictures show whether the screen is tidy, and none may show the magenta
-    /// of a missing glyph.
-    void Photograph(const std::string& name) {
-        for (const glm::ivec2& size : {glm::ivec2(1280, 720), glm::ivec2(720, 1280)}) {
-            host.screen.size = size;
-            RunFor(0.1);
-            const Engine::Picture picture =
-                Testing::TakePicture(fmt::format("{}-{}x{}", name, size.x, size.y));
-            EXPECT_EQ(MagentaPixels(picture), 0) << name << " at " << size.x << "x" << size.y;
-        }
-        host.screen.size = {1280, 720};
-        RunFor(0.1);
-    }
-
     int pad = 0;
 
 private:
     static std::string TitleOf(const Engine::Button& row) {
         return row.Owner().GetComponentInChildren<Engine::Text>()->String();
-    }
-    static int MagentaPixels(const Engine::Picture& picture) {
-        int count = 0;
-        for (int y = 0; y < picture.size.y; ++y)
-            for (int x = 0; x < picture.size.x; ++x)
-                count += picture.At(x, y) == Color{1, 0, 1, 1};
-        return count;
     }
 };
 
