@@ -12,6 +12,7 @@
 #include "flow/states/menu/StateSelectSongSingleplayer.h"
 #include "flow/states/menu/StateTutorial.h"
 #include "gameplay/hud/PlayerHUD.h"
+#include "gameplay/player/AutoPilot.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "ui/menu/MenuModule.h"
@@ -75,20 +76,6 @@ public:
         RunFor(4);
     }
 
-    /// The first player taps often, the others less and less.
-    void PlayFor(double seconds) {
-        for (double played = 0; played < seconds; played += 0.1) {
-            const int round = static_cast<int>(played * 10);
-            for (std::size_t pad = 0; pad < pads.size(); ++pad)
-                if (round % static_cast<int>(pad + 1) == 0)
-                    Play(*this, Engine::PadEvent{pads[pad], PadElement::South, 1});
-            RunFor(0.05);
-            for (const int pad : pads)
-                Play(*this, Engine::PadEvent{pad, PadElement::South, 0});
-            RunFor(0.05);
-        }
-    }
-
     static int ClearCameras() {
         return std::ranges::count_if(Engine::FindAll<Engine::Camera>(),
                                      [](const auto& camera) { return camera->Owner().Name() == "ClearCamera"; });
@@ -123,7 +110,9 @@ void Multiplayer::PlaysInSplitScreenAndIsRanked(int count) {
         EXPECT_EQ(std::ssize(tracks), count);
         EXPECT_EQ(std::ssize(corners), count);
         EXPECT_EQ(ClearCameras(), count == 3 ? 1 : 0);
-        PlayFor(6);
+        // The first player flies by the autopilot, and the others miss everything.
+        players.front()->autoPilot->isEnabled = true;
+        RunFor(6);
         Photograph(fmt::format("Playing{}", count));
 
         ASSERT_TRUE(Reaches<StateGameResult>(200));
@@ -135,7 +124,9 @@ void Multiplayer::PlaysInSplitScreenAndIsRanked(int count) {
         std::vector<std::string> places;
         for (const Ref<UIMultiplayerResult>& panel : panels)
             places.push_back(panel->Owner().Transform().Find("*/PositionText")->Owner().GetComponent<Engine::Text>()->String());
-        EXPECT_THAT(places, testing::Contains("1ST"));
+        std::vector<std::string> expected(count, "2ND");
+        expected.front() = "1ST";
+        EXPECT_EQ(places, expected);
         Photograph(fmt::format("Results{}", count));
 
         Push(pads[0]);

@@ -275,7 +275,6 @@ void StateSelectSongMultiplayer::PopulateButton(Ref<LevelDefinition> level, Butt
     row.Owner().GetComponent<ButtonWithEvents>()->SetInteractable(true);
 
     const std::string& name = level->GetNameInList();
-    item->SetTextOnDeselect(name);
     row.Owner().GetComponentInChildren<Engine::Text>(Engine::Inactive::Include)->SetString(name);
     row.Owner().SetName(name);
     songMenuItems.try_emplace(row, SongMenuItemData{item, level});
