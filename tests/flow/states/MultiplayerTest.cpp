@@ -21,6 +21,7 @@
 #include "ui/results/UIMultiplayerResult.h"
 #include "ui/results/ViewGameResultsMultiplayer.h"
 #include "ui/views/ViewSongMenu.h"
+#include "ui/widgets/UIElement.h"
 #include "world/camera/GameCamera.h"
 #include "world/track/LevelManager.h"
 #include "world/walker/Walker.h"
@@ -149,6 +150,50 @@ TEST_F(Multiplayer, ThreePlayersPlayInSplitScreenAndAreRanked) {
 
 TEST_F(Multiplayer, FourPlayersPlayInSplitScreenAndAreRanked) {
     PlaysInSplitScreenAndIsRanked(4);
+}
+
+TEST_F(Multiplayer, AnUnpluggedPadPausesAndALaterSongForOneShowsNoTraceOfTheSplitScreen) {
+    ASSERT_NO_FATAL_FAILURE(EnterSelection(3));
+    JoinTheOthers();
+    ASSERT_NO_FATAL_FAILURE(StartSong());
+    host.Pads().Unplug(pads[1]);
+    ASSERT_TRUE(Reaches<StateGamePause>(3));
+    pads[1] = host.Pads().Plug();
+    RunFor(0.5);
+    Push(pads[0]);
+    ASSERT_TRUE(Reaches<StateGame>(5));
+    RunFor(2);
+    EXPECT_TRUE(IsIn<StateGame>());
+
+    ASSERT_TRUE(Reaches<StateGameResult>(200));
+    RunFor(1);
+    Push(pads[0]);
+    RunFor(1);
+    Push(pads[0]);
+    ASSERT_TRUE(Reaches<StateSelectSongMultiplayer>(5));
+    Push(pads[0], PadElement::East);
+    ASSERT_TRUE(Reaches<StateMainMenu>());
+
+    Type(Engine::Key::DownArrow);
+    ASSERT_TRUE(ConfirmsInto<StateTutorial>());
+    for (int page = 0; page < 10 && IsIn<StateTutorial>(); ++page) {
+        for (const auto kind : {Engine::FingerEvent::Kind::Down, Engine::FingerEvent::Kind::Up})
+            Play(*this, Engine::FingerEvent{1, kind, {640, 20}});
+        RunFor(0.5);
+    }
+    ASSERT_TRUE(Reaches<StateSelectSongSingleplayer>());
+    EXPECT_FALSE(Menu().viewSongMenu->multiplayerPanel->Owner().IsActiveInHierarchy());
+    ASSERT_TRUE(ConfirmsInto<StateGame>());
+    RunFor(4);
+    EXPECT_TRUE(Session().isSingleplayer);
+    ASSERT_EQ(Game()->Players().size(), 1u);
+    const Engine::Rect viewport = Game()->Players().front()->gameCamera->Camera()->viewport;
+    EXPECT_EQ(std::tuple(viewport.x, viewport.y, viewport.width, viewport.height), std::tuple(0.f, 0.f, 1.f, 1.f));
+    EXPECT_EQ(ClearCameras(), 0);
+    EXPECT_EQ(Engine::FindAll<GameCamera>().size(), 1u);
+    EXPECT_EQ(Engine::FindAll<PlayerHUD>().size(), 1u);
+    EXPECT_EQ(Engine::FindAll<Player>().size(), 1u);
+    Photograph("OnePlayerAfterSeveral");
 }
 
 } // namespace
