@@ -15,6 +15,7 @@
 #include "gameplay/player/AutoPilot.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/scoring/PlayerGameSession.h"
+#include "ui/indicators/UIIndicatorList.h"
 #include "ui/menu/MenuModule.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/multiplayer/UIPlayerJoinMenu.h"
@@ -22,6 +23,7 @@
 #include "ui/results/ViewGameResultsMultiplayer.h"
 #include "ui/views/ViewSongMenu.h"
 #include "ui/widgets/UIElement.h"
+#include "ui/widgets/buttons/ButtonWithEvents.h"
 #include "world/camera/GameCamera.h"
 #include "world/track/LevelManager.h"
 #include "world/walker/Walker.h"
@@ -56,8 +58,8 @@ public:
             pads.push_back(host.Pads().Plug());
         RunFor(0.1);
         Push(pads[0], PadElement::LeftStickButton);
-        Runner().asm_.ChangeState(std::make_shared<StateSelectSongMultiplayer>(GameSession::Current(), 0, true,
-                                                                                false, true));
+        Runner().asm_.ChangeState(
+            std::make_shared<StateSelectSongMultiplayer>(GameSession::Current(), 0, true, false, true));
         ASSERT_TRUE(Reaches<StateSelectSongMultiplayer>());
     }
 
@@ -78,8 +80,9 @@ public:
     }
 
     static int ClearCameras() {
-        return std::ranges::count_if(Engine::FindAll<Engine::Camera>(),
-                                     [](const auto& camera) { return camera->Owner().Name() == "ClearCamera"; });
+        return std::ranges::count_if(Engine::FindAll<Engine::Camera>(), [](const auto& camera) {
+            return camera->Owner().Name() == "ClearCamera";
+        });
     }
 
     void PlaysInSplitScreenAndIsRanked(int count);
@@ -124,7 +127,12 @@ void Multiplayer::PlaysInSplitScreenAndIsRanked(int count) {
         ASSERT_EQ(std::ssize(panels), count);
         std::vector<std::string> places;
         for (const Ref<UIMultiplayerResult>& panel : panels)
-            places.push_back(panel->Owner().Transform().Find("*/PositionText")->Owner().GetComponent<Engine::Text>()->String());
+            places.push_back(panel->Owner()
+                                 .Transform()
+                                 .Find("*/PositionText")
+                                 ->Owner()
+                                 .GetComponent<Engine::Text>()
+                                 ->String());
         std::vector<std::string> expected(count, "2ND");
         expected.front() = "1ST";
         EXPECT_EQ(places, expected);
@@ -150,6 +158,26 @@ TEST_F(Multiplayer, ThreePlayersPlayInSplitScreenAndAreRanked) {
 
 TEST_F(Multiplayer, FourPlayersPlayInSplitScreenAndAreRanked) {
     PlaysInSplitScreenAndIsRanked(4);
+}
+
+TEST_F(Multiplayer, PlayersWhosePadsAreAllUnpluggedGoBackToTheMainMenuAndNeverStartTheSong) {
+    ASSERT_NO_FATAL_FAILURE(EnterSelection(2));
+    JoinTheOthers();
+    Push(pads[0]);
+    for (const int pad : pads)
+        Push(pad);
+    ASSERT_TRUE(IsIn<StateSelectSongMultiplayer>());
+    for (const int pad : pads)
+        host.Pads().Unplug(pad);
+    RunFor(0.2);
+    EXPECT_THAT(Session().Players(), testing::IsEmpty());
+    // The hints are still there to be clicked.
+    const auto hints =
+        Menu().viewSongMenu->inputIndicators->Owner().GetComponentsInChildren<ButtonWithEvents>();
+    ASSERT_FALSE(hints.empty());
+    for (const Ref<ButtonWithEvents>& hint : hints)
+        hint->Click();
+    ASSERT_TRUE(Reaches<StateMainMenu>(5));
 }
 
 TEST_F(Multiplayer, AnUnpluggedPadPausesAndALaterSongForOneShowsNoTraceOfTheSplitScreen) {
@@ -188,7 +216,8 @@ TEST_F(Multiplayer, AnUnpluggedPadPausesAndALaterSongForOneShowsNoTraceOfTheSpli
     EXPECT_TRUE(Session().isSingleplayer);
     ASSERT_EQ(Game()->Players().size(), 1u);
     const Engine::Rect viewport = Game()->Players().front()->gameCamera->Camera()->viewport;
-    EXPECT_EQ(std::tuple(viewport.x, viewport.y, viewport.width, viewport.height), std::tuple(0.f, 0.f, 1.f, 1.f));
+    EXPECT_EQ(std::tuple(viewport.x, viewport.y, viewport.width, viewport.height),
+              std::tuple(0.f, 0.f, 1.f, 1.f));
     EXPECT_EQ(ClearCameras(), 0);
     EXPECT_EQ(Engine::FindAll<GameCamera>().size(), 1u);
     EXPECT_EQ(Engine::FindAll<PlayerHUD>().size(), 1u);
