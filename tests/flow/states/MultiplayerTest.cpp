@@ -202,16 +202,8 @@ TEST_F(Multiplayer, AnUnpluggedPadPausesAndALaterSongForOneShowsNoTraceOfTheSpli
     Push(pads[0], PadElement::East);
     ASSERT_TRUE(Reaches<StateMainMenu>());
 
-    Type(Engine::Key::DownArrow);
-    ASSERT_TRUE(ConfirmsInto<StateTutorial>());
-    for (int page = 0; page < 10 && IsIn<StateTutorial>(); ++page) {
-        for (const auto kind : {Engine::FingerEvent::Kind::Down, Engine::FingerEvent::Kind::Up})
-            Play(*this, Engine::FingerEvent{1, kind, {640, 20}});
-        RunFor(0.5);
-    }
-    ASSERT_TRUE(Reaches<StateSelectSongSingleplayer>());
-    EXPECT_FALSE(Menu().viewSongMenu->multiplayerPanel->Owner().IsActiveInHierarchy());
-    ASSERT_TRUE(ConfirmsInto<StateGame>());
+    ASSERT_NO_FATAL_FAILURE(StartFirstSongFromMainMenu());
+    EXPECT_FALSE(Menu().viewSongMenu->multiplayerPanel->Owner().IsActive());
     RunFor(4);
     EXPECT_TRUE(Session().isSingleplayer);
     ASSERT_EQ(Game()->Players().size(), 1u);
