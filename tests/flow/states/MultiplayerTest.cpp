@@ -160,6 +160,32 @@ TEST_F(Multiplayer, FourPlayersPlayInSplitScreenAndAreRanked) {
     PlaysInSplitScreenAndIsRanked(4);
 }
 
+TEST_F(Multiplayer, NeitherOneReadyPlayerNorADepartureStartsTheSong) {
+    ASSERT_NO_FATAL_FAILURE(EnterSelection(3));
+    Push(pads[0]);
+    Push(pads[0]);
+    ASSERT_EQ(JoinMenu().GetSlotState(0), State::Ready);
+    RunFor(4);
+    EXPECT_TRUE(IsIn<StateSelectSongMultiplayer>());
+
+    JoinTheOthers();
+    Push(pads[1]);
+    ASSERT_EQ(JoinMenu().GetSlotState(1), State::Ready);
+    Push(pads[2], PadElement::East);
+    EXPECT_EQ(std::ssize(Session().Players()), 2);
+    EXPECT_EQ(JoinMenu().GetSlotState(0), State::DifficultySelection);
+    EXPECT_EQ(JoinMenu().GetSlotState(1), State::DifficultySelection);
+    EXPECT_EQ(JoinMenu().GetSlotState(2), State::WaitingToJoin);
+    RunFor(4);
+    EXPECT_TRUE(IsIn<StateSelectSongMultiplayer>());
+
+    // Cancel and OK in one update: back to the song, and then ready.
+    Play(*this, Engine::PadEvent{pads[0], PadElement::East, 1},
+         Engine::PadEvent{pads[0], PadElement::South, 1});
+    RunFor(0.1);
+    EXPECT_EQ(JoinMenu().GetSlotState(0), State::Ready);
+}
+
 TEST_F(Multiplayer, PlayersWhosePadsAreAllUnpluggedGoBackToTheMainMenuAndNeverStartTheSong) {
     ASSERT_NO_FATAL_FAILURE(EnterSelection(2));
     JoinTheOthers();
