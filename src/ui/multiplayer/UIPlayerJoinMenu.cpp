@@ -87,13 +87,14 @@ void UIPlayerJoinMenu::RemovePlayer(const PlayerSetting& player) {
 }
 
 void UIPlayerJoinMenu::SetSlotState(int slotIndex, State state, bool instant) {
-    slotDatas[slotIndex].lastChangedStateAtFrame = Engine::Time::Frame();
-    slotDatas[slotIndex].state = state;
+    SlotData& data = slotDatas.at(slotIndex);
+    data.lastChangedStateAtFrame = Engine::Time::Frame();
+    data.state = state;
     UpdateSlotState(instant);
 }
 
 bool UIPlayerJoinMenu::HasPlayerSetStateThisFrame(int slotIndex) const {
-    return slotDatas[slotIndex].lastChangedStateAtFrame == Engine::Time::Frame();
+    return slotDatas.at(slotIndex).lastChangedStateAtFrame == Engine::Time::Frame();
 }
 
 bool UIPlayerJoinMenu::AreAllSlotsReady() const {

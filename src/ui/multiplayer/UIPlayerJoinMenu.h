@@ -41,8 +41,9 @@ public:
     void AddPlayer(std::shared_ptr<PlayerSetting> player, State startState, bool instant);
     /// Frees the player's slot, whose ship flies out; nothing when the player has none.
     void RemovePlayer(const PlayerSetting& player);
+    /// A number that is no slot's throws.
     void SetSlotState(int slotIndex, State state, bool instant);
-    State GetSlotState(int slotIndex) const { return slotDatas[slotIndex].state; }
+    State GetSlotState(int slotIndex) const { return slotDatas.at(slotIndex).state; }
     /// Whether the slot changed its state in this update, so that one press does not count twice.
     bool HasPlayerSetStateThisFrame(int slotIndex) const;
     /// Also when nobody has joined.

@@ -173,8 +173,9 @@ void StateSelectSongMultiplayer::Leave(std::shared_ptr<PlayerSetting> player) {
     // A departure never starts the game.
     if (!gameSession->Players().empty() && JoinMenu().AreAllSlotsReady())
         for (const std::shared_ptr<PlayerSetting>& remaining : gameSession->Players())
-            JoinMenu().SetSlotState(JoinMenu().GetSlotIndexFromPlayer(*remaining), State::DifficultySelection,
-                                    false);
+            // Before the panel has been filled on coming back from a song, nobody has a slot yet.
+            if (const int slot = JoinMenu().GetSlotIndexFromPlayer(*remaining); slot >= 0)
+                JoinMenu().SetSlotState(slot, State::DifficultySelection, false);
     if (wasFirst) {
         if (!gameSession->Players().empty())
             RemapMenuNavigationHandler::SetControllingUsers(ControlMode::FirstPlayer);
@@ -202,6 +203,8 @@ void StateSelectSongMultiplayer::OnClickedWithMouse(const std::string& action) {
     if (!first)
         return;
     const int slot = GetSlotIndexFromPlayer(*first);
+    if (slot < 0)
+        return;
     const State state = JoinMenu().GetSlotState(slot);
     if (action == "Select" && state == State::SongSelect) {
         const int row = selectedSongButtonIndex();
@@ -333,7 +336,8 @@ void StateSelectSongMultiplayer::OnSubmit(Ref<LevelDefinition> level, Button& ro
     mark->Select();
 
     gameSession->levelDefinition = level;
-    JoinMenu().SetSlotState(GetSlotIndexFromPlayer(*first), State::DifficultySelection, false);
+    if (const int slot = GetSlotIndexFromPlayer(*first); slot >= 0)
+        JoinMenu().SetSlotState(slot, State::DifficultySelection, false);
     RemapMenuNavigationHandler::EnableNavigation(false);
 }
 
