@@ -220,11 +220,17 @@ TEST_F(Multiplayer, AnUnpluggedPadPausesAndALaterSongForOneShowsNoTraceOfTheSpli
     EXPECT_TRUE(IsIn<StateGame>());
 
     ASSERT_TRUE(Reaches<StateGameResult>(200));
+    // Whose pad is gone at the end of the song has left when the others come back.
+    host.Pads().Unplug(pads[2]);
     RunFor(1);
     Push(pads[0]);
     RunFor(1);
     Push(pads[0]);
     ASSERT_TRUE(Reaches<StateSelectSongMultiplayer>(5));
+    EXPECT_EQ(std::ssize(Session().Players()), 2);
+    EXPECT_EQ(JoinMenu().GetSlotState(0), State::SongSelect);
+    EXPECT_EQ(JoinMenu().GetSlotState(1), State::DifficultySelection);
+    EXPECT_EQ(JoinMenu().GetSlotState(2), State::WaitingToJoin);
     Push(pads[0], PadElement::East);
     ASSERT_TRUE(Reaches<StateMainMenu>());
 
