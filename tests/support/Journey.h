@@ -56,6 +56,11 @@ public:
 
     void StartFirstSong() {
         ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
+        ASSERT_NO_FATAL_FAILURE(StartFirstSongFromMainMenu());
+    }
+
+    /// Single player, through the tutorial of the first start.
+    void StartFirstSongFromMainMenu() {
         Type(Key::DownArrow);
         ASSERT_TRUE(ConfirmsInto<Vornhalt::Tovrask::StateTutorial>());
         for (int page = 0; page < 10 && IsIn<Vornhalt::Tovrask::StateTutorial>(); ++page) {

@@ -19,6 +19,7 @@
 #include "ui/results/ViewGameResultStats.h"
 #include "ui/results/ViewGameResults.h"
 #include "ui/results/ViewGameResultsCommon.h"
+#include "ui/results/ViewGameResultsMultiplayer.h"
 #include "ui/views/FrontViews.h"
 #include "ui/views/StatusViews.h"
 #include "ui/views/ViewCalibrationTool.h"
@@ -207,6 +208,7 @@ void MenuSceneRoot::FindViews() {
     Register(viewGameResultsCommon, "*/ViewGameResultCommon");
     Register(viewGameResultStats, "*/ViewGameResultStatScreen");
     Register(viewGameResultHighscore, "*/ViewGameResultHighscore");
+    Register(viewGameResultsMultiplayer, "*/ViewGameResultMultiplayer");
     Register(viewGamePause, "*/ViewGamePause");
     Register(viewGameLoading, "*/ViewGameLoading");
     Register(viewGameStart, "*/ViewGameStart");

@@ -30,6 +30,7 @@ class ViewGameInfo;
 class ViewGameLoading;
 class ViewGamePause;
 class ViewGameResultHighscore;
+class ViewGameResultsMultiplayer;
 class ViewGameResults;
 class ViewGameResultsCommon;
 class ViewGameResultStats;
@@ -97,6 +98,7 @@ public:
     Ref<ViewGameResultsCommon> viewGameResultsCommon;
     Ref<ViewGameResultStats> viewGameResultStats;
     Ref<ViewGameResultHighscore> viewGameResultHighscore;
+    Ref<ViewGameResultsMultiplayer> viewGameResultsMultiplayer;
     Ref<ViewGamePause> viewGamePause;
     Ref<ViewSaveFailed> viewSaveFailed;
     Ref<ViewLoadFailed> viewLoadFailed;

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "ui/indicators/InputIndicatorItemDefinition.h"
 #include "ui/indicators/UIIndicatorList.h"
+#include "ui/multiplayer/UIPlayerJoinMenu.h"
 #include "ui/songs/UISongList.h"
 #include "ui/widgets/UIDifficultySymbol.h"
 #include "ui/widgets/UIElement.h"
@@ -60,7 +61,10 @@ void ViewSongMenu::OnValidation(const OperationResultHandler& handler) {
     difficultySettingLabel = GetElement<Engine::Text>("*/DifficultySetting Label");
     singleplayerDifficultyGroup = GetElement<UIElement>("*/Difficulty Group");
     singleplayerDifficultyGroupAnimator = GetElement<Engine::Animator>("*/Difficulty Group");
+    multiplayerHeaderLabel = GetElement<Engine::Text>("*/MultiplayerPanel/IconFrame/Header");
     inputIndicators = GetElement<UIIndicatorList>("*/InputIndicators");
+    playerJoinMenu = GetElement<UIPlayerJoinMenu>("*/Ships Content Holder");
+    multiplayerPanel = GetElement<UIElement>("*/MultiplayerPanel");
     highscorePanel = GetElement<UIElement>("*/HighscorePanel");
     highscorePanelTransition = GetElement<UITransition>("*/HighscorePanelNode");
     difficultySymbol = GetElement<UIDifficultySymbol>("*/DifficultyIcon");

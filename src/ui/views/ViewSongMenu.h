@@ -17,6 +17,7 @@ class InputIndicatorItemDefinition;
 class UIDifficultySymbol;
 class UIElement;
 class UIIndicatorList;
+class UIPlayerJoinMenu;
 class UISongList;
 
 /// The song selection, for one player and for several. The states switch its object on themselves, and its
@@ -47,7 +48,11 @@ public:
     Ref<Engine::Text> difficultySettingLabel;
     Ref<UIElement> singleplayerDifficultyGroup;
     Ref<Engine::Animator> singleplayerDifficultyGroupAnimator;
+    Ref<Engine::Text> multiplayerHeaderLabel;
     Ref<UIIndicatorList> inputIndicators;
+    /// The four slots in which players join.
+    Ref<UIPlayerJoinMenu> playerJoinMenu;
+    Ref<UIElement> multiplayerPanel;
     Ref<UIElement> highscorePanel;
     Ref<UITransition> highscorePanelTransition;
     Ref<UIDifficultySymbol> difficultySymbol;

@@ -13,6 +13,7 @@
 #include "flow/states/menu/StateCutscene.h"
 #include "flow/states/menu/StateExtraCredits.h"
 #include "flow/states/menu/StateMainMenu.h"
+#include "flow/states/menu/StateSelectSongMultiplayer.h"
 #include "flow/states/menu/StateSelectSongSingleplayer.h"
 #include "framework/application/ApplicationRunner.h"
 #include "framework/application/ApplicationSession.h"
@@ -40,6 +41,7 @@
 #include "ui/results/ViewGameResultStats.h"
 #include "ui/results/ViewGameResults.h"
 #include "ui/results/ViewGameResultsCommon.h"
+#include "ui/results/ViewGameResultsMultiplayer.h"
 #include "ui/views/ViewGameInfo.h"
 #include "ui/widgets/MenuSound.h"
 #include "world/camera/GameCamera.h"
@@ -60,6 +62,7 @@ constexpr float fadeOutTime = 0.3f;
 constexpr float soundsFadeTime = 0.1f;
 constexpr float leaveTime = 1;
 constexpr float cutsceneMusicFadeTime = 0.5f;
+constexpr float multiplayerShowTime = 0.5f;
 
 bool AreHighscoresEnabled() {
     return Highscores::GetService().IsEnabled();
@@ -89,14 +92,26 @@ void StateGameResult::Begin() {
     SubmitScore();
     PutLevelAway();
 
-    ShowDioramaScene(true, 0, DioramaModule::SCENE_INDEX_MAINMENU);
-    oldScore = *StoredScores()->Clone();
-    ProgressPlayer();
-    Platform().SetPresence_Result(ToVisualPercentString(player->playerGameSession->PlayerScore.Percent()));
-    ShowResults();
+    if (gameSession->isSingleplayer) {
+        ShowDioramaScene(true, 0, DioramaModule::SCENE_INDEX_MAINMENU);
+        oldScore = *StoredScores()->Clone();
+        ProgressPlayer();
+        Platform().SetPresence_Result(
+            ToVisualPercentString(player->playerGameSession->PlayerScore.Percent()));
+    } else {
+        Platform().SetPresence_SplitscreenMenu();
+        for (const Ref<ViewGameResults>& view : ScoreViews())
+            view->SetActive(false);
+    }
+    menuSceneRoot->viewGameResultsMultiplayer->SetActive(false);
     menuSceneRoot->FadeInBlack(fadeInTime);
+    if (IsMultiplayerResult()) {
+        ShowMultiplayerResults();
+    } else {
+        ShowResults();
+        isInteractable = true;
+    }
     areAchievementsPending = true;
-    isInteractable = true;
 }
 
 void StateGameResult::Update() {
@@ -105,6 +120,8 @@ void StateGameResult::Update() {
     chainReaction.Update();
     if (!isInteractable)
         return;
+    if (IsMultiplayerResult())
+        return UpdateMultiplayer();
 
     if (GetButtonDownAll(RemapConsts::Action::UI_Toggle)) {
         PlayMenuSound(AudioShortcut::SFX_MENU_TOGGLE_BUTTON);
@@ -135,6 +152,7 @@ void StateGameResult::End() {
     menuSceneRoot->viewGameResultStats->TransitionOutDirectly();
     menuSceneRoot->viewGameResultHighscore->TransitionOutDirectly();
     menuSceneRoot->viewGameResultsCommon->TransitionOutDirectly();
+    menuSceneRoot->viewGameResultsMultiplayer->TransitionOutDirectly();
 }
 
 void StateGameResult::GotoStateTitle() {
@@ -228,6 +246,44 @@ void StateGameResult::ShowResults() {
     frame.TransitionIn(true);
     frame.inputIndicators->Populate(
         MenuModule::Loaded()->GetInputIndicators({"ToggleStats", "Replay", "Continue"}), onClicked);
+}
+
+bool StateGameResult::IsMultiplayerResult() const {
+    return gameSession->Players().size() > 1;
+}
+
+void StateGameResult::ShowMultiplayerResults() {
+    ViewGameResultsMultiplayer& view = *menuSceneRoot->viewGameResultsMultiplayer;
+    const auto hints = MenuModule::Loaded()->GetInputIndicators({"Continue"});
+    isInteractable = false;
+    view.Show(gameSession->Players(), *gameSession->levelDefinition->MusicDefinition);
+    DelayedAction::UnscaledTime().Delay(
+        multiplayerShowTime,
+        {this, [this, hints] {
+             ViewGameResultsMultiplayer& shown = *menuSceneRoot->viewGameResultsMultiplayer;
+             shown.TransitionIn();
+             shown.inputIndicators->Populate(hints, {this, &StateGameResult::OnClickedWithMouse});
+             isInteractable = true;
+         }});
+}
+
+/// Only OK is heard: there is no replay and no other page.
+void StateGameResult::UpdateMultiplayer() {
+    using namespace RemapInputHelper;
+    ViewGameResultsMultiplayer& view = *menuSceneRoot->viewGameResultsMultiplayer;
+    if (view.GetIsInFirstTransitionIn()) {
+        if (AnyInputAll())
+            view.FinalizeFirstTransitionIn(true);
+        return;
+    }
+    if (areAchievementsPending) {
+        OnResultViewIsFullyVisible();
+        view.FinalizeFirstTransitionIn(true);
+    }
+    if (GetButtonDownAll(ActionIdOk)) {
+        PlayMenuSound(AudioShortcut::SFX_MENU_NAVIGATE);
+        GotoChooseSong();
+    }
 }
 
 void StateGameResult::SetupBadges() {
@@ -325,7 +381,7 @@ void StateGameResult::ShowBoard(HighScoreType type) {
 }
 
 void StateGameResult::OnToggleView() {
-    if (isLeaving)
+    if (isLeaving || IsMultiplayerResult())
         return;
     if (IsInFirstTransitionIn())
         FinalizeFirstTransitionIn();
@@ -383,6 +439,10 @@ void StateGameResult::BeginLeaving(bool forced) {
     isLeaving = true;
     isInteractable = false;
     DelayedAction::UnscaledTime().Remove(transitionInHandle);
+    if (IsMultiplayerResult()) {
+        menuSceneRoot->viewGameResultsMultiplayer->TransitionOut(true);
+        return;
+    }
     TransitionOutCurrentToggleIndex(forced);
     menuSceneRoot->viewGameResultsCommon->TransitionOut(true);
 }
@@ -401,7 +461,7 @@ void StateGameResult::SaveThen(Action leave) {
 }
 
 void StateGameResult::OnReplay() {
-    if (!isInteractable)
+    if (!isInteractable || IsMultiplayerResult())
         return;
     AudioModule::AudioProvider().StopAll(soundsFadeTime);
     LeaveThroughBlack({this, &StateGameResult::DoOnReplay});
@@ -417,8 +477,12 @@ void StateGameResult::GotoChooseSong() {
         return;
     BeginLeaving(true);
     AudioModule::AudioProvider().StopAll(soundsFadeTime);
+    // Every player's track, before the players go with the level.
+    chainReaction.AddAction([game = stateGame] {
+        if (game)
+            game->DisposeTracks();
+    });
     CleanupGame();
-    chainReaction.AddAction([this] { gameSession->Dispose(); });
     chainReaction.AddDelay(leaveTime);
     chainReaction.AddAction([this] { SaveThen([this] { DoOnChooseSong(); }); });
 }
@@ -452,7 +516,10 @@ void StateGameResult::DoGotoCutscene() {
 }
 
 void StateGameResult::DoOnChooseSong() {
-    ChangeState(std::make_shared<StateSelectSongSingleplayer>(gameSession, 0, true, false, false));
+    if (gameSession->isSingleplayer)
+        ChangeState(std::make_shared<StateSelectSongSingleplayer>(gameSession, 0, true, false, false));
+    else
+        ChangeState(std::make_shared<StateSelectSongMultiplayer>(gameSession, 0, true, false, false));
 }
 
 void StateGameResult::CleanupGame() {

@@ -53,6 +53,10 @@ private:
     /// True when a story cutscene has become due.
     bool ProgressPlayer();
     void ShowResults();
+    /// Several players: one view ranks them all, and only OK is heard.
+    bool IsMultiplayerResult() const;
+    void ShowMultiplayerResults();
+    void UpdateMultiplayer();
     void SetupBadges();
     bool IsInFirstTransitionIn();
     void FinalizeFirstTransitionIn();

@@ -10,6 +10,7 @@
 #include "flow/session/GlobalSettings.h"
 #include "flow/session/LevelCollectionModule.h"
 #include "flow/states/game/StateGame.h"
+#include "flow/states/menu/SongOrder.h"
 #include "flow/states/menu/StateMainMenu.h"
 #include "flow/states/options/StateOptionsMenu.h"
 #include "framework/application/ApplicationSession.h"
@@ -59,14 +60,8 @@ struct SongLevel {
 
 /// By the value of the difficulty, and then in the levels' order.
 std::vector<SongLevel> ListSongs(const Modules::LevelCollectionModules::LevelCollectionModule& catalogue) {
-    std::vector<Ref<LevelDefinition>> levels = catalogue.GetLevelsInBuild();
-    std::ranges::copy(catalogue.GetDynamicLevels(), std::back_inserter(levels));
-    std::ranges::stable_sort(levels, [](Ref<LevelDefinition> a, Ref<LevelDefinition> b) {
-        return LevelDefinition::SortByLevelOrder(*a, *b) < 0;
-    });
-
     std::vector<SongLevel> songs;
-    for (const Ref<LevelDefinition>& level : levels)
+    for (const Ref<LevelDefinition>& level : LevelsInListOrder(catalogue))
         for (const Difficulty difficulty : level->availableDifficultiesMobile)
             songs.push_back({level, difficulty});
     std::ranges::stable_sort(songs, {}, &SongLevel::difficulty);
@@ -169,6 +164,7 @@ void StateSelectSongSingleplayer::ShowView() {
     // Before the rows are made, which find their parts when they are first active.
     view.SetActive(true);
     view.singleplayerDifficultyGroup->Owner().SetActive(true);
+    view.multiplayerPanel->Owner().SetActive(false);
     UpdateDifficultyAndLabel();
     PopulateList();
     view.songList->EventCancel.Add(this, [this](UIList&, Engine::SceneObject&) { ExitToMainMenu(); });

@@ -26,7 +26,7 @@ void UISelectedColor::Deselect() {
         Show(button->OriginalColors().normal, selectedButtonNormalTextColor);
 }
 
-void UISelectedColor::OnLoaded() {
+void UISelectedColor::FindParts() {
     button = Owner().GetComponentInChildren<ButtonWithEvents>(Engine::Inactive::Include);
     text = Owner().GetComponentInChildren<Engine::Text>(Engine::Inactive::Include);
 }

@@ -21,11 +21,15 @@ public:
     void Select();
     void Deselect();
 
+    Color selectedColor = Color::red;
+
 private:
-    void OnLoaded() override;
+    void OnLoaded() override { FindParts(); }
+    /// Also when it is added at run time.
+    void OnCreate() override { FindParts(); }
+    void FindParts();
     void Show(Color buttonColor, Color textColor);
 
-    Color selectedColor = Color::red;
     Color selectedTextColor = Color::blue;
 
     Selection selection = Selection::NotSet;
