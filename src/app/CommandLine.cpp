@@ -29,12 +29,6 @@ void CheckDeveloperStart(CommandLine& line, const CLI::App& parser, const std::s
         if (!line.startState.empty())
             throw CLI::ValidationError("--start", "cannot be given with --level");
         line.level->difficulty = ParseDifficulty(difficulty);
-        if (line.level->players > 1)
-            throw CLI::ValidationError("--players",
-                                       "more than one player needs a split screen, which the game "
-                                       "does not have yet");
-        if (line.level->isFirstBoot)
-            throw CLI::ValidationError("--first-boot", "the first-boot journey is not built yet");
     }
     if (!line.startState.empty() && line.startState != "list" &&
         !Applications::DeveloperStates::Find(line.startState))

@@ -72,12 +72,13 @@ void WireDeveloperStart(const CommandLine& line) {
         const LevelStart start = *line.level;
         const Ref<Tovrask::LevelDefinition> level = FindLevel(start.levelId);
         hooks.newStartState = [start, level] {
-            return LevelSceneRoot::StartStateFor({.level = level,
-                                                  .scene = level->sceneDefinition,
-                                                  .players = start.players,
-                                                  .difficulties = {start.difficulty},
-                                                  .startAt = start.startAt,
-                                                  .isFirstBoot = start.isFirstBoot})();
+            return LevelSceneRoot::StartStateFor(
+                {.level = level,
+                 .scene = start.players > 1 ? level->multiplayerScene : level->sceneDefinition,
+                 .players = start.players,
+                 .difficulties = {start.difficulty},
+                 .startAt = start.startAt,
+                 .isFirstBoot = start.isFirstBoot})();
         };
     } else if (const auto* entry = Applications::DeveloperStates::Find(line.startState)) {
         hooks.newStartState = [make = entry->make] { return std::make_shared<Tovrask::StateBoot>(make()); };

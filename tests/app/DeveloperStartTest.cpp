@@ -88,12 +88,22 @@ TEST_F(DeveloperStart, PutsTheLogOverlayOverTheGame) {
     EXPECT_TRUE(Engine::FindFirst<Modules::LogModules::LogModuleRoot>());
 }
 
+TEST_F(DeveloperStart, PlaysALevelInSplitScreenWithTheOthersOnTheAutopilot) {
+    StartWith({"--level", "undertow", "--players", "3"});
+    const auto isPlaying = [] {
+        const auto* game = Current<Tovrask::StateGame>();
+        return game && std::ssize(game->Players()) == 3 && game->Players()[0]->musicHandler->IsMusicPlaying();
+    };
+    ASSERT_TRUE(RunUntil(isPlaying, 30));
+    EXPECT_FALSE(GameSession::Current()->isSingleplayer);
+}
+
 TEST_F(DeveloperStart, RefusesWhatDoesNotGoTogether) {
     const std::vector<const char*> refused[] = {
         {"--difficulty", "Hard"},
         {"--at", "3"},
         {"--level", "zenith", "--difficulty", "Tough"},
-        {"--level", "zenith", "--players", "2"},
+        {"--level", "zenith", "--players", "5"},
         {"--level", "zenith", "--start", "credits"},
         {"--start", "nowhere"},
         {"--level", "zenith", "--at", "-1"},

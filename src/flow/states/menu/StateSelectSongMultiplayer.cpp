@@ -14,6 +14,7 @@
 #include "flow/states/menu/SongOrder.h"
 #include "flow/states/menu/StateMainMenu.h"
 #include "framework/application/ApplicationSession.h"
+#include "framework/application/DeveloperStates.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "input/ControlTypeHelper.h"
 #include "input/RemapInputHelper.h"
@@ -52,6 +53,14 @@ constexpr float previewFadeTime = 0.3f;
 constexpr float startDelay = 2.75f;
 /// The mark that stays on the chosen song's row.
 constexpr Color chosenRowColor{1, 1, 1, 0.15f};
+
+std::shared_ptr<Applications::ApplicationState> MultiplayerSongSelection() {
+    return std::make_shared<StateSelectSongMultiplayer>(GameSession::Create(), 0, true, false, true);
+}
+
+const bool isListed = Applications::DeveloperStates::Add(
+    "multiplayer", "Two to four players join on their own pads and play a song in split screen",
+    MultiplayerSongSelection);
 
 /// Kept from one visit to the next, and shared with nothing else.
 struct HighlightedRow {
