@@ -254,13 +254,25 @@ std::string Texts(const Strings& texts) {
     return "[" + list + "]";
 }
 
+/// By its code ("de", "zh-TW") or its name ("German").
+std::optional<Language> LanguageNamed(std::string_view name) {
+    for (const Language language : Engine::EnumValues<Language>()) {
+        const std::string_view locale = Globalizer::LanguageToLocale(language);
+        const bool isNamed = locale == name || locale.substr(0, locale.find('-')) == name ||
+                             Engine::EnumName(language) == name;
+        if (language != Language::None && isNamed)
+            return language;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Report Tour(Game& game, const TourRequest& request) {
     std::optional<Language> language;
     if (!request.language.empty()) {
-        language = Engine::ParseEnum<Language>(request.language);
-        if (!language || language == Language::None) {
+        language = LanguageNamed(request.language);
+        if (!language) {
             game.Fail("There is no language " + request.language);
             return {};
         }

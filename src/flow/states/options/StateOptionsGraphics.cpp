@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/host/Application.h"
+#include "engine/ui/graphics/Text.h"
 #include "flow/session/GlobalSettings.h"
 #include "flow/session/MenuHelpers.h"
 #include "flow/states/options/StateOptionsConfirm.h"
@@ -84,6 +85,8 @@ StateOptionsBase::SettingsButtons StateOptionsGraphics::CreateContentList() {
     resolution = Engine::Screen::Size();
     refreshRate = Engine::Screen::RefreshRate();
     fullscreenMode = Engine::Screen::IsFullscreen();
+    // The options list's word on wireless sound says nothing of the graphics.
+    viewSettingsMenu->soundTextDescription->Owner().SetActive(false);
     const UISettingsList& list = List();
     const auto bind = [this](void (StateOptionsGraphics::*binding)(UIDataModel&, Engine::Button&)) {
         return Callback<void(UIDataModel&, Engine::Button&)>(this, binding);
