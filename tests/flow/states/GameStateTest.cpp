@@ -1,5 +1,6 @@
 #include "audio/song/MusicHandler.h"
 #include "flow/states/StateSave.h"
+#include "flow/states/game/StateGameEnd.h"
 #include "flow/states/game/StateGamePause.h"
 #include "flow/states/game/StateGameResult.h"
 #include "framework/application/ApplicationSession.h"
@@ -65,6 +66,22 @@ TEST_F(GameFlow, ASongThatLostFocusAtAnyMomentOfItsStartPlaysOnOnceResumed) {
         Type(Key::UpArrow);
         Type(Key::Enter);
     }
+}
+
+TEST_F(GameFlow, LosingFocusAsTheSongEndsAndOnTheResultsLosesNothing) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstSong());
+    ASSERT_TRUE(RunUntil(IsIn<StateGameEnd>, 160));
+    LoseFocus();
+    ASSERT_TRUE(RunUntil(IsIn<StateGameResult>, 10));
+    for (const double delay : {0.0, 0.5, 3.0}) {
+        RunFor(delay);
+        LoseFocus();
+        RunFor(0.5);
+        EXPECT_TRUE(IsIn<StateGameResult>()) << delay;
+    }
+    ASSERT_TRUE(ConfirmsInto<StateSelectSongSingleplayer>());
+    EXPECT_TRUE(ApplicationSession::OnlineUserData().LevelHasScore("first-light", Difficulty::Easy));
+    EXPECT_FALSE(ApplicationSession::OnlineUserData().isDirty);
 }
 
 TEST_F(GameFlow, AResultLeftAtOnceStillCountsItsAchievementsAndIgnoresTheClickAfterReplay) {
