@@ -77,9 +77,9 @@ glm::vec3 LogRowItem::ParseVector(std::string_view text) {
 
 std::optional<std::chrono::system_clock::time_point> LogRowItem::SessionIDTime() const {
     // The stamp after the last blank, as the game log writes it: "yyMMdd-HH:mm:ss" in UTC.
-    const std::string_view stamp = std::string_view(SessionID).substr(SessionID.rfind(' ') + 1);
+    const std::string stamp = SessionID.substr(SessionID.rfind(' ') + 1);
     std::tm utc{};
-    const char* end = strptime(std::string(stamp).c_str(), "%y%m%d-%H:%M:%S", &utc);
+    const char* end = strptime(stamp.c_str(), "%y%m%d-%H:%M:%S", &utc);
     if (!end || *end != '\0')
         return std::nullopt;
     return std::chrono::system_clock::from_time_t(timegm(&utc));
