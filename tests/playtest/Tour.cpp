@@ -1,5 +1,6 @@
 #include "engine/core/Enum.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "flow/session/GameSession.h"
 #include "flow/states/game/StateGame.h"
@@ -16,6 +17,7 @@
 #include "flow/states/options/StateOptionsMenu.h"
 #include "framework/application/ApplicationSession.h"
 #include "input/RemapInputHelper.h"
+#include "input/icons/ControllerIconMap.h"
 #include "playtest/Commands.h"
 #include "playtest/Game.h"
 #include "playtest/Route.h"
@@ -57,6 +59,15 @@ std::set<std::string> MissingTexts() {
     return missing;
 }
 
+/// The images on screen that show the magenta square of a glyph that could not be found.
+int MissingGlyphs() {
+    const Ref<Engine::Sprite> error = ControllerIconMap::ErrorSprite();
+    return error ? std::ranges::count_if(
+                       Engine::FindAll<Engine::Image>(),
+                       [&](const Ref<Engine::Image>& image) { return image->sprite == error; })
+                 : 0;
+}
+
 /// The pictures of the tour, and what each screen lacks.
 class Album {
 public:
@@ -67,17 +78,23 @@ public:
         const std::string state = game.State() ? Engine::SimpleName(typeid(*game.State())) : "";
         const std::set<std::string> lacking = MissingTexts();
         game.Photograph(folder / fmt::format("{:02}-{}.png", std::ssize(screens) + 1, name));
+        const int glyphs = MissingGlyphs();
+        if (glyphs > 0)
+            withMissingGlyphs.push_back(name);
         const int errors = game.Errors();
         screens.push_back(Report()
                               .Add("name", name)
                               .Add("state", state)
                               .Add("missingTexts", int(lacking.size()))
+                              .Add("missingGlyphs", glyphs)
                               .Add("errors", errors - std::exchange(errorsSeen, errors)));
         missing.insert(lacking.begin(), lacking.end());
     }
 
     std::vector<Report> screens;
     std::set<std::string> missing;
+    /// The screens that show a glyph that could not be found.
+    std::vector<std::string> withMissingGlyphs;
     /// The screens that Cancel does not leave.
     std::vector<std::string> noWayBack;
 
@@ -313,12 +330,20 @@ std::vector<Stop> UnlistedStops() {
          }},
         {"FirstBootPause", Keys<StateGamePause>({Key::Escape})},
         {"Controls", StartAt<StateOptionsControls>("controls")},
-        {"ControlsWaitingForKey", Keys<StateOptionsControls>({Key::DownArrow, Key::Enter})},
+        {"ControlsWaitingForKey",
+         [](Game& game) {
+             game.Type(Key::DownArrow);
+             game.RunFor(0.5);
+             game.Type(Key::Enter);
+             game.RunFor(0.3);
+             return game.IsIn<StateOptionsControls>();
+         }},
+        // Kept only until the program starts again, for the screen is not left.
+        {"ControlsRebound", Keys<StateOptionsControls>({Key::N})},
     };
     std::ranges::move(MultiplayerStops(), std::back_inserter(stops));
-    // Last, for it sets the save aside.
+    // Last, for it sets the save aside. The title asks at once what to do about the save.
     stops.push_back({"Title", OnUnreadableSave});
-    stops.push_back({"TitleLoadFailed", Keys<StateTitleMenu>({Key::Enter})});
     return stops;
 }
 
@@ -433,6 +458,7 @@ Report Tour(Game& game, const TourRequest& request) {
         .Add("language", Engine::EnumName(shown))
         .Raw("screens", List(album.screens))
         .Raw("missingTexts", Texts(album.missing))
+        .Raw("missingGlyphs", Texts(album.withMissingGlyphs))
         .Raw("noWayBack", Texts(album.noWayBack));
 }
 
