@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/Wiring.h"
 #include "engine/render/draw/Graphics.h"
+#include "framework/application/DeveloperStates.h"
 #include "framework/validation/PVBehaviour.h"
 
 #include <cstdio>
@@ -10,7 +11,7 @@
 namespace Playtest {
 namespace {
 
-std::filesystem::path DataFolder(const Setup& setup, std::optional<Testing::TemporaryFolder>& fresh) {
+std::filesystem::path ChosenDataFolder(const Setup& setup, std::optional<Testing::TemporaryFolder>& fresh) {
     if (!setup.dataFolder.empty())
         return setup.dataFolder;
     return fresh.emplace().Path();
@@ -18,7 +19,8 @@ std::filesystem::path DataFolder(const Setup& setup, std::optional<Testing::Temp
 
 } // namespace
 
-Game::Game(const Setup& setup) : setup(setup), host(DataFolder(setup, freshData)) {
+Game::Game(const Setup& setup)
+    : setup(setup), dataFolder(ChosenDataFolder(setup, freshData)), host(dataFolder) {
     host.screen.size = setup.size;
     host.screen.isTouchScreen = setup.isTouchScreen;
     Restart();
@@ -48,6 +50,16 @@ void Game::Restart() {
         [this](Engine::Log::Level level, std::string_view text) { Note(level, text); });
 }
 
+void Game::StartAt(const std::string& developerStart) {
+    if (!Vornhalt::Applications::DeveloperStates::Find(developerStart))
+        throw std::invalid_argument("There is no developer's start " + developerStart);
+    Restart();
+    Vornhalt::CommandLine line;
+    line.startState = developerStart;
+    Vornhalt::WireDeveloperStart(line);
+    Start();
+}
+
 void Game::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         host.Advance(FrameSeconds());
@@ -70,6 +82,13 @@ void Game::Type(Engine::Key key) {
     Press(key);
     Step();
     Release(key);
+    Step();
+}
+
+void Game::Push(int pad, Engine::PadElement element) {
+    Send(Engine::PadEvent{pad, element, 1});
+    Step();
+    Send(Engine::PadEvent{pad, element, 0});
     Step();
 }
 

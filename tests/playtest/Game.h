@@ -35,6 +35,8 @@ public:
     void Start();
     /// Ends the runtime and starts another on the same folders, as a new start of the program would.
     void Restart();
+    /// Starts the program afresh as `--start NAME` does, in a state or scene that the menus do not reach.
+    void StartAt(const std::string& developerStart);
 
     /// Runs that many frames at the frame rate of the set-up.
     void Step(int frames = 1);
@@ -51,6 +53,10 @@ public:
     void Type(Engine::Key key);
     /// Puts a finger down there and lifts it, in two frames.
     void Tap(glm::vec2 pixel);
+    /// Plugs in a pad, which gives the number that its events carry.
+    int PlugPad() { return host.Pads().Plug(); }
+    /// Presses and releases a button of the pad, in two frames.
+    void Push(int pad, Engine::PadElement element = Engine::PadElement::South);
 
     /// The state that the game is in; null before the first scene.
     Vornhalt::Applications::ApplicationState* State() const;
@@ -88,6 +94,7 @@ public:
 
     const Setup& Settings() const { return setup; }
     Engine::HeadlessHost& Host() { return host; }
+    const std::filesystem::path& DataFolder() const { return dataFolder; }
 
 private:
     template <class T>
@@ -104,6 +111,7 @@ private:
 
     Setup setup;
     std::optional<Testing::TemporaryFolder> freshData;
+    std::filesystem::path dataFolder;
     Engine::HeadlessHost host;
     std::optional<Engine::Runtime> runtime;
     int errors = 0;

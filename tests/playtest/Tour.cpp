@@ -1,22 +1,31 @@
 #include "engine/core/Enum.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "flow/session/GameSession.h"
 #include "flow/states/game/StateGame.h"
 #include "flow/states/game/StateGamePause.h"
 #include "flow/states/game/StateGameResult.h"
+#include "flow/states/menu/StateExtraCredits.h"
 #include "flow/states/menu/StateLanguageSelect.h"
 #include "flow/states/menu/StateMainMenu.h"
+#include "flow/states/menu/StateSelectSongMultiplayer.h"
 #include "flow/states/menu/StateSelectSongSingleplayer.h"
+#include "flow/states/menu/StateTitleMenu.h"
 #include "flow/states/menu/StateTutorial.h"
+#include "flow/states/options/StateOptionsControls.h"
 #include "flow/states/options/StateOptionsMenu.h"
 #include "framework/application/ApplicationSession.h"
 #include "input/RemapInputHelper.h"
+#include "input/icons/ControllerIconMap.h"
 #include "playtest/Commands.h"
 #include "playtest/Game.h"
 #include "playtest/Route.h"
+#include "services/saves/UserDataWindows.h"
 #include "ui/localisation/Globalizer.h"
 #include "ui/localisation/UILocalizationLabel.h"
 
+#include <fstream>
 #include <set>
 
 namespace Playtest::Commands {
@@ -50,27 +59,48 @@ std::set<std::string> MissingTexts() {
     return missing;
 }
 
+/// The images on screen that show the magenta square of a glyph that could not be found.
+int MissingGlyphs() {
+    const Ref<Engine::Sprite> error = ControllerIconMap::ErrorSprite();
+    return error ? std::ranges::count_if(
+                       Engine::FindAll<Engine::Image>(),
+                       [&](const Ref<Engine::Image>& image) { return image->sprite == error; })
+                 : 0;
+}
+
 /// The pictures of the tour, and what each screen lacks.
 class Album {
 public:
     explicit Album(std::filesystem::path folder) : folder(std::move(folder)) {}
 
+    /// Also counts what went wrong on the way from the screen before.
     void Take(Game& game, const std::string& name) {
         const std::string state = game.State() ? Engine::SimpleName(typeid(*game.State())) : "";
         const std::set<std::string> lacking = MissingTexts();
         game.Photograph(folder / fmt::format("{:02}-{}.png", std::ssize(screens) + 1, name));
-        screens.push_back(
-            Report().Add("name", name).Add("state", state).Add("missingTexts", int(lacking.size())));
+        const int glyphs = MissingGlyphs();
+        if (glyphs > 0)
+            withMissingGlyphs.push_back(name);
+        const int errors = game.Errors();
+        screens.push_back(Report()
+                              .Add("name", name)
+                              .Add("state", state)
+                              .Add("missingTexts", int(lacking.size()))
+                              .Add("missingGlyphs", glyphs)
+                              .Add("errors", errors - std::exchange(errorsSeen, errors)));
         missing.insert(lacking.begin(), lacking.end());
     }
 
     std::vector<Report> screens;
     std::set<std::string> missing;
+    /// The screens that show a glyph that could not be found.
+    std::vector<std::string> withMissingGlyphs;
     /// The screens that Cancel does not leave.
     std::vector<std::string> noWayBack;
 
 private:
     std::filesystem::path folder;
+    int errorsSeen = 0;
 };
 
 /// One screen of the tour, and how to get there from the one before it.
@@ -182,6 +212,141 @@ std::vector<Stop> TutorialPages() {
     return stops;
 }
 
+/// Starts the program afresh at a developer's start, for a screen that the menus do not lead to.
+template <class State>
+std::function<bool(Game&)> StartAt(std::string developerStart) {
+    return [developerStart](Game& game) {
+        game.StartAt(developerStart);
+        return game.Reach<State>(30);
+    };
+}
+
+bool HasSceneRoot(std::string_view name) {
+    return std::ranges::any_of(Engine::Scenes::AllRoots(),
+                               [&](const Ref<Engine::SceneObject>& root) { return root->Name() == name; });
+}
+
+/// How many have joined the game.
+int Joined() {
+    const std::shared_ptr<GameSession>& session = GameSession::Current();
+    return session ? std::ssize(session->Players()) : 0;
+}
+
+/// Four players with pads of their own. The first one's pad is used during the start, so that its player is
+/// the first in the split screen's song selection; the others join one by one. All play the first song to
+/// its end and are ranked.
+std::vector<Stop> MultiplayerStops() {
+    constexpr int padCount = 4;
+    const auto pads = std::make_shared<std::vector<int>>();
+    const auto join = [pads](int count) {
+        return [pads, count](Game& game) {
+            game.Push(pads->at(count - 1));
+            game.RunFor(1);
+            return game.IsIn<StateSelectSongMultiplayer>() && Joined() == count;
+        };
+    };
+    return {
+        {"MultiplayerJoin1",
+         [pads](Game& game) {
+             game.StartAt("multiplayer");
+             for (pads->clear(); std::ssize(*pads) < padCount;)
+                 pads->push_back(game.PlugPad());
+             // A button that the menus leave alone.
+             for (int pushes = 0; pushes < 300 && !game.IsIn<StateSelectSongMultiplayer>(); ++pushes) {
+                 game.Push(pads->front(), Engine::PadElement::LeftStickButton);
+                 game.RunFor(0.1);
+             }
+             return game.Reach<StateSelectSongMultiplayer>() && Joined() == 1;
+         }},
+        {"MultiplayerJoin2", join(2)},
+        {"MultiplayerJoin3", join(3)},
+        {"MultiplayerJoin4", join(4)},
+        {"MultiplayerDifficulty",
+         [pads](Game& game) {
+             game.Push(pads->front());
+             game.RunFor(1);
+             return game.IsIn<StateSelectSongMultiplayer>();
+         }},
+        {"MultiplayerSong",
+         [pads](Game& game) {
+             for (const int pad : *pads) {
+                 game.Push(pad);
+                 game.RunFor(0.2);
+             }
+             return game.Reach<StateGame>(15) && (game.RunFor(10), game.IsIn<StateGame>());
+         }},
+        {"MultiplayerResults",
+         [](Game& game) { return game.Reach<StateGameResult>(200) && (game.RunFor(4), true); }},
+    };
+}
+
+/// Where the player's own save waits while the title is shown.
+std::filesystem::path SetAside() {
+    return UserDataWindows::SavePath().concat(".aside");
+}
+
+/// The title comes where the save cannot be read, as after a damaged disk: the program starts again on an
+/// empty save, and the player's own is set aside until the tour ends.
+bool OnUnreadableSave(Game& game) {
+    game.Restart();
+    const std::filesystem::path save = UserDataWindows::SavePath();
+    if (std::filesystem::exists(save))
+        std::filesystem::rename(save, SetAside());
+    std::ofstream{save};
+    game.Start();
+    return game.Reach<StateTitleMenu>(30);
+}
+
+/// Puts back the save that the title's stop set aside, with no program running that might write it.
+void PutBackSave(Game& game) {
+    game.Restart();
+    const std::filesystem::path save = UserDataWindows::SavePath();
+    if (std::filesystem::exists(SetAside()))
+        std::filesystem::rename(SetAside(), save);
+    else if (std::filesystem::exists(save) && std::filesystem::is_empty(save))
+        std::filesystem::remove(save);
+}
+
+/// The screens that the menus do not lead to, each from a fresh start of the program.
+std::vector<Stop> UnlistedStops() {
+    std::vector<Stop> stops = {
+        {"Credits", StartAt<StateExtraCredits>("credits")},
+        // The intro is a video, which ends as it starts: what the player sees is the main menu coming in.
+        {"Intro",
+         [](Game& game) {
+             game.StartAt("intro");
+             const auto isPast = [&] { return game.IsIn<StateMainMenu>() && HasSceneRoot("FMV Cutscene"); };
+             return game.RunUntil(isPast, 30);
+         }},
+        {"FirstBootCaption",
+         [](Game& game) {
+             game.StartAt("first-boot");
+             const auto hasShip = [&] {
+                 const auto* state = dynamic_cast<const StateGame*>(game.State());
+                 return state && !state->Players().empty();
+             };
+             constexpr double captionShown = 2.7;
+             return game.RunUntil(hasShip, 30) && (game.RunFor(captionShown), game.IsIn<StateGame>());
+         }},
+        {"FirstBootPause", Keys<StateGamePause>({Key::Escape})},
+        {"Controls", StartAt<StateOptionsControls>("controls")},
+        {"ControlsWaitingForKey",
+         [](Game& game) {
+             game.Type(Key::DownArrow);
+             game.RunFor(0.5);
+             game.Type(Key::Enter);
+             game.RunFor(0.3);
+             return game.IsIn<StateOptionsControls>();
+         }},
+        // Kept only until the program starts again, for the screen is not left.
+        {"ControlsRebound", Keys<StateOptionsControls>({Key::N})},
+    };
+    std::ranges::move(MultiplayerStops(), std::back_inserter(stops));
+    // Last, for it sets the save aside. The title asks at once what to do about the save.
+    stops.push_back({"Title", OnUnreadableSave});
+    return stops;
+}
+
 std::vector<Stop> Stops(const std::optional<Language> language) {
     std::vector<Stop> stops = {
         {"Splash",
@@ -242,6 +407,7 @@ std::vector<Stop> Stops(const std::optional<Language> language) {
         {"OptionsAgain", [](Game& game) { return game.IsIn<StateOptionsMenu>(); }, SweepOptions},
     };
     std::ranges::copy(rest, std::back_inserter(stops));
+    std::ranges::move(UnlistedStops(), std::back_inserter(stops));
     return stops;
 }
 
@@ -286,10 +452,13 @@ Report Tour(Game& game, const TourRequest& request) {
         }
         album.Take(game, stop.name);
     }
+    const Language shown = Globalizer::SelectedLanguage();
+    PutBackSave(game);
     return Report()
-        .Add("language", Engine::EnumName(Globalizer::SelectedLanguage()))
+        .Add("language", Engine::EnumName(shown))
         .Raw("screens", List(album.screens))
         .Raw("missingTexts", Texts(album.missing))
+        .Raw("missingGlyphs", Texts(album.withMissingGlyphs))
         .Raw("noWayBack", Texts(album.noWayBack));
 }
 
