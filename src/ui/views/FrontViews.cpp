@@ -17,10 +17,6 @@ void ViewLanguageMenu::OnValidation(const OperationResultHandler& handler) {
     list = GetElement<UIList>("List - Menu");
 }
 
-void ViewStartMenu::Describe(Engine::Fields& fields) {
-    fields("buttonBelowList", buttonBelowList);
-}
-
 void ViewStartMenu::TransitionIn(bool left) {
     AnimatedView::TransitionIn(left);
     confirmDialog->Owner().SetActive(false);
@@ -32,12 +28,6 @@ void ViewStartMenu::OnValidation(const OperationResultHandler& handler) {
     confirmDialog = GetElement<UIConfirmDialog>("*/PopupQuestion");
     if (confirmDialog)
         confirmDialog->Validate(handler);
-}
-
-void ViewStartMenu::OnLateUpdate() {
-    // The list ties its rows into a ring whenever it is filled, which keys and pads could never leave.
-    if (buttonBelowList && listStart->First() && listStart->Buttons().back())
-        listStart->Buttons().back()->navigation.down = buttonBelowList;
 }
 
 void ViewExtraCredits::OnValidation(const OperationResultHandler& handler) {

@@ -20,8 +20,6 @@ private:
 /// The main menu. It never comes back with its dialog open.
 class ViewStartMenu final : public AnimatedView {
 public:
-    void Describe(Engine::Fields& fields) override;
-
     using AnimatedView::TransitionIn;
     void TransitionIn(bool left) override;
 
@@ -30,10 +28,6 @@ public:
 
 private:
     void OnValidation(const OperationResultHandler& handler) override;
-    void OnLateUpdate() override;
-
-    /// Where keys and pads go down to from the last row.
-    Ref<Engine::Button> buttonBelowList;
 };
 
 class ViewExtraCredits final : public AnimatedView {

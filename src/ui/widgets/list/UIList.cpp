@@ -48,6 +48,8 @@ void UIList::Describe(Engine::Fields& fields) {
     fields("useVerticalNavigation", useVerticalNavigation);
     fields("useHorizontalNavigation", useHorizontalNavigation);
     fields("scrollSpeedPerTick", scrollSpeedPerTick);
+    fields("buttonAbove", buttonAbove);
+    fields("buttonBelow", buttonBelow);
 }
 
 void UIList::DestroyAllChildrens() {
@@ -98,6 +100,8 @@ const UIList::Rows& UIList::PopulateRows(const Plan& plan) {
         SetNavigationEnabled(false);
     for (int i = 0; plan.useNavigation && i < std::ssize(buttons); ++i)
         SetNavigation(i, plan);
+    if (plan.useNavigation && !buttons.empty())
+        LinkButtonsBesideRows();
     return buttons;
 }
 
@@ -157,6 +161,17 @@ void UIList::SetNavigation(int index, const Plan& plan) {
         select(index, *row);
     };
     row->Owner().GetOrAddComponent<SelectDispatcher>()->Selected = {this, onSelected};
+}
+
+void UIList::LinkButtonsBesideRows() {
+    if (buttonAbove) {
+        buttons.front()->navigation.up = buttonAbove;
+        buttonAbove->navigation = {.mode = Navigation::Mode::Explicit, .down = buttons.front()};
+    }
+    if (buttonBelow) {
+        buttons.back()->navigation.down = buttonBelow;
+        buttonBelow->navigation = {.mode = Navigation::Mode::Explicit, .up = buttons.back()};
+    }
 }
 
 Ref<Button> UIList::GetNext(int index, int direction) const {

@@ -132,6 +132,7 @@ private:
     void RemoveAllListeners();
     Engine::Button& GetOrCreateButton(Ref<Engine::Button> rowTemplate, Engine::Transform& parent);
     void SetNavigation(int index, const Plan& plan);
+    void LinkButtonsBesideRows();
     Ref<Engine::Button> GetNext(int index, int direction) const;
     Routine RunFade(Fade fadeToRun);
 
@@ -139,6 +140,10 @@ private:
     bool useVerticalNavigation = true;
     bool useHorizontalNavigation = true;
     float scrollSpeedPerTick = 236;
+    /// Where keys and pads go up to from the first row and down to from the last, in place of the ring; the
+    /// way back leads to that row.
+    Ref<Engine::Button> buttonAbove;
+    Ref<Engine::Button> buttonBelow;
 
     Ref<Engine::ScrollView> scrollRect;
     Ref<UIScrollableElement> scrollableElement;
