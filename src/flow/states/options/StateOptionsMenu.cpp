@@ -238,7 +238,10 @@ void StateOptionsMenu::OnLanguage() {
         return;
     PlayMenuConfirmSound();
     TransitionOut();
-    const Action comeBack(this, &StateOptionsMenu::ChangeToThisState);
+    // The list holds these options: nothing else may, once it is the current state.
+    const Action comeBack = [self = std::static_pointer_cast<StateOptionsMenu>(shared_from_this())] {
+        self->ChangeToThisState();
+    };
     ChangeState(std::make_shared<StateLanguageSelect>(gameSession, false, comeBack, comeBack));
 }
 
