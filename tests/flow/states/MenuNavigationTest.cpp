@@ -1,0 +1,177 @@
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
+#include "flow/session/GlobalSettings.h"
+#include "flow/states/game/StateGamePause.h"
+#include "flow/states/options/StateCalibrateLatency.h"
+#include "flow/states/options/StateOptionsMenu.h"
+#include "input/RemapInputHelper.h"
+#include "support/Journey.h"
+#include "ui/localisation/Globalizer.h"
+#include "ui/menu/MenuModule.h"
+#include "ui/menu/MenuSceneRoot.h"
+#include "ui/views/ViewSettingsMenu.h"
+#include "ui/views/ViewSongMenu.h"
+#include "ui/widgets/list/UISettingsList.h"
+#include "ui/widgets/values/UIInteractableButton.h"
+
+namespace Vornhalt::Tovrask {
+namespace {
+
+using Engine::Key;
+using Engine::PadElement;
+
+/// Every screen walked by keys and by a pad alone, without a finger or the mouse.
+class MenuNavigation : public Testing::Journey {
+public:
+    static MenuSceneRoot& Menu() { return *MenuModule::Loaded()->GetSceneRoot<MenuSceneRoot>(); }
+
+    static std::string SelectedName() {
+        const Ref<Engine::SceneObject> selected = RemapInputHelper::GetCurrentSelectedObject();
+        return selected ? selected->Name() : "";
+    }
+    static std::string SelectedRowTitle() {
+        const Ref<Engine::SceneObject> selected = RemapInputHelper::GetCurrentSelectedObject();
+        return selected ? selected->GetComponentInChildren<Engine::Text>()->String() : "";
+    }
+    static std::string LatencyShown() {
+        for (const Ref<Engine::Button>& row : Menu().viewSettingsMenu->list->Buttons())
+            if (row->Owner().GetComponentInChildren<Engine::Text>()->String() == "Latency")
+                return row->Owner()
+                    .GetComponent<SettingsMenuItem>()
+                    ->interactableButton->textComponent->String();
+        return "";
+    }
+
+    /// A press of Enter, Escape or an arrow, or of a pad's button, with a tenth of a second after it.
+    void Press(Key key) {
+        Type(key);
+        RunFor(0.1);
+    }
+    void Push(PadElement element) {
+        Play(*this, Engine::PadEvent{pad, element, 1});
+        Play(*this, Engine::PadEvent{pad, element, 0});
+        RunFor(0.1);
+    }
+
+    /// The main menu's single player, through the tutorial of the first start.
+    void StartAtSongSelection() {
+        ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
+        Type(Key::DownArrow);
+        ASSERT_TRUE(ConfirmsInto<StateTutorial>());
+        for (int page = 0; page < 10 && IsIn<StateTutorial>(); ++page) {
+            for (const auto kind : {Engine::FingerEvent::Kind::Down, Engine::FingerEvent::Kind::Up})
+                Play(*this, Engine::FingerEvent{1, kind, {640, 20}});
+            RunFor(0.5);
+        }
+        ASSERT_TRUE(Reaches<StateSelectSongSingleplayer>());
+    }
+
+    /// From the main menu to the calibration, with the wireless sound output chosen on the way.
+    void OpenCalibration() {
+        Press(Key::DownArrow);
+        Press(Key::DownArrow);
+        ASSERT_TRUE(ConfirmsInto<StateOptionsMenu>());
+        Press(Key::RightArrow);
+        Press(Key::DownArrow);
+        ASSERT_EQ(SelectedRowTitle(), "Calibrate latency");
+        Press(Key::Enter);
+        ASSERT_TRUE(Reaches<StateCalibrateLatency>());
+    }
+
+    int pad = 0;
+};
+
+TEST_F(MenuNavigation, TheSongSelectionsOptionsLieAboveTheFirstSongForKeysAndPads) {
+    ASSERT_NO_FATAL_FAILURE(StartAtSongSelection());
+    Press(Key::DownArrow);
+    const std::string firstSong = SelectedName();
+    EXPECT_FALSE(firstSong.empty());
+    Press(Key::UpArrow);
+    EXPECT_EQ(SelectedName(), "Options");
+    Photograph("SongSelectionOptionsSelected");
+    Press(Key::DownArrow);
+    EXPECT_EQ(SelectedName(), firstSong);
+    Press(Key::UpArrow);
+    Press(Key::Enter);
+    ASSERT_TRUE(Reaches<StateOptionsMenu>());
+    Press(Key::Escape);
+    ASSERT_TRUE(Reaches<StateSelectSongSingleplayer>());
+
+    pad = host.Pads().Plug();
+    RunFor(1);
+    Push(PadElement::DpadDown);
+    Push(PadElement::DpadUp);
+    EXPECT_EQ(SelectedName(), "Options");
+    Push(PadElement::South);
+    ASSERT_TRUE(Reaches<StateOptionsMenu>());
+    Push(PadElement::East);
+    ASSERT_TRUE(Reaches<StateSelectSongSingleplayer>());
+    // Back to the main menu, whose options lie below its list.
+    Push(PadElement::East);
+    ASSERT_TRUE(Reaches<StateMainMenu>());
+    Push(PadElement::DpadDown);
+    Push(PadElement::DpadDown);
+    EXPECT_EQ(SelectedName(), "Options");
+}
+
+TEST_F(MenuNavigation, TheCalibrationIsLeftByEscapeOrAPadAndKeepsTheLatency) {
+    ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
+    ASSERT_NO_FATAL_FAILURE(OpenCalibration());
+    Photograph("Calibration");
+    Press(Key::Escape);
+    ASSERT_TRUE(Reaches<StateOptionsMenu>());
+    EXPECT_EQ(SelectedRowTitle(), "Calibrate latency");
+    EXPECT_EQ(LatencyShown(), "500 ms");
+
+    // Also while it measures.
+    pad = host.Pads().Plug();
+    RunFor(1);
+    Push(PadElement::South);
+    ASSERT_TRUE(Reaches<StateCalibrateLatency>());
+    RunFor(1);
+    Push(PadElement::South);
+    Push(PadElement::South);
+    RunFor(2);
+    Push(PadElement::East);
+    ASSERT_TRUE(Reaches<StateOptionsMenu>());
+    EXPECT_EQ(LatencyShown(), "500 ms");
+    Push(PadElement::East);
+    EXPECT_TRUE(Reaches<StateMainMenu>());
+}
+
+TEST_F(MenuNavigation, TheLanguageListOfTheOptionsOverThePauseIsLeftByKeysAndByAPad) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstSong());
+    RunFor(3);
+    pad = host.Pads().Plug();
+    // Escape, a pad's cancel, and a pad choosing the language shown.
+    const std::function<void()> ways[] = {[this] { Press(Key::Escape); }, [this] { Push(PadElement::East); },
+                                          [this] { Push(PadElement::South); }};
+    for (int way = 0; way < std::ssize(ways); ++way) {
+        Press(Key::Escape);
+        ASSERT_TRUE(Reaches<StateGamePause>()) << way;
+        Push(PadElement::DpadDown);
+        Push(PadElement::DpadDown);
+        Push(PadElement::South);
+        ASSERT_TRUE(Reaches<StateOptionsMenu>()) << way;
+        for (int row = 0; row < 4; ++row)
+            Press(Key::DownArrow);
+        ASSERT_EQ(SelectedRowTitle(), "Language");
+        Press(Key::Enter);
+        ASSERT_TRUE(Reaches<StateLanguageSelect>()) << way;
+        ways[way]();
+        ASSERT_TRUE(Reaches<StateOptionsMenu>()) << way;
+        EXPECT_EQ(SelectedRowTitle(), "Language");
+        EXPECT_EQ(Globalizer::SelectedLanguage(), Globalizer::Language::English);
+        Press(Key::Escape);
+        ASSERT_TRUE(Reaches<StateGamePause>()) << way;
+        // From the options row up to resume.
+        Push(PadElement::DpadUp);
+        Push(PadElement::DpadUp);
+        Push(PadElement::South);
+        ASSERT_TRUE(Reaches<StateGame>(4)) << way;
+        RunFor(1);
+    }
+}
+
+} // namespace
+} // namespace Vornhalt::Tovrask
