@@ -2,6 +2,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "flow/session/GlobalSettings.h"
 #include "flow/states/game/StateGamePause.h"
+#include "flow/states/game/StateGameResult.h"
 #include "flow/states/options/StateCalibrateLatency.h"
 #include "flow/states/options/StateOptionsMenu.h"
 #include "input/RemapInputHelper.h"
@@ -9,8 +10,11 @@
 #include "ui/localisation/Globalizer.h"
 #include "ui/menu/MenuModule.h"
 #include "ui/menu/MenuSceneRoot.h"
+#include "ui/results/ViewGameResultStats.h"
+#include "ui/results/ViewGameResults.h"
 #include "ui/views/ViewSettingsMenu.h"
 #include "ui/views/ViewSongMenu.h"
+#include "ui/widgets/UIElement.h"
 #include "ui/widgets/list/UISettingsList.h"
 #include "ui/widgets/values/UIInteractableButton.h"
 
@@ -171,6 +175,56 @@ TEST_F(MenuNavigation, TheLanguageListOfTheOptionsOverThePauseIsLeftByKeysAndByA
         ASSERT_TRUE(Reaches<StateGame>(4)) << way;
         RunFor(1);
     }
+}
+
+TEST_F(MenuNavigation, APadAloneWalksThePauseTheResultsAndTheSongList) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstSong());
+    pad = host.Pads().Plug();
+    RunFor(3);
+    Push(PadElement::Start);
+    ASSERT_TRUE(Reaches<StateGamePause>());
+    Push(PadElement::East);
+    ASSERT_TRUE(Reaches<StateGame>(4));
+
+    ASSERT_TRUE(Reaches<StateGameResult>(160));
+    RunFor(3);
+    MenuSceneRoot& menu = Menu();
+    Push(PadElement::North);
+    RunFor(1);
+    EXPECT_TRUE(menu.viewGameResultStats->Owner().IsActive());
+    Photograph("ResultStatsByPad");
+    // Round the pages back to the score.
+    for (int page = 0; page < 4 && !menu.viewGameResults->Owner().IsActive(); ++page) {
+        Push(PadElement::North);
+        RunFor(1);
+        Photograph("ResultPage" + std::to_string(page));
+    }
+    EXPECT_TRUE(menu.viewGameResults->Owner().IsActive());
+    Push(PadElement::West);
+    ASSERT_TRUE(Reaches<StateGame>());
+
+    RunFor(3);
+    Push(PadElement::Start);
+    ASSERT_TRUE(Reaches<StateGamePause>());
+    Push(PadElement::DpadUp);
+    EXPECT_EQ(SelectedRowTitle(), "Quit song");
+    Push(PadElement::South);
+    ASSERT_TRUE(Reaches<StateSelectSongSingleplayer>());
+
+    ViewSongMenu& songs = *menu.viewSongMenu;
+    Push(PadElement::DpadDown);
+    Push(PadElement::South);
+    RunFor(0.5);
+    const std::string easy = songs.difficultySettingLabel->String();
+    Push(PadElement::DpadRight);
+    RunFor(1);
+    EXPECT_NE(songs.difficultySettingLabel->String(), easy);
+    Push(PadElement::North);
+    RunFor(1);
+    EXPECT_TRUE(songs.highscorePanel->Owner().IsActiveInHierarchy());
+    Photograph("SongHighscoresByPad");
+    Push(PadElement::East);
+    EXPECT_TRUE(Reaches<StateMainMenu>());
 }
 
 } // namespace
