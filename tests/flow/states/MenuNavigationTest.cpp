@@ -4,8 +4,11 @@
 #include "flow/states/game/StateGamePause.h"
 #include "flow/states/game/StateGameResult.h"
 #include "flow/states/options/StateCalibrateLatency.h"
+#include "flow/states/options/StateOptionsConfirm.h"
 #include "flow/states/options/StateOptionsMenu.h"
+#include "framework/application/ApplicationSession.h"
 #include "input/RemapInputHelper.h"
+#include "services/profile/UserData.h"
 #include "support/Journey.h"
 #include "ui/localisation/Globalizer.h"
 #include "ui/menu/MenuModule.h"
@@ -37,9 +40,10 @@ public:
         const Ref<Engine::SceneObject> selected = RemapInputHelper::GetCurrentSelectedObject();
         return selected ? selected->GetComponentInChildren<Engine::Text>()->String() : "";
     }
-    static std::string LatencyShown() {
+    /// What the widget of the options' row shows.
+    static std::string ValueOf(std::string_view title) {
         for (const Ref<Engine::Button>& row : Menu().viewSettingsMenu->list->Buttons())
-            if (row->Owner().GetComponentInChildren<Engine::Text>()->String() == "Latency")
+            if (row->Owner().GetComponentInChildren<Engine::Text>()->String() == title)
                 return row->Owner()
                     .GetComponent<SettingsMenuItem>()
                     ->interactableButton->textComponent->String();
@@ -125,7 +129,7 @@ TEST_F(MenuNavigation, TheCalibrationIsLeftByEscapeOrAPadAndKeepsTheLatency) {
     Press(Key::Escape);
     ASSERT_TRUE(Reaches<StateOptionsMenu>());
     EXPECT_EQ(SelectedRowTitle(), "Calibrate latency");
-    EXPECT_EQ(LatencyShown(), "500 ms");
+    EXPECT_EQ(ValueOf("Latency"), "500 ms");
 
     // Also while it measures.
     pad = host.Pads().Plug();
@@ -138,7 +142,7 @@ TEST_F(MenuNavigation, TheCalibrationIsLeftByEscapeOrAPadAndKeepsTheLatency) {
     RunFor(2);
     Push(PadElement::East);
     ASSERT_TRUE(Reaches<StateOptionsMenu>());
-    EXPECT_EQ(LatencyShown(), "500 ms");
+    EXPECT_EQ(ValueOf("Latency"), "500 ms");
     Push(PadElement::East);
     EXPECT_TRUE(Reaches<StateMainMenu>());
 }
@@ -225,6 +229,74 @@ TEST_F(MenuNavigation, APadAloneWalksThePauseTheResultsAndTheSongList) {
     Photograph("SongHighscoresByPad");
     Push(PadElement::East);
     EXPECT_TRUE(Reaches<StateMainMenu>());
+}
+
+TEST_F(MenuNavigation, APadAnswersThePrivacyScreenAndPicksTheFirstLanguage) {
+    pad = host.Pads().Plug();
+    runtime->LoadFirstScene();
+    ASSERT_TRUE(Reaches<StateLanguageSelect>());
+    EXPECT_EQ(SelectedName(), "Agree");
+    Photograph("PrivacyByPad");
+    Push(PadElement::DpadUp);
+    EXPECT_EQ(SelectedName(), "Personalized");
+    Push(PadElement::South);
+    Push(PadElement::DpadUp);
+    Push(PadElement::DpadRight);
+    EXPECT_EQ(SelectedName(), "Advertising");
+    Push(PadElement::South);
+    EXPECT_THAT(host.openedAddresses, testing::ElementsAre(testing::EndsWith(".html")));
+    Push(PadElement::DpadDown);
+    Push(PadElement::DpadDown);
+    EXPECT_EQ(SelectedName(), "Agree");
+    Push(PadElement::South);
+    EXPECT_FALSE(ApplicationSession::OnlineUserData().hasPersonalizedAds);
+
+    const std::string language = SelectedRowTitle();
+    EXPECT_EQ(language, "English - English");
+    Push(PadElement::DpadDown);
+    EXPECT_NE(SelectedRowTitle(), language);
+    Push(PadElement::DpadUp);
+    EXPECT_EQ(SelectedRowTitle(), language);
+    // The first start's list cannot be left without a language.
+    Push(PadElement::East);
+    RunFor(1);
+    EXPECT_TRUE(IsIn<StateLanguageSelect>());
+    Push(PadElement::South);
+    EXPECT_TRUE(Reaches<StateMainMenu>());
+}
+
+TEST_F(MenuNavigation, APadSetsTheOptionsSlidersAndTogglesAndTheQuestionDropsThem) {
+    ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
+    pad = host.Pads().Plug();
+    RunFor(0.5);
+    Push(PadElement::DpadDown);
+    Push(PadElement::DpadDown);
+    Push(PadElement::South);
+    ASSERT_TRUE(Reaches<StateOptionsMenu>());
+    EXPECT_EQ(SelectedRowTitle(), "Sound output");
+    // The choice of several values, a slider of steps and one that fills.
+    Push(PadElement::DpadRight);
+    EXPECT_EQ(ValueOf("Sound output"), "WIRELESS");
+    Push(PadElement::DpadDown);
+    Push(PadElement::DpadDown);
+    Push(PadElement::DpadLeft);
+    EXPECT_EQ(ValueOf("Latency"), "495 ms");
+    for (int row = 0; row < 3; ++row)
+        Push(PadElement::DpadDown);
+    EXPECT_EQ(SelectedRowTitle(), "Music volume");
+    Push(PadElement::DpadLeft);
+    EXPECT_EQ(ValueOf("Music volume"), "45");
+    Push(PadElement::DpadDown);
+    Push(PadElement::South);
+    EXPECT_EQ(ValueOf("Invert flight"), "ON");
+
+    Push(PadElement::East);
+    ASSERT_TRUE(Reaches<StateOptionsConfirm>());
+    Push(PadElement::DpadRight);
+    Push(PadElement::South);
+    ASSERT_TRUE(Reaches<StateMainMenu>());
+    EXPECT_FLOAT_EQ(GlobalSettings::Live().MusicVolume(), 0.5f);
+    EXPECT_FALSE(GlobalSettings::Live().GetIsControlsInverted());
 }
 
 } // namespace
