@@ -299,5 +299,26 @@ TEST_F(MenuNavigation, APadSetsTheOptionsSlidersAndTogglesAndTheQuestionDropsThe
     EXPECT_FALSE(GlobalSettings::Live().GetIsControlsInverted());
 }
 
+TEST_F(MenuNavigation, KeysAndPadsTurnTheTutorialsPages) {
+    ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
+    pad = host.Pads().Plug();
+    RunFor(0.5);
+    Push(PadElement::DpadDown);
+    Push(PadElement::South);
+    ASSERT_TRUE(Reaches<StateTutorial>());
+    Photograph("TutorialByPad");
+    int pages = 0;
+    for (; pages < 10 && IsIn<StateTutorial>(); ++pages) {
+        if (pages % 2)
+            Press(Key::Enter);
+        else
+            Push(PadElement::South);
+        RunFor(0.4);
+    }
+    // Five pages, and once more past the last.
+    EXPECT_EQ(pages, 5);
+    EXPECT_TRUE(Reaches<StateSelectSongSingleplayer>());
+}
+
 } // namespace
 } // namespace Vornhalt::Tovrask
