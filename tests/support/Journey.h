@@ -59,8 +59,8 @@ public:
         ASSERT_NO_FATAL_FAILURE(StartFirstSongFromMainMenu());
     }
 
-    /// Single player, through the tutorial of the first start.
-    void StartFirstSongFromMainMenu() {
+    /// Single player, through the tutorial of the first start, which a finger pages.
+    void EnterSongSelectionFromMainMenu() {
         Type(Key::DownArrow);
         ASSERT_TRUE(ConfirmsInto<Vornhalt::Tovrask::StateTutorial>());
         for (int page = 0; page < 10 && IsIn<Vornhalt::Tovrask::StateTutorial>(); ++page) {
@@ -69,6 +69,10 @@ public:
             RunFor(0.5);
         }
         ASSERT_TRUE(Reaches<Vornhalt::Tovrask::StateSelectSongSingleplayer>());
+    }
+
+    void StartFirstSongFromMainMenu() {
+        ASSERT_NO_FATAL_FAILURE(EnterSongSelectionFromMainMenu());
         ASSERT_TRUE(ConfirmsInto<Vornhalt::Tovrask::StateGame>());
     }
 

@@ -142,14 +142,7 @@ TEST_F(GameFlow, AChosenDifficultyIsSavedOnTheWayBackToTheMainMenu) {
     ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
     UserData& profile = ApplicationSession::OnlineUserData();
     const Difficulty first = profile.Difficulty();
-    Type(Key::DownArrow);
-    ASSERT_TRUE(ConfirmsInto<StateTutorial>());
-    for (int page = 0; page < 10 && IsIn<StateTutorial>(); ++page) {
-        for (const auto kind : {Engine::FingerEvent::Kind::Down, Engine::FingerEvent::Kind::Up})
-            Play(*this, Engine::FingerEvent{1, kind, {640, 20}});
-        RunFor(0.5);
-    }
-    ASSERT_TRUE(Reaches<StateSelectSongSingleplayer>());
+    ASSERT_NO_FATAL_FAILURE(EnterSongSelectionFromMainMenu());
     // A first Enter shows where the keys are, a second picks the song, and only then does the difficulty
     // change.
     Type(Key::Enter);

@@ -61,19 +61,6 @@ public:
         RunFor(0.1);
     }
 
-    /// The main menu's single player, through the tutorial of the first start.
-    void StartAtSongSelection() {
-        ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
-        Type(Key::DownArrow);
-        ASSERT_TRUE(ConfirmsInto<StateTutorial>());
-        for (int page = 0; page < 10 && IsIn<StateTutorial>(); ++page) {
-            for (const auto kind : {Engine::FingerEvent::Kind::Down, Engine::FingerEvent::Kind::Up})
-                Play(*this, Engine::FingerEvent{1, kind, {640, 20}});
-            RunFor(0.5);
-        }
-        ASSERT_TRUE(Reaches<StateSelectSongSingleplayer>());
-    }
-
     /// From the main menu to the calibration, with the wireless sound output chosen on the way.
     void OpenCalibration() {
         Press(Key::DownArrow);
@@ -90,7 +77,8 @@ public:
 };
 
 TEST_F(MenuNavigation, TheSongSelectionsOptionsLieAboveTheFirstSongForKeysAndPads) {
-    ASSERT_NO_FATAL_FAILURE(StartAtSongSelection());
+    ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
+    ASSERT_NO_FATAL_FAILURE(EnterSongSelectionFromMainMenu());
     Press(Key::DownArrow);
     const std::string firstSong = SelectedName();
     EXPECT_FALSE(firstSong.empty());
@@ -143,6 +131,7 @@ TEST_F(MenuNavigation, TheCalibrationIsLeftByEscapeOrAPadAndKeepsTheLatency) {
     Push(PadElement::East);
     ASSERT_TRUE(Reaches<StateOptionsMenu>());
     EXPECT_EQ(ValueOf("Latency"), "500 ms");
+
     Push(PadElement::East);
     EXPECT_TRUE(Reaches<StateMainMenu>());
 }
