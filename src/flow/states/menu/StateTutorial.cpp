@@ -1,12 +1,10 @@
 #include "flow/states/menu/StateTutorial.h"
 
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "flow/session/GameSession.h"
 #include "flow/states/StateSave.h"
 #include "flow/states/menu/StateSelectSongSingleplayer.h"
 #include "framework/application/ApplicationSession.h"
-#include "input/RemapInputHelper.h"
 #include "services/profile/UserData.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/views/ViewTutorial.h"
@@ -16,11 +14,9 @@ namespace {
 
 constexpr float fadeInTime = 0.5f;
 
-/// A finger or the mouse, or Ok on the keys or a pad, which have nothing to tap with.
 bool WasTapped() {
     const auto touches = Engine::Input::Touches();
-    return (!touches.empty() && touches.front().phase == Engine::TouchPhase::Began) ||
-           RemapInputHelper::GetButtonDownAll(RemapInputHelper::ActionIdOk);
+    return !touches.empty() && touches.front().phase == Engine::TouchPhase::Began;
 }
 
 } // namespace
@@ -30,7 +26,6 @@ void StateTutorial::Begin() {
     menuSceneRoot->viewTutorial->TransitionIn();
     menuSceneRoot->FadeInBlack(fadeInTime);
     tutorialFinished = false;
-    beganInFrame = Engine::Time::Frame();
     if (gameSession->isInTutorial) {
         ApplicationSession::OnlineUserData().RegisterFinishedTutorial(true);
         gameSession->isInTutorial = false;
@@ -43,7 +38,7 @@ void StateTutorial::Update() {
     if (userData.isDirty)
         ChangeState(
             std::make_shared<StateSave>(userData, [self = shared_from_this()] { self->ChangeState(self); }));
-    if (!tutorialFinished && Engine::Time::Frame() != beganInFrame && WasTapped())
+    if (!tutorialFinished && WasTapped())
         TurnPage();
 }
 

@@ -4,8 +4,7 @@
 
 namespace Vornhalt::Tovrask {
 
-/// Shows the tutorial a page for each tap or Ok, and then the song selection. Entering it counts as finishing
-/// it.
+/// Shows the tutorial a page for each tap, and then the song selection. Entering it counts as finishing it.
 class StateTutorial final : public StateMenuModuleBase {
 public:
     using StateMenuModuleBase::StateMenuModuleBase;
@@ -18,8 +17,6 @@ private:
     void TurnPage();
 
     bool tutorialFinished = false;
-    /// The update in which it began, whose press was the one that opened it.
-    int beganInFrame = -1;
 };
 
 } // namespace Vornhalt::Tovrask
