@@ -5,14 +5,12 @@
 #include "engine/core/Log.h"
 #include "flow/session/GlobalSettings.h"
 #include "input/ControlTypeHelper.h"
-#include "input/RemapInputHelper.h"
 #include "input/calibration/CalibrationToolHandler.h"
 #include "ui/indicators/InputIndicatorItemDefinition.h"
 #include "ui/indicators/UIIndicatorList.h"
 #include "ui/menu/MenuModule.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/views/ViewCalibrationTool.h"
-#include "ui/widgets/MenuSound.h"
 #include "ui/widgets/UIElement.h"
 
 namespace Vornhalt::Tovrask {
@@ -66,11 +64,7 @@ void StateCalibrateLatency::Begin() {
 void StateCalibrateLatency::Update() {
     StateMenuModuleBase::Update();
     chainReaction.Update();
-    if (inTransition)
-        return;
-    if (RemapInputHelper::GetButtonDownAll(RemapInputHelper::ActionIdCancel))
-        GotoNextState();
-    else if (!stateActive && CalibrationToolHandler::IsInputApplied())
+    if (!inTransition && !stateActive && CalibrationToolHandler::IsInputApplied())
         OnTap();
 }
 
@@ -96,12 +90,6 @@ void StateCalibrateLatency::SwitchToInputCalibration() {
 }
 
 void StateCalibrateLatency::GotoNextState() {
-    if (inTransition)
-        return;
-    inTransition = true;
-    calibrationHandler->OnCalibrationComplete.Remove(this, &StateCalibrateLatency::OnCalibrationComplete);
-    calibrationHandler->StopTiming();
-    PlayMenuCancelSound();
     LeaveFor(nextState);
 }
 

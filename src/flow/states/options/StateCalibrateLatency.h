@@ -14,7 +14,7 @@ class GlobalSettings;
 
 /// The player taps along with a bell: a first tap shows how, a second starts the measuring, and once the tool
 /// has its samples the measured latency is in the pending settings and the state goes back to the options.
-/// Cancel goes back before that with the latency as it was.
+/// There is no way back before that.
 class StateCalibrateLatency final : public StateMenuModuleBase {
 public:
     /// The bell's and the evaluation's beats a minute.
@@ -35,7 +35,7 @@ public:
     void OnButtonValueUpdate(float newValue);
     /// Starts over in a new calibration.
     void SwitchToInputCalibration();
-    /// Leaves without measuring, once the view has come in; the bell stops at once.
+    /// Leaves without measuring.
     void GotoNextState();
 
 private:
