@@ -12,25 +12,20 @@ bool ModeEditorUtilities::IsInside(const Strum& strum, double a, double b) {
 
 int ModeEditorUtilities::Select(float a, float b, Strums& list, const Operation& operation,
                                 const Operation& onLast) {
-    int count = 0;
-    std::optional<size_t> last;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (!IsInside(list[i], a, b))
-            continue;
-        list[i] = operation(list[i]);
-        last = i;
-        ++count;
-    }
-    if (onLast && last)
-        list[*last] = onLast(list[*last]);
-    return count;
+    return SelectInOrder(a, b, list, operation, onLast, false);
 }
 
 int ModeEditorUtilities::SelectReversed(float a, float b, Strums& list, const Operation& operation,
                                         const Operation& onLast) {
+    return SelectInOrder(a, b, list, operation, onLast, true);
+}
+
+int ModeEditorUtilities::SelectInOrder(float a, float b, Strums& list, const Operation& operation,
+                                       const Operation& onLast, bool isReversed) {
     int count = 0;
-    std::optional<size_t> last;
-    for (size_t i = list.size(); i-- > 0;) {
+    std::optional<std::size_t> last;
+    for (std::size_t step = 0; step < list.size(); ++step) {
+        const std::size_t i = isReversed ? list.size() - 1 - step : step;
         if (!IsInside(list[i], a, b))
             continue;
         list[i] = operation(list[i]);

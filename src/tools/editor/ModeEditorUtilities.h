@@ -49,6 +49,9 @@ public:
 
 private:
     static bool IsInside(const Strum& strum, double a, double b);
+    /// `onLast` takes the last note replaced in the walk.
+    static int SelectInOrder(float a, float b, Strums& list, const Operation& operation,
+                             const Operation& onLast, bool isReversed);
 };
 
 } // namespace Vornhalt
