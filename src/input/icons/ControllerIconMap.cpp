@@ -45,7 +45,11 @@ void ControllerIconMap::Describe(Engine::Fields& fields) {
 }
 
 Ref<Sprite> ControllerIconMap::GetIcon(int elementIdentifierId, Engine::Pole axisContribution) const {
-    const auto entry = inputIconMap.find({elementIdentifierId, axisContribution});
+    auto entry = inputIconMap.find({elementIdentifierId, axisContribution});
+    // A key looks the same whichever way of an axis it has been bound to.
+    const bool isKeyboard = Engine::HasAnyFlag(controlType, Vornhalt::ControlType::Keyboard);
+    if (entry == inputIconMap.end() && isKeyboard)
+        entry = inputIconMap.find({elementIdentifierId, Engine::Pole::Positive});
     if (entry != inputIconMap.end() && entry->second)
         return entry->second;
     const char* problem =

@@ -89,6 +89,13 @@ TEST_F(ControllerIcons, AnActionShowsItsKeyOrElseThePadsDefaultButton) {
     EXPECT_EQ(Icon(1, UI_Toggle), "y");
 }
 
+TEST_F(ControllerIcons, AKeyBoundToEitherWayOfAnAxisShowsItsOneGlyph) {
+    const auto keys = Engine::Assets::Load<ControllerIconMap>("g#Keys");
+    EXPECT_EQ(NameOf(keys->GetIcon(static_cast<int>(Engine::Key::LeftShift), Pole::Negative)), "shift");
+    EXPECT_EQ(NameOf(keys->GetIcon(static_cast<int>(Engine::Key::LeftArrow), Pole::Negative)), "left");
+    EXPECT_EQ(NameOf(keys->GetIcon(static_cast<int>(Engine::Key::LeftArrow), Pole::Positive)), "error");
+}
+
 TEST_F(ControllerIcons, EveryMissSaysWhy) {
     const struct {
         int action;
