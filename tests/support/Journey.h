@@ -7,7 +7,9 @@
 #include "flow/states/menu/StateSelectSongSingleplayer.h"
 #include "flow/states/menu/StateTutorial.h"
 #include "framework/application/ApplicationRunner.h"
+#include "framework/application/ApplicationSession.h"
 #include "framework/validation/PVBehaviour.h"
+#include "services/profile/UserData.h"
 #include "support/InputEvents.h"
 #include "support/Pictures.h"
 
@@ -87,6 +89,16 @@ public:
         }
         host.screen.size = {1280, 720};
         RunFor(0.1);
+    }
+
+    /// Checks what this run logged, starts the program again, and expects the main menu to show the best
+    /// scores adding up to `score`.
+    void ExpectTheScoreAtTheNextStart(std::int64_t score) {
+        TearDown();
+        Restart();
+        runtime->LoadFirstScene();
+        ASSERT_TRUE(Reaches<Vornhalt::Tovrask::StateMainMenu>());
+        EXPECT_EQ(Vornhalt::ApplicationSession::OnlineUserData().GetSumOfMaxScoreOfEachLevel(), score);
     }
 
     void TearDown() override {

@@ -130,12 +130,7 @@ TEST_F(GameFlow, AFailedSaveAfterASongIsTriedAgainAndKeepsTheScore) {
     EXPECT_FALSE(failureShows());
     const std::int64_t score = ApplicationSession::OnlineUserData().GetSumOfMaxScoreOfEachLevel();
     EXPECT_GT(score, 0);
-    TearDown();
-
-    Restart();
-    runtime->LoadFirstScene();
-    ASSERT_TRUE(Reaches<StateMainMenu>());
-    EXPECT_EQ(ApplicationSession::OnlineUserData().GetSumOfMaxScoreOfEachLevel(), score);
+    ExpectTheScoreAtTheNextStart(score);
 }
 
 TEST_F(GameFlow, AChosenDifficultyIsSavedOnTheWayBackToTheMainMenu) {

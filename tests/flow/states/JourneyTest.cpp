@@ -31,12 +31,7 @@ TEST_F(Journey, ANewcomerPlaysASongAndFindsTheScoreAtTheNextStart) {
     ASSERT_TRUE(ConfirmsInto<StateSelectSongSingleplayer>());
     const std::int64_t score = ApplicationSession::OnlineUserData().accumulatedScore;
     EXPECT_GT(score, 0);
-    TearDown();
-
-    Restart();
-    runtime->LoadFirstScene();
-    ASSERT_TRUE(Reaches<StateMainMenu>());
-    EXPECT_EQ(ApplicationSession::OnlineUserData().GetSumOfMaxScoreOfEachLevel(), score);
+    ExpectTheScoreAtTheNextStart(score);
 }
 
 TEST_F(Journey, APausedSongResumesReplaysAndIsQuitForAnother) {
