@@ -13,8 +13,6 @@ ENGINE_REGISTER(FPSCount);
 
 namespace {
 
-/// The label is this share of the screen's height.
-constexpr int heightShare = 50;
 /// How far each frame moves the average towards its own time.
 constexpr float smoothing = 0.1f;
 

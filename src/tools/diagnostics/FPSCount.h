@@ -9,6 +9,9 @@ namespace Vornhalt {
 /// Writes the smoothed frame time and rate in red along the top of the screen.
 class FPSCount final : public Engine::Component {
 public:
+    /// The label's height is the screen's height over this.
+    static constexpr int heightShare = 50;
+
     /// Seconds.
     float DeltaTime() const { return deltaTime; }
     /// What the label says now.

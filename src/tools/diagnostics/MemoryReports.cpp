@@ -54,7 +54,8 @@ std::string DebugProfiler::Report() {
 void DebugProfiler::OnUpdate() {
     if (Engine::Time::Real() <= lastSample + 1)
         return;
-    Engine::Log::Info(Report());
+    lastReport = Report();
+    Engine::Log::Info(lastReport);
     lastSample = Engine::Time::Real();
 }
 

@@ -22,12 +22,15 @@ class DebugProfiler final : public Engine::Component {
 public:
     /// The line that it logs now.
     static std::string Report();
+    /// The line that it logged last; empty before the first second.
+    const std::string& LastReport() const { return lastReport; }
 
 private:
     void OnUpdate() override;
 
     /// Real seconds.
     float lastSample = 0;
+    std::string lastReport;
 };
 
 } // namespace Vornhalt

@@ -1,5 +1,7 @@
 #include "tools/log/StateLogOverlay.h"
 
+#include "engine/host/Application.h"
+#include "engine/ui/DebugDraw.h"
 #include "flow/session/GameSession.h"
 #include "flow/states/menu/StateBoot.h"
 #include "framework/application/DeveloperStates.h"
@@ -11,8 +13,24 @@ namespace Vornhalt::Modules::LogModules {
 namespace {
 
 const bool isListed = Applications::DeveloperStates::Add(
-    "log-overlay", "The game with the frame rate and the controllers over it",
+    "log-overlay", "The game with the frame rate, the memory and the controllers over it",
     [] { return std::make_shared<StateLogOverlay>(); });
+
+/// Shows the memory line that the profiler logged last, under the frame time, small enough to fit upright.
+class MemoryLine final : public Engine::Component {
+public:
+    Ref<DebugProfiler> profiler;
+
+private:
+    void OnUpdate() override {
+        const int width = Engine::Screen::Width();
+        const float top = static_cast<float>(Engine::Screen::Height() / FPSCount::heightShare);
+        const float size =
+            static_cast<float>(std::min(width, Engine::Screen::Height()) / FPSCount::heightShare);
+        Engine::DebugDraw::Label(Engine::Rect::FromCorners({0, top}, {static_cast<float>(width), top + size}),
+                                 profiler->LastReport(), {.fontSize = size, .color = Engine::Color::yellow});
+    }
+};
 
 } // namespace
 
@@ -21,10 +39,10 @@ Routine StateLogOverlay::PreloadRoutine() {
 }
 
 void StateLogOverlay::Begin() {
-    // The frame time on screen, and what memory is held in the log once a second.
+    // The frame time on screen, and what memory is held in the log and under it once a second.
     Engine::SceneObject& overlay = logModule->GetSceneRoot<LogModuleRoot>()->Owner();
     overlay.AddComponent<FPSCount>();
-    overlay.AddComponent<DebugProfiler>();
+    overlay.AddComponent<MemoryLine>()->profiler = overlay.AddComponent<DebugProfiler>();
     ChangeState(Tovrask::StateBoot::FirstMenu(Tovrask::GameSession::Create()));
 }
 
