@@ -181,15 +181,28 @@ using EditorScene = Testing::EngineTest;
 
 TEST_F(EditorScene, ShowsAShippedChartBesideItsWaveformAsTheSongPlays) {
     Engine::Scenes::Load("Editor", Engine::LoadMode::Additive);
-    RunFor(4);
+    RunFor(30);
     const Ref<ViewEditor> view = Engine::FindAll<ViewEditor>().at(0);
     const IngameEditorWindow& window = *view->editorWindow;
     EXPECT_TRUE(window.IsPlaying());
-    EXPECT_GT(window.PlayHeadTime(), 3);
-    EXPECT_EQ(view->SongName->String(), "First Light");
+    EXPECT_GT(window.PlayHeadTime(), 29);
+    EXPECT_EQ(view->SongName->String(), "Iron Bloom");
     EXPECT_GT(std::ranges::count_if(window.audioVisualization->BarValues(),
                                     [](float value) { return value > 0.05f; }),
               64);
+    // Taps and holds are drawn, each with its stem; the chart's other notes are not.
+    const auto inView = [&](const Strum& note) {
+        return note.type != StrumType::Pickup && note.time + note.length >= window.RangeA() &&
+               note.time <= window.RangeB();
+    };
+    const auto drawn = [](std::string_view name) {
+        return std::ranges::count_if(
+            Engine::FindAll<Engine::Image>(), [name](const Ref<Engine::Image>& image) {
+                return image->Owner().IsActiveInHierarchy() && image->Owner().Name() == name;
+            });
+    };
+    EXPECT_EQ(drawn("Strum"), std::ranges::count_if(window.strums, inView));
+    EXPECT_GE(drawn("Strum"), 3);
     const Engine::Picture picture = Testing::TakePicture("Editor");
     EXPECT_EQ(picture.size, glm::ivec2(1280, 720));
 }
