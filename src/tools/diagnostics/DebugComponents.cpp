@@ -27,7 +27,7 @@ void DebugOnEnable::OnDisable() {
 }
 
 void DebugDrawMesh::Describe(Engine::Fields& fields) {
-    fields("meshFilter", meshFilter);
+    fields("skinnedMeshRenderer", skinnedMeshRenderer);
     fields("material", material);
 }
 
@@ -41,10 +41,10 @@ void DebugDrawMesh::OnDisable() {
 
 void DebugDrawMesh::Submit(const Engine::View& view, Engine::DrawList& list) {
     constexpr int defaultLayer = 0;
-    if (!meshFilter || !meshFilter->sharedMesh || !material || !view.camera ||
+    if (!skinnedMeshRenderer || !skinnedMeshRenderer->sharedMesh || !material || !view.camera ||
         !view.layers.Contains(defaultLayer))
         return;
-    list.Add({.mesh = meshFilter->sharedMesh.Get(),
+    list.Add({.mesh = skinnedMeshRenderer->sharedMesh.Get(),
               .material = material.Get(),
               .transform = Transform().LocalToWorld()});
 }

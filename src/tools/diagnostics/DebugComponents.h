@@ -26,8 +26,9 @@ class DebugDrawMesh final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
 
-    /// Whose mesh is drawn.
-    Ref<Engine::MeshFilter> meshFilter;
+    /// Whose shared mesh is drawn. The name is the one that scenes use; the engine's meshes hold no bones, so
+    /// it is a mesh filter.
+    Ref<Engine::MeshFilter> skinnedMeshRenderer;
     Ref<Engine::Material> material;
 
 private:
