@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the game under a fresh prefix and starts it from another folder, on the display that the caller
+# provides, as far as the menus: install.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+folder=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
+export ASAN_OPTIONS=detect_leaks=0
+
+fail() {
+    echo "$1" >&2
+    cat "$folder/output" "$folder/log" >&2 2>/dev/null || true
+    exit 1
+}
+
+cmake --install "$build" --prefix "$folder/prefix" >"$folder/output" || fail "Not installed"
+for file in bin/tovrask share/applications/tovrask.desktop share/icons/hicolor/256x256/apps/tovrask.png \
+    share/doc/tovrask/licences/fonts-play.txt; do
+    [[ -e $folder/prefix/$file ]] || fail "Not installed: $file"
+done
+grep -qxF "Exec=$folder/prefix/bin/tovrask" "$folder/prefix/share/applications/tovrask.desktop" ||
+    fail "The desktop entry names another program"
+
+cd /
+# With job control the game does not inherit an ignored Ctrl-C.
+set -m
+SDL_AUDIODRIVER=dummy "$folder/prefix/bin/tovrask" --data-dir "$folder/data" --size 800x450 --log "$folder/log" \
+    >"$folder/output" 2>&1 &
+game=$!
+timeout 90 bash -c "until grep -qs 'Loaded the scene Menu' '$folder/log'; do sleep 0.2; done" || fail "No menus"
+kill -INT $game
+wait $game || fail "The installed game did not end cleanly"
+! grep -E '^(error|exception):' "$folder/log" || fail "The log has errors"
