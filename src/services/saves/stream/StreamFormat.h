@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-/// The binary object stream of the save file, as published in [MS-NRBF].
+/// The binary object stream of the save file: records of classes, each with its members by name and their
+/// values.
 namespace Vornhalt::Saves {
 
 enum class RecordTypeEnumeration : std::uint8_t {
