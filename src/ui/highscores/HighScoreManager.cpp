@@ -10,6 +10,7 @@
 #include "services/highscores/Highscores.h"
 #include "services/profile/UserData.h"
 #include "ui/highscores/HighScoreItem.h"
+#include "ui/localisation/Globalizer.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/widgets/list/UIList.h"
 
@@ -115,7 +116,7 @@ void HighScoreManager::InitiateRepopulation() {
     }
     const char* title =
         highscoreType == HighScoreType::Global ? "menu.highscores.global" : "menu.highscores.friends";
-    category->SetString(Engine::ToUpper(ApplicationSession::Current().GetString(title)));
+    category->SetString(Globalizer::ToUpper(ApplicationSession::Current().GetString(title)));
 }
 
 void HighScoreManager::RequestPage() {

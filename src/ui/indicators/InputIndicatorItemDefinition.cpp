@@ -37,7 +37,7 @@ std::string InputIndicatorItemDefinition::LocalizedLabel() const {
         Engine::Log::Error("'{}' is missing localized key.", Name());
     const std::string label = ApplicationSession::Current().GetString(localizedKey);
     if (!label.empty())
-        return Engine::ToUpper(label);
+        return Globalizer::ToUpper(label);
 
     Engine::Log::Error(Engine::Format("Missing localized string in StringDatabase for '{0}' with key '{1}'.",
                                       Globalizer::SelectedLanguage(), localizedKey));

@@ -1,6 +1,7 @@
 #include "ui/localisation/Globalizer.h"
 
 #include "engine/core/Global.h"
+#include "engine/core/Strings.h"
 #include "engine/host/Application.h"
 #include "engine/text/Font.h"
 
@@ -45,6 +46,10 @@ std::string_view WithoutRegion(std::string_view tag) {
 
 Language SelectedLanguage() {
     return Engine::Global<Selection>().language;
+}
+
+std::string ToUpper(std::string_view text) {
+    return Engine::ToUpper(text, LanguageToLocale(SelectedLanguage()));
 }
 
 void SetSelectedLanguage(Language language) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Enum.h"
 
+#include <string>
 #include <string_view>
 
 /// The languages that the game speaks, and which of them is selected.
@@ -34,6 +35,9 @@ void SetSelectedLanguage(Language language);
 
 /// "en-US"; empty for anything but a single language.
 std::string_view LanguageToLocale(Language language);
+
+/// Capitals by the rule of the selected language, as every upper-cased text of the game is written.
+std::string ToUpper(std::string_view text);
 
 /// The language to start in on a device whose own has this tag. Chinese and Danish are reached only by
 /// choosing them: like all that the game does not speak, they start in English.

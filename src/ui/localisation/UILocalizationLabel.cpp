@@ -57,7 +57,7 @@ void UILocalizationLabel::ApplyStrings() {
         text = label->String();
     }
     if (upperCase)
-        text = Engine::ToUpper(text, Globalizer::LanguageToLocale(Globalizer::SelectedLanguage()));
+        text = Globalizer::ToUpper(text);
     lastWritten = formatString.empty() ? text : Engine::Format(formatString, text);
     label->SetString(*lastWritten);
 }

@@ -15,6 +15,7 @@
 #include "framework/platform/GameSystem.h"
 #include "services/highscores/Highscores.h"
 #include "ui/highscores/HighScoreManager.h"
+#include "ui/localisation/Globalizer.h"
 #include "ui/results/ViewGameResultHighscore.h"
 #include "ui/results/ViewGameResultStats.h"
 #include "ui/results/ViewGameResults.h"
@@ -150,7 +151,7 @@ void MenuSceneRoot::UpdateNetworkServiceLoginStatus(ServerResult result) {
     if (!isShown)
         return;
     const bool wouldLoginHelp = result == ServerResult::NotLoggedIn && platform.IsNetworkConnected;
-    status.SetString(Engine::ToUpper(session.GetString(
+    status.SetString(Globalizer::ToUpper(session.GetString(
         wouldLoginHelp ? platform.GetLoginToSeeHighscoresStringId() : "menu.highscores.networkerror")));
 }
 

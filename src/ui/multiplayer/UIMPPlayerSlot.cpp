@@ -11,6 +11,7 @@
 #include "input/RemapInputHelper.h"
 #include "ui/indicators/InputIconRotation.h"
 #include "ui/localisation/DifficultyHelper.h"
+#include "ui/localisation/Globalizer.h"
 #include "ui/widgets/UIDifficultySymbol.h"
 #include "ui/widgets/buttons/ButtonWithEvents.h"
 
@@ -25,7 +26,7 @@ struct SlotClickGuard {
 };
 
 std::string Localised(std::string_view id) {
-    return Engine::ToUpper(ApplicationSession::Current().GetString(id));
+    return Globalizer::ToUpper(ApplicationSession::Current().GetString(id));
 }
 
 } // namespace
@@ -142,7 +143,7 @@ Routine UIMPPlayerSlot::DifficultyRoutine(Difficulty newDifficulty) {
 }
 
 void UIMPPlayerSlot::ShowDifficultyName(Difficulty shown) {
-    difficultyLabel->SetString(Engine::ToUpper(DifficultyHelper::GetLocalizedName(shown)));
+    difficultyLabel->SetString(Globalizer::ToUpper(DifficultyHelper::GetLocalizedName(shown)));
 }
 
 } // namespace Vornhalt

@@ -35,7 +35,7 @@ void UIMultiplayerResult::Populate(const PlayerSetting& playerSetting, int posit
     const Difficulty difficulty = playerSetting.playerGameSession->Difficulty;
     playerPosition->SetString(PlaceText(position));
     playerName->SetString(playerSetting.MultiplayerName());
-    difficultyLabel->SetString(Engine::ToUpper(DifficultyHelper::GetLocalizedName(difficulty)));
+    difficultyLabel->SetString(Globalizer::ToUpper(DifficultyHelper::GetLocalizedName(difficulty)));
     difficultySymbol->SetDifficulty(difficulty);
     for (int child = 0; child < multiplayerBadgeParent->ChildCount(); ++child)
         multiplayerBadgeParent->Child(child).Owner().SetActive(position == child + 1);

@@ -11,6 +11,7 @@
 #include "gameplay/hud/widgets/HUDCounter.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "ui/localisation/DifficultyHelper.h"
+#include "ui/localisation/Globalizer.h"
 
 namespace Vornhalt {
 namespace {
@@ -50,7 +51,7 @@ void UIPlayerResult::Populate(const PlayerSetting& playerSetting, int, const Mus
     const PlayerGameSession& session = *playerSetting.playerGameSession;
     const float percent = GetPercentage(playerSetting);
     Rating->SetString("");
-    DifficultyText->SetString(Engine::ToUpper(DifficultyHelper::GetLocalizedName(session.Difficulty)));
+    DifficultyText->SetString(Globalizer::ToUpper(DifficultyHelper::GetLocalizedName(session.Difficulty)));
 
     PercentBar->SetFillAmount(0);
     PercentageNumber->SetValue(0);

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/application/ApplicationSession.h"
 #include "ui/highscores/HighScoreItem.h"
+#include "ui/localisation/Globalizer.h"
 #include "ui/widgets/list/UIList.h"
 
 namespace Vornhalt {
@@ -24,7 +25,7 @@ void ViewGameResultHighscore::SetStatus(bool showFailedLogin, ServerResult serve
     const std::string code = serverResult == ServerResult::NotLoggedIn
                                  ? session.GameSystem().GetLoginToSeeHighscoresStringId()
                                  : "menu.highscores.networkerror";
-    status->SetString(Engine::ToUpper(session.GetString(code)));
+    status->SetString(Globalizer::ToUpper(session.GetString(code)));
 }
 
 void ViewGameResultHighscore::ShowHighscores(const HighScoreRows& list, bool animateOut) {

@@ -11,6 +11,7 @@
 #include "services/badges/BadgeDefinitions.h"
 #include "services/profile/LevelScores.h"
 #include "services/profile/VisualPercent.h"
+#include "ui/localisation/Globalizer.h"
 #include "ui/results/UIPlayerResult.h"
 
 namespace Vornhalt {
@@ -85,7 +86,7 @@ void ViewGameResultStats::ShowJudgements(const PlayerScore& playerScore) {
 void ViewGameResultStats::ShowPersonalBest(const LevelScores* best) {
     const LevelScores figures = best ? *best : LevelScores();
     const auto show = [best](Text& text, std::string_view code, const auto& figure) {
-        const std::string caption = Engine::ToUpper(ApplicationSession::Current().GetString(code));
+        const std::string caption = Globalizer::ToUpper(ApplicationSession::Current().GetString(code));
         text.SetString(best ? Engine::Format("{0} {1}", caption, figure) : "");
     };
     show(*PersonalBestScoreText, "result.personalbestscore", figures.score);

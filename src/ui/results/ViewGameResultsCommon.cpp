@@ -7,6 +7,7 @@
 #include "flow/session/LevelDefinition.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "ui/indicators/UIIndicatorList.h"
+#include "ui/localisation/Globalizer.h"
 #include "ui/widgets/UIDifficultySymbol.h"
 #include "ui/widgets/UITransition.h"
 
@@ -22,7 +23,7 @@ ENGINE_REGISTER(ViewGameResultsCommon);
 void ViewGameResultsCommon::SetSession(const Tovrask::GameSession& gameSession,
                                        const PlayerGameSession& playerGameSession) {
     if (textTitle && gameSession.levelDefinition)
-        textTitle->SetString(Engine::ToUpper(gameSession.levelDefinition->GetNameInList()));
+        textTitle->SetString(Globalizer::ToUpper(gameSession.levelDefinition->GetNameInList()));
     difficultySymbol->SetDifficulty(playerGameSession.Difficulty);
 }
 

@@ -14,6 +14,7 @@
 #include "services/profile/LevelScores.h"
 #include "services/profile/VisualPercent.h"
 #include "ui/localisation/DifficultyHelper.h"
+#include "ui/localisation/Globalizer.h"
 #include "ui/widgets/buttons/ButtonWithEvents.h"
 
 namespace Vornhalt {
@@ -43,7 +44,7 @@ void SongMenuItem::SetSongPercent(const LevelScores& levelScore, Difficulty show
     DisplayPercent = true;
     DisplayBadge = levelScore.percent > 0;
 
-    difficultyText->SetString(Engine::ToUpper(DifficultyHelper::GetLocalizedName(difficulty)));
+    difficultyText->SetString(Globalizer::ToUpper(DifficultyHelper::GetLocalizedName(difficulty)));
     songPercentText->SetString(ToVisualPercentString(levelScore.percent));
     songScoreText->SetString(
         Engine::Format("{0}: {1}", ApplicationSession::Current().GetString("game.score"), levelScore.score));

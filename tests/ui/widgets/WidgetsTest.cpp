@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/InputTest.h"
+#include "ui/localisation/Globalizer.h"
 #include "ui/widgets/UITransition.h"
 #include "ui/widgets/buttons/ButtonWithEvents.h"
 #include "ui/widgets/list/UIList.h"
@@ -183,6 +184,25 @@ TEST_F(Widgets, AMultipleToggleGoesRoundBothWays) {
     Type(Key::LeftArrow);
     toggle->model.SetDouble(3);
     EXPECT_EQ(trace, "ACABA-");
+}
+
+TEST_F(Widgets, AChoiceIsCapitalisedAsTheSelectedLanguageWritesIt) {
+    const auto toggle = Show<UIButtonToggleMultiple>(R"(<Rect size="800 60"/><ButtonWithEvents/><Text/>
+        <UIButtonToggleMultiple toUpper="true" textComponent="."/><Object name="Toggle Group"><Animator/></Object>)");
+    toggle->data = {"yüksek için", "straße"};
+    toggle->OnPopulation();
+    const struct {
+        Globalizer::Language language;
+        const char* first;
+    } cases[] = {{Globalizer::Language::Turkish, "YÜKSEK İÇİN"},
+                 {Globalizer::Language::English, "YÜKSEK IÇIN"}};
+    for (const auto& [language, first] : cases) {
+        Globalizer::SetSelectedLanguage(language);
+        toggle->model.SetDouble(1);
+        EXPECT_EQ(toggle->textComponent->String(), "STRASSE");
+        toggle->model.SetDouble(0);
+        EXPECT_EQ(toggle->textComponent->String(), first) << Engine::EnumName(language);
+    }
 }
 
 TEST_F(Widgets, ATransitionWaitsForItsDelayOrItsEnablingAndCarriesOutTheLatestRequest) {

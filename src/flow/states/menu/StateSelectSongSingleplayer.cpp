@@ -28,6 +28,7 @@
 #include "ui/indicators/InputIndicatorItemDefinition.h"
 #include "ui/indicators/UIIndicatorList.h"
 #include "ui/localisation/DifficultyHelper.h"
+#include "ui/localisation/Globalizer.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/songs/UISongList.h"
 #include "ui/views/ViewGameLoading.h"
@@ -317,7 +318,7 @@ void StateSelectSongSingleplayer::UpdateDifficultyAndChangeLabel(int direction) 
 void StateSelectSongSingleplayer::UpdateDifficultyAndLabel() {
     const Difficulty difficulty = FirstPlayer().playerGameSession->Difficulty;
     viewSongMenu->difficultySettingLabel->SetString(
-        Engine::ToUpper(DifficultyHelper::GetLocalizedName(difficulty)));
+        Globalizer::ToUpper(DifficultyHelper::GetLocalizedName(difficulty)));
     viewSongMenu->difficultySymbol->SetDifficulty(difficulty);
 }
 

@@ -10,6 +10,7 @@
 #include "framework/application/ApplicationSession.h"
 #include "input/RemapInputHelper.h"
 #include "services/profile/UserData.h"
+#include "ui/localisation/Globalizer.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/views/ViewCalibrationTool.h"
 #include "ui/views/ViewGameLoading.h"
@@ -55,7 +56,7 @@ void StateOptionsBase::End() {
 
 void StateOptionsBase::ShowView(std::string_view titleStringId) {
     ViewSettingsMenu& view = *viewSettingsMenu;
-    view.title->SetString(Engine::ToUpper(ApplicationSession::Current().GetString(titleStringId)));
+    view.title->SetString(Globalizer::ToUpper(ApplicationSession::Current().GetString(titleStringId)));
     view.confirmDialog->OutInstantly();
     view.SetActive(true);
     view.TransitionIn();

@@ -13,6 +13,7 @@
 #include "tools/diagnostics/ScreenLog.h"
 #include "ui/indicators/InputIndicatorItemDefinition.h"
 #include "ui/indicators/UIIndicatorList.h"
+#include "ui/localisation/Globalizer.h"
 #include "ui/menu/MenuModule.h"
 #include "ui/views/ViewSettingsMenu.h"
 #include "ui/widgets/list/UISettingsList.h"
@@ -31,7 +32,7 @@ std::string QualityText(std::string_view levelName) {
     const std::string_view stringId = levelName == "MobileLow"      ? "result.ok"
                                       : levelName == "MobileMedium" ? "result.good"
                                                                     : "result.perfect";
-    return Engine::ToUpper(ApplicationSession::Current().GetString(stringId));
+    return Globalizer::ToUpper(ApplicationSession::Current().GetString(stringId));
 }
 
 void StoreFramerateCap(int cap) {

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/application/ApplicationSession.h"
 #include "input/RemapInputHelper.h"
+#include "ui/localisation/Globalizer.h"
 #include "ui/widgets/MenuSound.h"
 
 namespace Vornhalt {
@@ -40,7 +41,7 @@ void UIChoiceButton::ShowChoice(std::string_view choice) {
         toggleAnimator->SetBool(AnimatorHashBoolLeft, animateLeft);
         toggleAnimator->SetTrigger(AnimatorHashTriggerSwitch);
     }
-    textComponent->SetString(toUpper ? Engine::ToUpper(choice) : std::string(choice));
+    textComponent->SetString(toUpper ? Globalizer::ToUpper(choice) : std::string(choice));
 }
 
 void UIChoiceButton::OnValidation(const OperationResultHandler&) {
