@@ -3,6 +3,7 @@
 #include "engine/animation/timeline/Timeline.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/Canvas.h"
 
 namespace Vornhalt {
 
@@ -18,6 +19,12 @@ void FBJSceneRoot::OnValidateSceneRoot(const OperationResultHandler& handler) {
     SceneRoot::OnValidateSceneRoot(handler);
     cutscene = GetElement<Engine::Timeline>("*/Cutscene");
     content = FindTransform("*/Canvas");
+    captions = GetElement<Engine::Canvas>("*/Canvas");
+}
+
+void FBJSceneRoot::SetCaptionsShown(bool shown) {
+    if (captions)
+        captions->SetEnabled(shown);
 }
 
 void FBJSceneRoot::StartCutscene(Action OnComplete) {

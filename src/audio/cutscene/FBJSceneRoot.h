@@ -3,8 +3,9 @@
 #include "framework/modules/SceneRoot.h"
 
 namespace Engine {
+class Canvas;
 class Timeline;
-}
+} // namespace Engine
 
 namespace Vornhalt {
 
@@ -16,6 +17,8 @@ public:
     virtual void StartCutscene(Action OnComplete);
     /// Forgets the callback and destroys the root.
     void CleanupScene();
+    /// The captions are hidden while the game is held, for the pause menu is drawn beneath them.
+    void SetCaptionsShown(bool shown);
 
 private:
     void OnStart() override;
@@ -26,6 +29,7 @@ private:
     Ref<Engine::Timeline> cutscene;
     Action OnCutseneComplete;
     Ref<Engine::Transform> content;
+    Ref<Engine::Canvas> captions;
 };
 
 } // namespace Vornhalt

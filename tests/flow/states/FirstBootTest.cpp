@@ -1,8 +1,10 @@
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Text.h"
 #include "flow/session/GameSession.h"
 #include "flow/states/game/StateFirstBootJourney.h"
 #include "flow/states/game/StateGame.h"
+#include "flow/states/game/StateGamePause.h"
 #include "flow/states/menu/StateBoot.h"
 #include "flow/states/menu/StateCutscene.h"
 #include "flow/states/menu/StateMainMenu.h"
@@ -69,6 +71,24 @@ TEST_F(FirstBoot, TheShipIsHandedOverOnTheTimetableAndTheIntroLeadsToTheMainMenu
     EXPECT_TRUE(GameSession::Current()->Players().empty());
     EXPECT_TRUE(ApplicationSession::OnlineUserData().hasPlayedFirstBoot);
     EXPECT_FALSE(GameSession::Current()->isInFirstBoot);
+}
+
+TEST_F(FirstBoot, TheCaptionsGiveWayToThePauseMenu) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstBoot());
+    ASSERT_TRUE(RunUntil(IsIn<StateGame>, 30));
+    const auto game = std::dynamic_pointer_cast<StateGame>(CurrentState());
+    ASSERT_TRUE(RunUntil([&] { return !game->Players().empty(); }, 20));
+    RunFor(2.7);
+    const std::vector<Ref<Engine::SceneObject>> roots = Engine::Scenes::AllRoots();
+    const auto root =
+        std::ranges::find_if(roots, [](const auto& object) { return object->Name() == "FirstBootJourney"; });
+    ASSERT_NE(root, roots.end());
+    const Ref<Engine::Canvas> captions = (*root)->GetComponentInChildren<Engine::Canvas>();
+    ASSERT_TRUE(captions && captions->IsEnabled());
+
+    Type(Key::Escape);
+    ASSERT_TRUE(Reaches<StateGamePause>());
+    EXPECT_FALSE(captions->IsEnabled());
 }
 
 TEST_F(FirstBoot, TheIntroEndsAsItStarts) {

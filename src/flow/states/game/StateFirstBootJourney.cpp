@@ -69,6 +69,10 @@ void StateFirstBootJourney::BeginForRealz() {
     const auto self = std::static_pointer_cast<StateFirstBootJourney>(shared_from_this());
     stateGame->OnStartGame = [self] { self->OnStartGame(); };
     stateGame->OnEndGame = [self] { self->OnEndGame(); };
+    stateGame->OnHold = [self](bool isHeld) {
+        if (self->sceneRoot)
+            self->sceneRoot->SetCaptionsShown(!isHeld);
+    };
     menuSceneRoot->viewGameLoading->SetLoadingImage(FBJModule->loadingTexture);
     ChangeState(stateGame);
 }

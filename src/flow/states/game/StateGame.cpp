@@ -93,6 +93,8 @@ void StateGame::GotoStateTitle() {
 void StateGame::GotoGamePause(std::shared_ptr<PlayerSetting> player) {
     for (const Ref<Player>& ship : players)
         ship->playerHUD->HideHud(false);
+    if (OnHold)
+        OnHold(true);
     PauseSong();
     ChangeState(std::make_shared<StateGamePause>(Self(), gameSession, std::move(player)));
 }

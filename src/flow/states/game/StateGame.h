@@ -79,6 +79,8 @@ public:
     /// Each is called once: when the song starts, and when it is over.
     Action OnStartGame;
     Action OnEndGame;
+    /// Called with true when the game is held for its pause menu, and with false when it goes on again.
+    std::function<void(bool isHeld)> OnHold;
 
     // Set by the preload.
     Ref<LevelSceneRoot> levelSceneRoot;

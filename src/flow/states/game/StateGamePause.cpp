@@ -232,6 +232,8 @@ void StateGamePause::ReturnToGame() {
     AudioModule::AudioProvider().ResumeAll();
     isResuming = false;
     ChangeState(stateGame);
+    if (stateGame->OnHold)
+        stateGame->OnHold(false);
     if (!gameSession->isInFirstBoot)
         for (const Ref<Player>& player : stateGame->Players())
             player->playerHUD->ShowHud(true);
