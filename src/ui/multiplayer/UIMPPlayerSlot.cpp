@@ -29,9 +29,20 @@ std::string Localised(std::string_view id) {
     return Globalizer::ToUpper(ApplicationSession::Current().GetString(id));
 }
 
+/// Where the glyph stands in the join hint.
+constexpr std::string_view glyphPlace = "{0}";
+
 } // namespace
 
 ENGINE_REGISTER(UIMPPlayerSlot);
+
+std::pair<std::string, std::string> UIMPPlayerSlot::AroundGlyph(std::string_view hint) {
+    const std::size_t place = hint.find(glyphPlace);
+    if (place == std::string_view::npos)
+        return {std::string(Engine::Trim(hint)), ""};
+    return {std::string(Engine::Trim(hint.substr(0, place))),
+            std::string(Engine::Trim(hint.substr(place + glyphPlace.size())))};
+}
 
 void UIMPPlayerSlot::ResetState() {
     playerSetting = nullptr;
@@ -47,11 +58,13 @@ void UIMPPlayerSlot::UpdateUIState(State state) {
     difficulty->SetActive(state == State::DifficultySelection);
     message->SetActive(state != State::DifficultySelection);
     switch (state) {
-    case State::WaitingToJoin:
-        messagePreText->SetString(Localised("menu.multiplayer.join.pretext"));
-        messagePostText->SetString(Localised("menu.multiplayer.join.posttext"));
+    case State::WaitingToJoin: {
+        const auto [before, after] = AroundGlyph(Localised("menu.multiplayer.join"));
+        messagePreText->SetString(before);
+        messagePostText->SetString(after);
         inputIconRotation->Owner().SetActive(true);
         break;
+    }
     case State::SongSelect:
     case State::Ready:
         messagePreText->SetString("");

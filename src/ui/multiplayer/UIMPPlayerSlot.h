@@ -4,6 +4,10 @@
 #include "framework/validation/PVBehaviour.h"
 #include "gameplay/chart/Difficulty.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace Engine {
 class Animator;
 class Text;
@@ -26,6 +30,9 @@ public:
     static constexpr int AnimatorHashBoolLeft = Engine::NameHash("Left");
     static constexpr int AnimatorHashStateDiffLeft = Engine::NameHash("Difficulty Switch Left 0");
     static constexpr int AnimatorHashStateDiffRight = Engine::NameHash("Difficulty Switch Right 0");
+
+    /// The join hint's text before and after its glyph, whose place is "{0}"; without one, the glyph follows.
+    static std::pair<std::string, std::string> AroundGlyph(std::string_view hint);
 
     /// None while the slot is free.
     const std::shared_ptr<Vornhalt::PlayerSetting>& PlayerSetting() const { return playerSetting; }

@@ -1,3 +1,4 @@
+#include "engine/ui/graphics/Text.h"
 #include "flow/session/GameSession.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "support/MenuTest.h"
@@ -42,6 +43,34 @@ public:
 
     UIPlayerJoinMenu& panel = *menu->viewSongMenu->playerJoinMenu;
 };
+
+TEST(JoinHint, PutsTheGlyphWhereTheLanguagePlacesIt) {
+    const struct {
+        const char *hint, *before, *after;
+    } cases[] = {{"Press {0} to join", "Press", "to join"},
+                 {"{0}を押して参加", "", "を押して参加"},
+                 {"Katılmak için {0} tuşuna bas", "Katılmak için", "tuşuna bas"},
+                 {"Join", "Join", ""}};
+    using Around = std::pair<std::string, std::string>;
+    for (const auto& [hint, before, after] : cases)
+        EXPECT_EQ(UIMPPlayerSlot::AroundGlyph(hint), Around(before, after)) << hint;
+}
+
+TEST_F(JoinMenu, AFreeSlotShowsTheJoinHintAroundItsGlyph) {
+    Engine::Transform& slot = *panel.Transform().Find("Player1");
+    const auto text = [&](const char* name) {
+        return slot.Find(fmt::format("Background/MPMessage/{}", name))
+            ->Owner()
+            .GetComponent<Engine::Text>()
+            ->String();
+    };
+    Add(State::SongSelect);
+    panel.TransitionIn(*session);
+    RunFor(1);
+    EXPECT_EQ(panel.GetSlotState(1), State::WaitingToJoin);
+    EXPECT_EQ(text("PreText"), "PRESS");
+    EXPECT_EQ(text("PostText"), "TO JOIN");
+}
 
 TEST_F(JoinMenu, AFreedSlotIsGivenOutFirstAndEveryJoinedSlotMustBeReady) {
     EXPECT_TRUE(panel.AreAllSlotsReady());
