@@ -24,7 +24,9 @@ using Engine::Pole;
 /// The one request for a key that can be open.
 struct Remapping {
     Remapping() {
+        // Escape is never bound, and backs out of the request, as it backs out of a menu.
         keyboardInputMapper.isKeyRefused = [](Key key) { return key == Key::Escape; };
+        keyboardInputMapper.isCancelKey = [](Key key) { return key == Key::Escape; };
         keyboardInputMapper.onMapped.Add(
             [this](const Binding& binding) { std::exchange(onMapSuccess, {})(binding); });
         keyboardInputMapper.onCanceled.Add(

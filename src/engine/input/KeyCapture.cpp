@@ -23,10 +23,16 @@ void KeyCapture::Stop() {
 void KeyCapture::OnKeyDown(Key key) {
     // A key without a name could not be saved.
     const bool hasName = std::ranges::count(EnumValues<Key>(), key) > 0;
-    if (!map || Time::Frame() == startFrame || !hasName || isKeyRefused(key))
+    if (!map || Time::Frame() == startFrame || !hasName)
+        return;
+    const Binding binding{wanted.actionId, wanted.pole, static_cast<int>(key)};
+    if (isCancelKey(key)) {
+        Stop();
+        return onCanceled(binding);
+    }
+    if (isKeyRefused(key))
         return;
     const std::shared_ptr<ControllerMap> target = map;
-    const Binding binding{wanted.actionId, wanted.pole, static_cast<int>(key)};
     Stop();
     for (const Binding other : target->bindings)
         if (other.element == binding.element && other != binding)

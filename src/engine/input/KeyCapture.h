@@ -17,9 +17,12 @@ public:
 
     /// A key that this accepts is passed over.
     Callback<bool(Key)> isKeyRefused;
+    /// A key that this accepts gives the request up, before it is asked whether it is refused.
+    Callback<bool(Key)> isCancelKey;
     /// The key has taken the place of the pole's first binding.
     Event<const Binding&> onMapped;
-    /// The key already does something else in the map, which is left as it was. Gives that binding.
+    /// The map is left as it was: the key already does something else in it, or gave the request up. Gives
+    /// the binding that the key has, or would have had.
     Event<const Binding&> onCanceled;
 
 private:

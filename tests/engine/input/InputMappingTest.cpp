@@ -147,4 +147,22 @@ TEST_F(Mapping, ACaptureBindsTheNextAllowedKeyAndCancelsOnAConflict) {
     EXPECT_FALSE(capture.IsListening());
 }
 
+TEST_F(Mapping, ACancelKeyGivesTheCaptureUpAndBindsNothing) {
+    KeyCapture capture;
+    std::string heard;
+    capture.isKeyRefused = [](Key key) { return key == Key::Escape; };
+    capture.isCancelKey = [](Key key) { return key == Key::Escape; };
+    capture.onMapped.Add([&](const Binding&) { heard += "mapped "; });
+    capture.onCanceled.Add(
+        [&](const Binding& kept) { heard += "cancelled " + std::to_string(kept.actionId); });
+
+    capture.Start(Keys(), steer, Pole::Negative);
+    const int before = Keys()->Find(steer, Pole::Negative)->element;
+    Play(*this, Press(Key::Escape));
+    Play(*this, Press(Key::Q));
+    EXPECT_EQ(heard, "cancelled " + std::to_string(steer));
+    EXPECT_EQ(Keys()->Find(steer, Pole::Negative)->element, before);
+    EXPECT_FALSE(capture.IsListening());
+}
+
 } // namespace
