@@ -47,14 +47,27 @@ public:
             downNote, Pole::Positive,
             *RemapInputHelper::GetSystemKeyboardMap(RemapConsts::Category::Gameplay));
     }
-    /// What the key rows show, in their order.
-    static std::vector<std::string> Keys() {
-        std::vector<std::string> shown;
+    /// The key rows, in their order.
+    static std::vector<Ref<UIControl>> KeyRows() {
+        std::vector<Ref<UIControl>> controls;
         const ViewSettingsMenu& view = *MenuModule::Loaded()->GetSceneRoot<MenuSceneRoot>()->viewSettingsMenu;
         for (const Ref<Engine::Button>& row : view.list->Buttons())
             if (const Ref<UIControl> control = row->Owner().GetComponentInChildren<UIControl>())
-                shown.push_back(control->textComponent->String());
+                controls.push_back(control);
+        return controls;
+    }
+    /// What the key rows show, in their order.
+    static std::vector<std::string> Keys() {
+        std::vector<std::string> shown;
+        for (const Ref<UIControl>& control : KeyRows())
+            shown.push_back(control->textComponent->String());
         return shown;
+    }
+    /// Whether the key row of that place says that it waits for a key.
+    static bool Waiting(int place) {
+        UIControl& control = *KeyRows().at(place);
+        return control.Transform().Find("Waiting")->Owner().IsActive() &&
+               !control.textComponent->Owner().IsActive();
     }
     void Press(Key key) {
         Type(key);
@@ -80,16 +93,26 @@ TEST_F(Controls, AReboundKeySurvivesARestartAndCanBeReset) {
 
     for (int row = 0; row < 5; ++row)
         Press(Key::DownArrow);
+    EXPECT_EQ(Keys()[0], "Left Arrow");
     Press(Key::Enter);
+    EXPECT_TRUE(Waiting(4)) << "the row says that it waits for a key";
+    EXPECT_FALSE(Waiting(3));
     Press(Key::N);
+    EXPECT_FALSE(Waiting(4));
     EXPECT_EQ(DownNoteKey(), Key::N);
-    EXPECT_EQ(Keys()[4], "n") << "a key without a text of its own shows its lower-case name";
+    EXPECT_EQ(Keys()[4], "N");
     const Key rightNote = RemapInputHelper::GetKeyCode(
         RemapConsts::Action::Gameplay_Pickup_Right, Pole::Positive,
         *RemapInputHelper::GetSystemKeyboardMap(RemapConsts::Category::Gameplay));
     Press(Key::Enter);
     Press(rightNote);
     EXPECT_EQ(DownNoteKey(), Key::N) << "the row was selected again, and a key of another action is refused";
+    EXPECT_FALSE(Waiting(4));
+    Press(Key::Enter);
+    Press(Key::Escape);
+    EXPECT_FALSE(Waiting(4)) << "cancelled";
+    EXPECT_EQ(DownNoteKey(), Key::N);
+    EXPECT_TRUE(IsIn<StateOptionsControls>());
     ASSERT_NO_FATAL_FAILURE(LeaveAndSave());
     TearDown();
 
@@ -98,7 +121,7 @@ TEST_F(Controls, AReboundKeySurvivesARestartAndCanBeReset) {
     EXPECT_EQ(DownNoteKey(), Key::N);
     controls = Open();
     ASSERT_TRUE(Reaches<StateOptionsControls>());
-    EXPECT_EQ(Keys()[4], "n");
+    EXPECT_EQ(Keys()[4], "N");
     controls->ResetKeyboardMappingToDefault();
     EXPECT_EQ(DownNoteKey(), authored);
     ASSERT_NO_FATAL_FAILURE(LeaveAndSave());

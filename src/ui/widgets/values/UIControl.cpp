@@ -57,6 +57,7 @@ void UIControl::Describe(Engine::Fields& fields) {
 void UIControl::OnValidation(const OperationResultHandler&) {
     textComponent = GetElement<Engine::Text>("*/SubText");
     icon = GetElement<Engine::Image>("*/Icon");
+    waiting = FindTransform("*/Waiting");
 }
 
 void UIControl::SetupBinding(int actionId, Pole pole, Action onValueChangedByUser) {
@@ -141,12 +142,22 @@ Ref<Pickup> UIControl::PreviewTemplate(VisualPickup visualType) const {
 
 void UIControl::DetectNextKeyboardInput(Action returnFocus) {
     onReturnFocus = std::move(returnFocus);
+    ShowWaiting(true);
     RemapInputHelper::StartListeningForInputMapping(remapActionId, axisContribution, GameplayKeys(),
                                                     {this, &UIControl::OnMapped},
                                                     {this, &UIControl::OnCanceled});
 }
 
+void UIControl::ShowWaiting(bool isWaiting) {
+    if (!waiting)
+        return;
+    waiting->Owner().SetActive(isWaiting);
+    if (textComponent)
+        textComponent->Owner().SetActive(!isWaiting);
+}
+
 void UIControl::ReturnFocus() {
+    ShowWaiting(false);
     if (const Action returnFocus = std::exchange(onReturnFocus, nullptr))
         returnFocus();
 }

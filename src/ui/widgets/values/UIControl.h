@@ -60,9 +60,13 @@ private:
     void OnMapped(const Engine::Binding&);
     void OnCanceled(const Engine::Binding&);
     void ShowPreview(VisualPickup visualType);
+    /// While a key is awaited, the row says so where it shows its key.
+    void ShowWaiting(bool isWaiting);
 
     VisualPickup currentVisualType = VisualPickup::XBOX;
     Ref<Engine::Image> icon;
+    /// Shown instead of the key while a key is awaited; optional.
+    Ref<Engine::Transform> waiting;
     Ref<Pickup> pickupInstance;
     Ref<Engine::RectMask> mask;
     bool isPreviewShown = true;
