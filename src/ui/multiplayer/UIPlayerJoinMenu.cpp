@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Rotation.h"
 #include "engine/render/lighting/Light.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "flow/session/GameSession.h"
 #include "framework/components/AnimatorComponents.h"
@@ -40,9 +41,14 @@ Routine Tween(float duration, Step step) {
     step(1.f);
 }
 
-Routine MoveTo(Ref<Engine::Transform> target, glm::vec3 to, float duration) {
-    const glm::vec3 from = target->LocalPosition();
-    co_yield Tween(duration, [=](float e) { target->SetLocalPosition(glm::mix(from, to, e)); });
+/// Moves a rectangle's place among its anchors, which keeps it where it belongs in either orientation.
+Routine MoveTo(Ref<Engine::RectTransform> target, glm::vec3 to, float duration) {
+    const glm::vec3 from = target->AnchoredPosition3D();
+    co_yield Tween(duration, [=](float e) { target->SetAnchoredPosition3D(glm::mix(from, to, e)); });
+}
+
+Engine::RectTransform& Place(Engine::SceneObject& object) {
+    return Engine::RectTransform::Of(object);
 }
 
 Routine RotateTo(Ref<Engine::Transform> target, glm::quat to, float duration) {
@@ -169,8 +175,8 @@ void UIPlayerJoinMenu::OnValidation(const OperationResultHandler&) {
                 .labelTransition = GetElement<UITransition>("*/Player{0}", slot)};
         if (slots[slot] && data.shipAvatar) {
             const Engine::Transform& ship = data.shipAvatar->Transform();
-            slotAnchors[slot] = {.slotPosition = slots[slot]->Transform().LocalPosition(),
-                                 .shipPosition = ship.LocalPosition(),
+            slotAnchors[slot] = {.slotPosition = Place(slots[slot]->Owner()).AnchoredPosition3D(),
+                                 .shipPosition = Place(ship.Owner()).AnchoredPosition3D(),
                                  .shipScale = ship.LocalScale()};
         }
     }
@@ -201,13 +207,13 @@ void UIPlayerJoinMenu::UpdateSlotState(bool instant) {
 
 void UIPlayerJoinMenu::MoveSlot(int slotIndex, const SlotAnchor& anchor, bool instant) {
     UIMPPlayerSlot& slot = *slots[slotIndex];
-    if (glm::distance(slot.Transform().LocalPosition(), anchor.slotPosition) <= closeEnough)
+    if (glm::distance(Place(slot.Owner()).AnchoredPosition3D(), anchor.slotPosition) <= closeEnough)
         return;
     const float duration = instant ? 0 : moveTime;
     const Ref<Engine::Transform> ship = slotDatas[slotIndex].shipAvatar->Transform();
     slot.StopAllRoutines();
-    slot.StartRoutine(MoveTo(slot.Transform(), anchor.slotPosition, duration));
-    slot.StartRoutine(MoveTo(ship, anchor.shipPosition, duration));
+    slot.StartRoutine(MoveTo(Ref(Place(slot.Owner())), anchor.slotPosition, duration));
+    slot.StartRoutine(MoveTo(Ref(Place(ship->Owner())), anchor.shipPosition, duration));
     slot.StartRoutine(RotateTo(ship, SHIP_ORIGINAL_ROTATION, duration));
     if (!instant)
         slot.StartRoutine(Pulse(ship, anchor.shipScale, duration));

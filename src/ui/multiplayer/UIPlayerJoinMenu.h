@@ -64,7 +64,7 @@ public:
     const UIMPPlayerSlot& Slot(int slotIndex) const { return *slots[slotIndex]; }
 
 private:
-    /// Where a slot and its ship stand, as authored.
+    /// Where a slot and its ship stand among their anchors, as authored.
     struct SlotAnchor {
         glm::vec3 slotPosition{0};
         glm::vec3 shipPosition{0};
