@@ -24,6 +24,9 @@
 #include "services/saves/UserDataWindows.h"
 #include "ui/localisation/Globalizer.h"
 #include "ui/localisation/UILocalizationLabel.h"
+#include "ui/views/StatusViews.h"
+#include "ui/views/ViewGameInfo.h"
+#include "ui/views/ViewGameLoading.h"
 
 #include <fstream>
 #include <set>
@@ -307,6 +310,33 @@ void PutBackSave(Game& game) {
         std::filesystem::remove(save);
 }
 
+/// Whether a view of the menus is on the screen.
+template <class View>
+bool IsShown() {
+    return bool(Engine::FindFirst<View>());
+}
+
+/// Where the player's own save waits while saving is made to fail.
+std::filesystem::path KeptAside() {
+    return UserDataWindows::SavePath().concat(".kept");
+}
+
+/// A folder in the save's place, which no save can replace.
+void BlockSaving() {
+    const std::filesystem::path save = UserDataWindows::SavePath();
+    if (std::filesystem::exists(save))
+        std::filesystem::rename(save, KeptAside());
+    std::filesystem::create_directories(save);
+}
+
+/// Puts back the save that `BlockSaving` kept aside. The game does nothing between its updates.
+void UnblockSaving() {
+    const std::filesystem::path save = UserDataWindows::SavePath();
+    std::filesystem::remove_all(save);
+    if (std::filesystem::exists(KeptAside()))
+        std::filesystem::rename(KeptAside(), save);
+}
+
 /// The screens that the menus do not lead to, each from a fresh start of the program.
 std::vector<Stop> UnlistedStops() {
     std::vector<Stop> stops = {
@@ -338,8 +368,23 @@ std::vector<Stop> UnlistedStops() {
              game.RunFor(0.3);
              return game.IsIn<StateOptionsControls>();
          }},
-        // Kept only until the program starts again, for the screen is not left.
         {"ControlsRebound", Keys<StateOptionsControls>({Key::N})},
+        // The rebound key is to be saved, where no file can be written.
+        {"SaveFailed",
+         [](Game& game) {
+             BlockSaving();
+             game.Type(Key::Escape);
+             game.RunFor(1);
+             game.Type(Key::Enter);
+             return game.RunUntil(IsShown<ViewSaveFailed>, 10) && (game.RunFor(0.6), true);
+         }},
+        {"SaveSkipped",
+         [](Game& game) {
+             game.Type(Key::Escape);
+             const bool isSkipped = game.Reach<StateMainMenu>();
+             UnblockSaving();
+             return isSkipped;
+         }},
     };
     std::ranges::move(MultiplayerStops(), std::back_inserter(stops));
     // Last, for it sets the save aside. The title asks at once what to do about the save.
@@ -377,12 +422,22 @@ std::vector<Stop> Stops(const std::optional<Language> language) {
         {"SongPreview", Keys<StateSelectSongSingleplayer>({Key::DownArrow, Key::Enter})},
         {"Loading",
          [](Game& game) {
-             for (int presses = 0; presses < 10 && !game.IsIn<StateGame>(); ++presses) {
+             for (int presses = 0; presses < 10 && !IsShown<ViewGameLoading>(); ++presses) {
                  game.Type(Key::Enter);
-                 game.RunUntil([&] { return game.IsIn<StateGame>(); }, 1);
+                 game.RunUntil(IsShown<ViewGameLoading>, 1);
              }
-             game.RunFor(0.3);
-             return game.IsIn<StateGame>();
+             // The spinner comes only when the loading takes a while.
+             const auto isSpinning = [] {
+                 const Ref<ViewGameLoading> view = Engine::FindFirst<ViewGameLoading>();
+                 return view && view->loadingTriangle->IsEnabled();
+             };
+             game.RunUntil([&] { return isSpinning() || !IsShown<ViewGameLoading>(); }, 1.5);
+             return IsShown<ViewGameLoading>();
+         }},
+        {"GameInfo",
+         [](Game& game) {
+             const auto isNamed = [&] { return game.IsIn<StateGame>() && IsShown<ViewGameInfo>(); };
+             return game.RunUntil(isNamed, 30) && (game.RunFor(0.6), isNamed());
          }},
         {"Song",
          [](Game& game) {
