@@ -13,6 +13,7 @@
 #include "flow/states/menu/StateSelectSongSingleplayer.h"
 #include "flow/states/menu/StateTitleMenu.h"
 #include "flow/states/menu/StateTutorial.h"
+#include "flow/states/options/StateOptionsConfirm.h"
 #include "flow/states/options/StateOptionsControls.h"
 #include "flow/states/options/StateOptionsMenu.h"
 #include "framework/application/ApplicationSession.h"
@@ -369,12 +370,11 @@ std::vector<Stop> UnlistedStops() {
              return game.IsIn<StateOptionsControls>();
          }},
         {"ControlsRebound", Keys<StateOptionsControls>({Key::N})},
+        {"ControlsConfirm", Keys<StateOptionsConfirm>({Key::Escape})},
         // The rebound key is to be saved, where no file can be written.
         {"SaveFailed",
          [](Game& game) {
              BlockSaving();
-             game.Type(Key::Escape);
-             game.RunFor(1);
              game.Type(Key::Enter);
              return game.RunUntil(IsShown<ViewSaveFailed>, 10) && (game.RunFor(0.6), true);
          }},
