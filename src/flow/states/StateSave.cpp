@@ -18,10 +18,12 @@ Routine StateSave::PreloadRoutine() {
 void StateSave::Update() {
     if (!waitingForUserInput)
         return;
-    if (RemapInputHelper::GetButtonUpAll(RemapInputHelper::ActionIdOk)) {
+    const ViewNotice::Answer tapped = FailureView().TakeTappedAnswer();
+    if (tapped == ViewNotice::Answer::Ok || RemapInputHelper::GetButtonUpAll(RemapInputHelper::ActionIdOk)) {
         waitingForUserInput = false;
         Save();
-    } else if (RemapInputHelper::GetButtonUpAll(RemapInputHelper::ActionIdCancel)) {
+    } else if (tapped == ViewNotice::Answer::Cancel ||
+               RemapInputHelper::GetButtonUpAll(RemapInputHelper::ActionIdCancel)) {
         waitingForUserInput = false;
         dataToSave->isDirty = false;
         HideFailedSave();
@@ -54,7 +56,7 @@ void StateSave::HideFailedSave() {
     FailureView().TransitionOutDirectly();
 }
 
-View& StateSave::FailureView() const {
+ViewNotice& StateSave::FailureView() const {
     return *menuModule->GetSceneRoot<MenuSceneRoot>()->viewSaveFailed;
 }
 

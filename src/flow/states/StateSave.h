@@ -4,7 +4,7 @@
 
 namespace Vornhalt {
 class MenuModule;
-class View;
+class ViewNotice;
 } // namespace Vornhalt
 
 namespace Vornhalt::Tovrask {
@@ -29,7 +29,7 @@ private:
     void OnSaveComplete(bool success);
     void ShowFailedSave();
     void HideFailedSave();
-    View& FailureView() const;
+    ViewNotice& FailureView() const;
 
     Ref<UserData> dataToSave;
     Action onSavingDone;

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "flow/session/PlayerSetting.h"
+#include "ui/widgets/buttons/ButtonWithEvents.h"
 
 namespace Vornhalt {
 
@@ -9,6 +10,15 @@ ENGINE_REGISTER(ViewGameStart);
 ENGINE_REGISTER(ViewLoadFailed);
 ENGINE_REGISTER(ViewSaveFailed);
 ENGINE_REGISTER(ViewControllerDisconnected);
+
+void ViewNotice::OnValidation(const OperationResultHandler& handler) {
+    View::OnValidation(handler);
+    for (const auto& [path, answer] : {std::pair{"*/Ok", Answer::Ok}, std::pair{"*/Cancel", Answer::Cancel}})
+        if (const Ref<ButtonWithEvents> button = GetElement<ButtonWithEvents>(path)) {
+            button->onClick.RemoveAll(this);
+            button->onClick.Add(this, [this, answer] { tapped = answer; });
+        }
+}
 
 void ViewControllerDisconnected::UpdateState(const std::vector<std::shared_ptr<PlayerSetting>>& players) {
     const std::size_t activeLayout = players.size() == 1 ? 0 : players.size() == 2 ? 1 : 2;

@@ -3,6 +3,7 @@
 #include "ui/views/View.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Vornhalt {
@@ -10,8 +11,25 @@ namespace Vornhalt {
 class PlayerSetting;
 
 class ViewGameStart final : public View {};
-class ViewLoadFailed final : public View {};
-class ViewSaveFailed final : public View {};
+
+/// Something has gone wrong, and the player answers with OK or Cancel: by those actions, which the state
+/// reads, or by a tap on the answer, its "Ok" or "Cancel" button, which the notice keeps for the state.
+class ViewNotice : public View {
+public:
+    enum class Answer { None, Ok, Cancel };
+
+    /// The answer tapped since the last call, which it then forgets.
+    Answer TakeTappedAnswer() { return std::exchange(tapped, Answer::None); }
+
+private:
+    void OnValidation(const OperationResultHandler& handler) override;
+    void OnEnable() override { tapped = Answer::None; }
+
+    Answer tapped = Answer::None;
+};
+
+class ViewLoadFailed final : public ViewNotice {};
+class ViewSaveFailed final : public ViewNotice {};
 
 /// Marks the players who have lost their controller. Its children are the layouts for one, two and more
 /// players, and theirs are the markers.

@@ -1,8 +1,11 @@
 #include "audio/song/MusicHandler.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/states/StateSave.h"
 #include "flow/states/game/StateGameEnd.h"
 #include "flow/states/game/StateGamePause.h"
 #include "flow/states/game/StateGameResult.h"
+#include "flow/states/menu/StateTitleMenu.h"
 #include "framework/application/ApplicationSession.h"
 #include "gameplay/player/Player.h"
 #include "services/achievements/AchievementTracker.h"
@@ -11,6 +14,8 @@
 #include "ui/menu/MenuModule.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/views/StatusViews.h"
+
+#include <fstream>
 
 namespace Vornhalt::Tovrask {
 namespace {
@@ -39,6 +44,17 @@ public:
     void LoseFocus() {
         host.Send(Engine::FocusEvent{false});
         host.Send(Engine::FocusEvent{true});
+    }
+
+    static MenuSceneRoot& Menu() { return *MenuModule::Loaded()->GetSceneRoot<MenuSceneRoot>(); }
+
+    /// A finger on the middle of a part of a menu view, in two updates.
+    void TapOn(View& view, std::string_view part) {
+        const Engine::Transform& target = *view.Transform().Find(part);
+        const glm::vec2 middle = Engine::RectTransform::Of(target.Owner()).LocalRect().Center();
+        const glm::vec2 pixel = Menu().menuCamera->WorldToScreenPoint(target.TransformPoint({middle, 0}));
+        for (const auto kind : {Engine::FingerEvent::Kind::Down, Engine::FingerEvent::Kind::Up})
+            Play(*this, Engine::FingerEvent{1, kind, pixel});
     }
 };
 
@@ -122,6 +138,10 @@ TEST_F(GameFlow, AFailedSaveAfterASongIsTriedAgainAndKeepsTheScore) {
     }
     ASSERT_TRUE(failureShows());
     EXPECT_TRUE(IsIn<StateSave>());
+    TapOn(*Menu().viewSaveFailed, "Body/Ok");
+    RunFor(1);
+    EXPECT_TRUE(failureShows()) << "tried again by a tap, and failed again";
+    EXPECT_TRUE(IsIn<StateSave>());
     TakeLog(Engine::Log::Level::Warning);
 
     std::filesystem::remove(blocker);
@@ -131,6 +151,24 @@ TEST_F(GameFlow, AFailedSaveAfterASongIsTriedAgainAndKeepsTheScore) {
     const std::int64_t score = ApplicationSession::OnlineUserData().GetSumOfMaxScoreOfEachLevel();
     EXPECT_GT(score, 0);
     ExpectTheScoreAtTheNextStart(score);
+}
+
+TEST_F(GameFlow, AnUnreadableSaveIsStartedAfreshByATapOnThatAnswer) {
+    std::ofstream{data.Path() / "save.dat"};
+    runtime->LoadFirstScene();
+    const auto failureShows = [] {
+        return MenuModule::Loaded() && Menu().viewLoadFailed->Owner().IsActive();
+    };
+    ASSERT_TRUE(RunUntil(failureShows, 30));
+    RunFor(1);
+    TapOn(*Menu().viewLoadFailed, "Body/Paragraph");
+    RunFor(1);
+    EXPECT_TRUE(RunUntil(failureShows, 5)) << "a tap beside the answers tries again";
+    RunFor(1);
+    TapOn(*Menu().viewLoadFailed, "Body/Cancel");
+    EXPECT_TRUE(RunUntil([&] { return !IsIn<StateTitleMenu>(); }, 5));
+    EXPECT_TRUE(ApplicationSession::OnlineUserData().LoadWasSuccessful);
+    TakeLog(Engine::Log::Level::Warning);
 }
 
 TEST_F(GameFlow, AChosenDifficultyIsSavedOnTheWayBackToTheMainMenu) {

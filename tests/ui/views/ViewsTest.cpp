@@ -5,6 +5,7 @@
 #include "framework/signals/SignalObject.h"
 #include "support/MenuTest.h"
 #include "ui/views/FrontViews.h"
+#include "ui/views/StatusViews.h"
 #include "ui/views/ViewGameInfo.h"
 #include "ui/views/ViewGameLoading.h"
 #include "ui/views/ViewTutorial.h"
@@ -60,6 +61,23 @@ TEST_F(MenuViews, TheTutorialEndsOnItsFifthPageAndStartsOver) {
                       fmt::format("Image{}", page));
             EXPECT_EQ(menu->viewTutorial->ShowNextTutorial(), page == 5);
         }
+    }
+}
+
+TEST_F(MenuViews, AFailureNoticeIsAnsweredByATapOnEitherAnswer) {
+    for (const Ref<ViewNotice> notice :
+         {Ref<ViewNotice>(menu->viewSaveFailed), Ref<ViewNotice>(menu->viewLoadFailed)}) {
+        notice->TransitionIn();
+        RunFor(1);
+        const auto tap = [&](std::string_view part) {
+            Tap(*notice->Transform().Find(part)->Owner().GetComponent<Engine::RectTransform>());
+            return notice->TakeTappedAnswer();
+        };
+        EXPECT_EQ(tap("Body/Cancel"), ViewNotice::Answer::Cancel) << notice->Name();
+        EXPECT_EQ(notice->TakeTappedAnswer(), ViewNotice::Answer::None) << "taken once";
+        EXPECT_EQ(tap("Body/Ok"), ViewNotice::Answer::Ok) << notice->Name();
+        EXPECT_EQ(tap("Body/Icon"), ViewNotice::Answer::None) << notice->Name();
+        notice->TransitionOutDirectly();
     }
 }
 

@@ -50,12 +50,15 @@ void StateTitleMenu::Update() {
     if (Engine::Time::Real() < interactiveAt || userData.IsBuzy())
         return;
 
-    View& failure = *menuSceneRoot->viewLoadFailed;
+    ViewNotice& failure = *menuSceneRoot->viewLoadFailed;
     if (gotoNextState && userData.isLoaded && !userData.LoadWasSuccessful && !failure.Owner().IsActive()) {
         failure.TransitionIn();
         gotoNextState = false;
     }
-    if (failure.Owner().IsActive() && RemapInputHelper::GetButtonDownAll(RemapInputHelper::ActionIdCancel))
+    // Any other input tries again, also a tap beside the answers.
+    const bool isCancelled = failure.TakeTappedAnswer() == ViewNotice::Answer::Cancel ||
+                             RemapInputHelper::GetButtonDownAll(RemapInputHelper::ActionIdCancel);
+    if (failure.Owner().IsActive() && isCancelled)
         StartAfresh();
     else if (HasInput())
         SignInUser();
