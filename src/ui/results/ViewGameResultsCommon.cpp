@@ -7,7 +7,6 @@
 #include "flow/session/LevelDefinition.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "ui/indicators/UIIndicatorList.h"
-#include "ui/localisation/Globalizer.h"
 #include "ui/widgets/UIDifficultySymbol.h"
 #include "ui/widgets/UITransition.h"
 
@@ -22,8 +21,9 @@ ENGINE_REGISTER(ViewGameResultsCommon);
 
 void ViewGameResultsCommon::SetSession(const Tovrask::GameSession& gameSession,
                                        const PlayerGameSession& playerGameSession) {
+    // A song's name is its own and is written in no language of the menus, so no language's rule applies.
     if (textTitle && gameSession.levelDefinition)
-        textTitle->SetString(Globalizer::ToUpper(gameSession.levelDefinition->GetNameInList()));
+        textTitle->SetString(Engine::ToUpper(gameSession.levelDefinition->GetNameInList()));
     difficultySymbol->SetDifficulty(playerGameSession.Difficulty);
 }
 
