@@ -349,9 +349,15 @@ std::vector<Stop> UnlistedStops() {
              const auto isPast = [&] { return game.IsIn<StateMainMenu>() && HasSceneRoot("FMV Cutscene"); };
              return game.RunUntil(isPast, 30);
          }},
-        {"FirstBootCaption",
+        // The first play shows a picture of its own while it loads.
+        {"FirstBootLoading",
          [](Game& game) {
              game.StartAt("first-boot");
+             return game.RunUntil(IsShown<ViewGameLoading>, 30) &&
+                    (game.RunFor(0.5), IsShown<ViewGameLoading>());
+         }},
+        {"FirstBootCaption",
+         [](Game& game) {
              const auto hasShip = [&] {
                  const auto* state = dynamic_cast<const StateGame*>(game.State());
                  return state && !state->Players().empty();
