@@ -4,8 +4,15 @@
 #include "engine/host/Host.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine::Time {
+
+int UpdatesIn(double frameSeconds) {
+    // Keeps rounding from splitting a frame of exactly one update's length.
+    constexpr double tolerance = 1e-6;
+    return std::max(1, static_cast<int>(std::ceil((frameSeconds - tolerance) / longestUpdate)));
+}
 
 float Now() {
     return static_cast<float>(Global<Clock>().scaled);

@@ -14,6 +14,9 @@ inline constexpr double longestCatchUp = 0.25;
 /// The scaled time between two fixed steps.
 inline constexpr float fixedDelta = 0.02f;
 
+/// Into how many equal updates the runtime splits a frame that long, none longer than `longestUpdate`.
+int UpdatesIn(double frameSeconds);
+
 /// Since the start, at the time scale.
 float Now();
 float Delta();

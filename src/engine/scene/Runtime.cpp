@@ -15,7 +15,7 @@
 namespace Engine {
 namespace {
 
-/// Keeps rounding from splitting a frame of exactly one update's length, or from losing a fixed step.
+/// Keeps rounding from delivering an event one update late, or from losing a fixed step.
 constexpr double timeTolerance = 1e-6;
 
 } // namespace
@@ -54,7 +54,7 @@ void Runtime::RunFrame() {
     host.PollEvents(events);
     const double now = host.Now();
     const double seconds = std::clamp(now - Time::Moment(), 0.0, Time::longestCatchUp);
-    const int updateCount = std::max(1, CeilToInt((seconds - timeTolerance) / Time::longestUpdate));
+    const int updateCount = Time::UpdatesIn(seconds);
     const double step = seconds / updateCount;
     for (int left = updateCount - 1; left >= 0; --left)
         Update(now - left * step, step, left == 0);
