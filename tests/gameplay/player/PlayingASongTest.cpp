@@ -288,5 +288,27 @@ TEST_F(PlayingASong, LateTapsEarnEachJudgement) {
               std::tuple(4, 5, 0));
 }
 
+// A phone that draws five frames a second still judges each touch by the update of its own moment: the frame
+// is split into updates of a fiftieth of a second, and a tap a tenth of a second into it is on time, not 80
+// ms late as in the frame's first update, nor 100 ms early as at its end.
+TEST_F(PlayingASong, JudgesTouchesOfASlowFrameAtTheirOwnMoment) {
+    constexpr double slowFrame = 0.2;
+    constexpr double intoFrame = 0.1;
+    Chart chart;
+    for (const double time : {2.0, 3.0, 4.0})
+        chart.notes += ListNote(time, 1);
+    Start(chart);
+    for (const double time : {2.0, 3.0, 4.0}) {
+        RunUpTo(time - intoFrame);
+        const double delay = time - clock->PlaybackTime();
+        host.Send(Finger{1, Finger::Kind::Down, Mark(1)}, delay);
+        host.Send(Finger{1, Finger::Kind::Up, Mark(1)}, delay + 0.05);
+        Step(1, slowFrame);
+        EXPECT_TRUE(NoteAt(time).isScored) << time;
+    }
+    EXPECT_EQ(std::tuple(Score().perfectCount, Score().TotalGoodEvents, Score().TotalPassedEvents),
+              std::tuple(3, 3, 3));
+}
+
 } // namespace
 } // namespace Vornhalt
