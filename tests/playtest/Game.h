@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/input/Key.h"
 #include "engine/scene/Runtime.h"
@@ -44,11 +45,18 @@ public:
     /// Steps until the condition holds; false when it still does not after that long.
     bool RunUntil(const std::function<bool()>& condition, double longestSeconds);
     double FrameSeconds() const { return 1 / setup.framesPerSecond; }
+    /// The length of each of the equal updates that the game makes of one frame.
+    double UpdateSeconds() const { return FrameSeconds() / Engine::Time::UpdatesIn(FrameSeconds()); }
 
-    // Hands. Each event arrives in the next frame.
-    void Send(Engine::HostEvent event) { host.Send(std::move(event)); }
-    void Press(Engine::Key key) { Send(Engine::KeyEvent{static_cast<int>(key), true}); }
-    void Release(Engine::Key key) { Send(Engine::KeyEvent{static_cast<int>(key), false}); }
+    // Hands. Each event arrives in the next frame, or that many seconds from now, in the update of its
+    // moment.
+    void Send(Engine::HostEvent event, double delay = 0) { host.Send(std::move(event), delay); }
+    void Press(Engine::Key key, double delay = 0) {
+        Send(Engine::KeyEvent{static_cast<int>(key), true}, delay);
+    }
+    void Release(Engine::Key key, double delay = 0) {
+        Send(Engine::KeyEvent{static_cast<int>(key), false}, delay);
+    }
     /// Presses and releases the key, in two frames.
     void Type(Engine::Key key);
     /// Puts a finger down there and lifts it, in two frames.

@@ -67,6 +67,10 @@ double Pilot::Next() const {
     return Now() + game.FrameSeconds();
 }
 
+double Pilot::Delay(double at) const {
+    return std::max(0.0, at - Now());
+}
+
 Pilot::NoteId Pilot::Id(const Pickup& note) {
     return {note.pos.time, static_cast<int>(note.entityType), note.pos.lane,
             static_cast<int>(note.pos.Sublane)};
@@ -75,8 +79,6 @@ Pilot::NoteId Pilot::Id(const Pickup& note) {
 void Pilot::Act() {
     if (hands == Hands::Idle)
         return;
-    for (const Finger& drag : std::exchange(nextFrame, {}))
-        game.Send(drag);
     LiftWhatIsDue();
     if (player.steering->modeType == ModeType::Freefly)
         return Fly();
@@ -101,40 +103,42 @@ void Pilot::LiftWhatIsDue() {
         if (contact.liftAt > next)
             return false;
         if (contact.key != Key::None)
-            game.Release(contact.key);
+            game.Release(contact.key, Delay(contact.liftAt));
         else
-            game.Send(Finger{contact.finger, Finger::Kind::Up, contact.at});
+            game.Send(Finger{contact.finger, Finger::Kind::Up, contact.at}, Delay(contact.liftAt));
         return true;
     });
 }
 
-// Each note is answered in the frame nearest to the moment when it reaches its mark.
+// Each note is answered at the moment when it reaches its mark, never before, however many updates the game
+// makes of a frame: a touch counts in the first update at or after its own moment. No update is longer than
+// the narrowest perfect window, so the answer is perfect at any frame rate, and always on the same side of
+// the beat.
 void Pilot::AnswerDueNotes() {
     const double next = Next();
-    const double halfFrame = game.FrameSeconds() / 2;
+    const double update = game.UpdateSeconds();
     for (const Ref<Pickup>& note : player.placePickups->GetActivePickups()) {
         if (!IsPlayable(*note) || note->pos.modeType == ModeType::Freefly || answered.contains(Id(*note)))
             continue;
         const double target = note->Time() + lateSeconds;
-        // A swipe takes two frames, and only the second reaches the turn.
-        const double lead =
-            hands == Hands::Touch && Pickup::IsTurnType(note->entityType) ? game.FrameSeconds() : 0;
-        if (next + lead >= target - halfFrame && next <= target + TimingSetting::FailWindow) {
+        // A swipe takes two updates, and only the second reaches the turn.
+        const double lead = hands == Hands::Touch && Pickup::IsTurnType(note->entityType) ? update : 0;
+        if (target - lead <= next && next <= target + TimingSetting::FailWindow) {
             answered.insert(Id(*note));
-            Answer(*note, target);
+            Answer(*note, std::max(target, Now() + lead), target);
         }
     }
 }
 
-void Pilot::Answer(const Pickup& note, double target) {
+void Pilot::Answer(const Pickup& note, double at, double target) {
     const double liftAt =
         note.pos.length > 0 ? target + note.pos.length + game.FrameSeconds() : target + tapSeconds;
     if (hands == Hands::Buttons)
-        return PressKey(KeyFor(note.entityType), liftAt);
+        return PressKey(KeyFor(note.entityType), at, liftAt);
     if (Pickup::IsTurnType(note.entityType))
-        return Swipe(note.entityType == EntityType::PickupTurnLeft ? -1 : 1);
+        return Swipe(note.entityType == EntityType::PickupTurnLeft ? -1 : 1, at);
     const int lane = note.pos.modeType == ModeType::List ? static_cast<int>(note.pos.Sublane) : note.pos.lane;
-    PutDown(Mark(lane), liftAt);
+    PutDown(Mark(lane), at, liftAt);
 }
 
 // The ship must be on the note's face of the tunnel before it comes; a turn takes it there by itself.
@@ -160,9 +164,9 @@ void Pilot::ChangeLaneIfNeeded() {
         lanes += lanes < 0 ? Walker::laneCount : -Walker::laneCount;
     const int direction = lanes < 0 ? -1 : 1;
     if (hands == Hands::Buttons)
-        PressKey(direction < 0 ? Key::LeftArrow : Key::RightArrow, Next() + tapSeconds);
+        PressKey(direction < 0 ? Key::LeftArrow : Key::RightArrow, now, Next() + tapSeconds);
     else
-        Swipe(direction);
+        Swipe(direction, now + game.UpdateSeconds());
     laneChangeWaitsUntil = now + 4 * game.FrameSeconds();
 }
 
@@ -219,30 +223,30 @@ glm::vec2 Pilot::Mark(int lane) const {
     return player.gameCamera->Camera()->WorldToScreenPoint(player.timingIndicator->LanePosition(lane));
 }
 
-void Pilot::PutDown(glm::vec2 at, double liftAt) {
-    const Contact contact{.finger = nextFinger++, .at = at, .liftAt = liftAt};
-    game.Send(Finger{contact.finger, Finger::Kind::Down, at});
+void Pilot::PutDown(glm::vec2 pixel, double at, double liftAt) {
+    const Contact contact{.finger = nextFinger++, .at = pixel, .liftAt = liftAt};
+    game.Send(Finger{contact.finger, Finger::Kind::Down, pixel}, Delay(at));
     contacts.push_back(contact);
 }
 
-// Down in the next frame and dragged in the one after, which is when the swipe counts.
-void Pilot::Swipe(int direction) {
+// Down one update before the moment and dragged at it, which is when the swipe counts.
+void Pilot::Swipe(int direction, double at) {
     const glm::vec2 from = glm::vec2(game.Settings().size) * glm::vec2(0.5f, 0.8f);
     const glm::vec2 to = from + glm::vec2(direction * swipePixels, 0);
     const std::int64_t finger = nextFinger++;
-    game.Send(Finger{finger, Finger::Kind::Down, from});
-    nextFrame.push_back(Finger{finger, Finger::Kind::Move, to});
-    contacts.push_back({.finger = finger, .at = to, .liftAt = Next() + game.FrameSeconds() + tapSeconds});
+    game.Send(Finger{finger, Finger::Kind::Down, from}, Delay(at - game.UpdateSeconds()));
+    game.Send(Finger{finger, Finger::Kind::Move, to}, Delay(at));
+    contacts.push_back({.finger = finger, .at = to, .liftAt = at + tapSeconds});
 }
 
-void Pilot::PressKey(Key key, double liftAt) {
+void Pilot::PressKey(Key key, double at, double liftAt) {
     const auto down = std::ranges::find(contacts, key, &Contact::key);
     // One press takes a whole chord.
     if (down != contacts.end()) {
         down->liftAt = std::max(down->liftAt, liftAt);
         return;
     }
-    game.Press(key);
+    game.Press(key, Delay(at));
     contacts.push_back({.key = key, .liftAt = liftAt});
 }
 

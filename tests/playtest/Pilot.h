@@ -55,11 +55,14 @@ private:
     double Now() const;
     /// The song time that the next frame will show.
     double Next() const;
+    /// Seconds from now until that song time, or none when it has passed.
+    double Delay(double at) const;
     static NoteId Id(const Vornhalt::Pickup& note);
 
     void LiftWhatIsDue();
     void AnswerDueNotes();
-    void Answer(const Vornhalt::Pickup& note, double target);
+    /// Answers the note at the song time `at`, for it to count at `target`.
+    void Answer(const Vornhalt::Pickup& note, double at, double target);
     void ChangeLaneIfNeeded();
     /// Whether the next section of the chart is about to begin.
     bool IsSectionEnding() const;
@@ -68,10 +71,11 @@ private:
 
     // Touch.
     glm::vec2 Mark(int lane) const;
-    void PutDown(glm::vec2 at, double liftAt);
-    void Swipe(int direction);
+    void PutDown(glm::vec2 pixel, double at, double liftAt);
+    /// A swipe that counts at the song time `at`.
+    void Swipe(int direction, double at);
     // Buttons.
-    void PressKey(Engine::Key key, double liftAt);
+    void PressKey(Engine::Key key, double at, double liftAt);
     void HoldKey(Engine::Key key, bool isDown);
     static Engine::Key KeyFor(Vornhalt::EntityType type);
 
@@ -84,8 +88,6 @@ private:
     std::set<NoteId> answered;
     std::vector<Contact> contacts;
     std::int64_t nextFinger = 1;
-    /// What the hands do in the frame after the next.
-    std::vector<Engine::FingerEvent> nextFrame;
     /// The song time before which no lane change is tried again.
     double laneChangeWaitsUntil = 0;
     /// The finger that steers in free flight, and where it went down.

@@ -78,7 +78,10 @@ Report Song(Game& game, const SongRequest& request) {
     report.Add("judged", score.TotalPassedEvents)
         .Add("missed", score.TotalPassedEvents - score.TotalGoodEvents)
         .Add("percent", score.Percent())
-        .Add("score", score.ScorePoints);
+        .Add("score", score.ScorePoints)
+        .Add("perfect", score.perfectCount)
+        .Add("great", score.greatCount)
+        .Add("good", score.goodCount);
     if (!request.shots.empty()) {
         game.RunFor(2);
         game.Photograph(request.shots / fmt::format("{}-{}-results.png", request.levelId,
