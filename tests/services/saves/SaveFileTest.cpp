@@ -1,10 +1,18 @@
 #include "engine/core/Files.h"
+#include "engine/host/Preferences.h"
 #include "engine/math/Random.h"
 #include "framework/application/ApplicationSession.h"
 #include "services/saves/ProfileRecord.h"
 #include "services/saves/UserDataPS4.h"
 #include "services/saves/stream/SerWriter.h"
 #include "support/EngineTest.h"
+
+#include <chrono>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace Vornhalt::Tovrask {
 namespace {
@@ -16,6 +24,47 @@ using Saves::ObjectGraph;
 using testing::SizeIs;
 
 const std::string oddId = "a \"b\" \\ é";
+
+/// Runs the body in a copy of this process, which ends with the body's result as its exit code and leaves
+/// nothing of the test behind. The copy tells through `ready` when it begins the body. Gives its id.
+pid_t Fork(const std::function<int()>& body, int& ready) {
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        throw std::system_error(errno, std::generic_category(), "pipe");
+    const pid_t child = ::fork();
+    if (child < 0)
+        throw std::system_error(errno, std::generic_category(), "fork");
+    if (child == 0) {
+        ::close(pipe[0]);
+        int code = 2;
+        try {
+            if (::write(pipe[1], "", 1) == 1)
+                code = body();
+        } catch (...) {
+        }
+        ::_exit(code);
+    }
+    ::close(pipe[1]);
+    ready = pipe[0];
+    return child;
+}
+
+/// Waits for the copy to begin its body.
+void AwaitStart(int ready) {
+    char byte;
+    while (::read(ready, &byte, 1) < 0 && errno == EINTR) {
+    }
+    ::close(ready);
+}
+
+/// How the copy ended: its exit code, or minus the signal that ended it.
+int Reap(pid_t child) {
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            throw std::system_error(errno, std::generic_category(), "waitpid");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
 
 void Fill(UserData& profile) {
     profile.SetLevelScore(oddId, Difficulty::Hard,
@@ -222,6 +271,114 @@ TEST_F(SaveFile, AFailedWriteOrCopyLeavesTheOldFileWhole) {
     EXPECT_THAT(TakeLog(Level::Warning), ElementsAre(testing::StartsWith("File io save failed ")));
     EXPECT_EQ(Read(), whole);
     EXPECT_FALSE(Profile().IsBuzy());
+}
+
+// Each round a copy of the game saves a profile that differs from the one on disk and is killed at a random
+// moment of that save; the file read back must be one of the two profiles, whole, and the next save must
+// work.
+TEST_F(SaveFile, AKillAtAnyMomentOfSavingLeavesTheOldOrTheNewProfileWhole) {
+    constexpr int rounds = 500;
+    using Clock = std::chrono::steady_clock;
+    Profile().Load();
+    Fill(Profile());
+    const auto bytesWith = [](int prestige) {
+        Profile().prestige = prestige;
+        return Profile().WriteToBuffer();
+    };
+    const auto saveWith = [](int prestige) {
+        return [prestige] {
+            Profile().prestige = prestige;
+            return Save() ? 0 : 1;
+        };
+    };
+    ASSERT_TRUE(Save());
+
+    // Kills are spread over a little more than a whole save takes.
+    Clock::duration longest{};
+    for (int prestige = 1; prestige <= 5; ++prestige) {
+        int ready;
+        const pid_t child = Fork(saveWith(prestige), ready);
+        AwaitStart(ready);
+        const Clock::time_point start = Clock::now();
+        ASSERT_EQ(Reap(child), 0);
+        longest = std::max(longest, Clock::now() - start);
+    }
+    const double window = 1.5 * std::chrono::duration<double>(longest).count();
+
+    std::string onDisk = Read();
+    ASSERT_EQ(onDisk, bytesWith(5));
+    Engine::Random random(16);
+    std::map<std::string, int> outcomes;
+    for (int round = 0; round < rounds; ++round) {
+        const int prestige = 100 + round;
+        const std::string next = bytesWith(prestige);
+        int ready;
+        const pid_t child = Fork(saveWith(prestige), ready);
+        AwaitStart(ready);
+        std::this_thread::sleep_for(std::chrono::duration<double>(random.Range(0.f, 1.f) * window));
+        ::kill(child, SIGKILL);
+        const int end = Reap(child);
+        ASSERT_TRUE(end == -SIGKILL || end == 0) << "round " << round << " ended with " << end;
+
+        const std::string found = Read();
+        ASSERT_TRUE(found == onDisk || found == next)
+            << "round " << round << ": neither profile, " << found.size() << " bytes";
+        UserData loaded;
+        ASSERT_TRUE(loaded.DecodeBytes(found)) << round;
+        ++outcomes[found == next ? "new" : "old"];
+        onDisk = found;
+    }
+    // Both outcomes show that the kills fell inside the save.
+    EXPECT_GT(outcomes["old"], 0);
+    EXPECT_GT(outcomes["new"], 0);
+
+    Profile().prestige = 7;
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(StartOn(Read()).prestige, 7);
+    EXPECT_FALSE(Exists("save.dat.new") || Exists("save.dat.unreadable"));
+}
+
+// A full disk, made by a limit on the size of the files that a copy of the game may write: a save that does
+// not fit is told as failed, and the old file stays whole. The preferences are a few bytes, the profile 64
+// KiB.
+TEST_F(SaveFile, AFullDiskFailsTheSaveAndKeepsTheOldFilesWhole) {
+    Profile().Load();
+    Fill(Profile());
+    ASSERT_TRUE(Save());
+    Engine::Preferences::SetInt("vsync", 1);
+    ASSERT_TRUE(Engine::Preferences::Save());
+    const std::string oldSave = Read();
+    const std::string oldPreferences = Read("preferences.txt");
+
+    enum Saved { Nothing = 0, ProfileSaved = 1, PreferencesSaved = 2 };
+    const struct {
+        rlim_t limit;
+        int saved;
+    } cases[] = {
+        {0, Nothing}, {5, Nothing}, {65535, PreferencesSaved}, {65536, ProfileSaved | PreferencesSaved}};
+    for (const auto& [limit, saved] : cases) {
+        SCOPED_TRACE(limit);
+        int ready;
+        const pid_t child = Fork(
+            [limit] {
+                const rlimit bytes{limit, limit};
+                if (::setrlimit(RLIMIT_FSIZE, &bytes) != 0 || ::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+                    return 100;
+                Profile().prestige = 42;
+                Engine::Preferences::SetInt("vsync", 2);
+                return (Save() ? ProfileSaved : Nothing) |
+                       (Engine::Preferences::Save() ? PreferencesSaved : Nothing);
+            },
+            ready);
+        AwaitStart(ready);
+        ASSERT_EQ(Reap(child), saved);
+        EXPECT_FALSE(Exists("save.dat.new") || Exists("preferences.txt.new"));
+        EXPECT_EQ(Read() == oldSave, !(saved & ProfileSaved));
+        EXPECT_EQ(Read("preferences.txt"), saved & PreferencesSaved ? "vsync 2\n" : oldPreferences);
+        EXPECT_EQ(StartOn(Read()).prestige, saved & ProfileSaved ? 42 : 13);
+        data.Write("preferences.txt", oldPreferences);
+        data.Write("save.dat", oldSave);
+    }
 }
 
 TEST_F(SaveFile, AGoodFileThatCouldNotBeReachedAtBootIsNotLost) {
