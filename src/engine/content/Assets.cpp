@@ -132,11 +132,17 @@ std::vector<std::string> Expand(std::string_view pattern) {
     const std::string entries(pattern.substr(hash));
     std::vector<std::string> paths;
     for (const std::string& file : ExpandFiles(std::string(pattern.substr(0, hash)))) {
-        if (entries != "#*")
+        if (entries != "#*") {
             paths.push_back(file + entries);
-        else
+            continue;
+        }
+        // A file that cannot be read has no entries to give, and the others still do.
+        try {
             for (const Element& entry : Element::Load(file + ".xml").children)
                 paths.push_back(file + "#" + entry.RequiredAttribute("name").text);
+        } catch (const ContentError& error) {
+            Log::Error("{}; its entries are left out of \"{}\"", error.what(), pattern);
+        }
     }
     return paths;
 }

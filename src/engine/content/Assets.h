@@ -45,7 +45,8 @@ Ref<T> Load(std::string_view path) {
 }
 
 /// The paths that a pattern stands for: "levels/*" is each XML file of a folder, "audio/items#*" each entry
-/// of a file, "songs/*/music" that file in each folder that has it.
+/// of a file, "songs/*/music" that file in each folder that has it. A file whose entries cannot be read is
+/// left out, with an error in the log.
 std::vector<std::string> Expand(std::string_view pattern);
 
 /// The element that a path names, or null.

@@ -1,6 +1,7 @@
 #include "engine/content/ContentReader.h"
 
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -120,8 +121,14 @@ void ContentReader::ForEachItem(const Element& list, bool expandsPatterns,
         if (!isPattern(text))
             return read(place.WithText(std::string(text)));
         const std::string templateMark = text.starts_with('@') ? "@" : "";
-        for (const std::string& path : Assets::Expand(FullPath(place, text.substr(templateMark.size()))))
-            read(place.WithText(templateMark + path));
+        // One file that cannot be read is left out, so that it does not take all the others with it.
+        for (const std::string& path : Assets::Expand(FullPath(place, text.substr(templateMark.size())))) {
+            try {
+                read(place.WithText(templateMark + path));
+            } catch (const ContentError& error) {
+                Log::Error("{}; \"{}\" is left out of \"{}\"", error.what(), path, text);
+            }
+        }
     };
     for (const std::string_view piece : SplitTrimmed(list.text, ","))
         readText(list, piece);

@@ -30,7 +30,8 @@ public:
     /// Unset for an empty text.
     Ref<Object> ReadReference(const Element& element, const Wanted& wanted) const;
 
-    /// A list's items are its child elements, or the pieces of its text between commas.
+    /// A list's items are its child elements, or the pieces of its text between commas. Of the items that a
+    /// pattern stands for, one that cannot be read is left out, with an error in the log.
     void ForEachItem(const Element& list, bool expandsPatterns,
                      const std::function<void(const Element&)>& read) const;
 

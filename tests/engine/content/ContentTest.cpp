@@ -187,6 +187,28 @@ TEST_F(Content, AFaultNamesItsFileAndLineAndLeavesNothingBehind) {
     }
 }
 
+// One broken file among those that a pattern stands for costs only itself: the error names it and the others
+// load.
+TEST_F(Content, APatternLeavesOutOnlyTheFilesThatCannotBeRead) {
+    WriteContent("shelf/Blue.xml", "<Paint color='#00f'/>");
+    WriteContent("shelf/Green.xml", "<Paint color='#0f0' partner='../nowhere'/>");
+    WriteContent("shelf/Grey.xml", "<Paint color='#888'");
+    WriteContent("shelf/White.gloss", "bright");
+    WriteContent("boxes/a/paints.xml", "<Assets><Paint name='Black' color='#000'/></Assets>");
+    WriteContent("boxes/b/paints.xml", "<Assets><Paint name='Brown'");
+    const auto gadget =
+        LoadObjects("<Object><Gadget paints='shelf/*, boxes/*/paints#*, paints#Red'/></Object>")
+            ->GetComponent<Gadget>();
+    std::vector<std::string> names;
+    for (const Ref<Paint>& paint : gadget->paints)
+        names.push_back(paint->Name());
+    EXPECT_THAT(names, ElementsAre("Blue", "Black", "Red"));
+    EXPECT_THAT(TakeLog(Log::Level::Error),
+                ElementsAre(HasSubstr("shelf/Green.xml:1: There is no Paint \"../nowhere\""),
+                            HasSubstr("shelf/Grey.xml:1: "), HasSubstr("boxes/b/paints.xml:1: ")));
+    EXPECT_THROW(LoadObjects("<Object><Gadget paints='shelf/Grey'/></Object>"), ContentError);
+}
+
 TEST_F(Content, AResourceIsSharedAndCanBePolled) {
     WriteContent("resources/Blue.xml", "<Paint color='#00f'/>");
     Resources::Request blue("Blue");
