@@ -3,6 +3,7 @@
 #include "engine/content/Assets.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Element.h"
+#include "engine/core/Log.h"
 #include "flow/session/LevelDefinition.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
 
@@ -12,9 +13,15 @@ using Vornhalt::Tovrask::LevelDefinition;
 
 std::vector<Engine::Ref<LevelDefinition>> OfferedLevels() {
     std::vector<Engine::Ref<LevelDefinition>> levels;
-    for (const std::string& path : Engine::Assets::Expand("levels/*"))
-        if (const auto level = Engine::Assets::Find<LevelDefinition>(path); level && level->InSongSelect)
-            levels.push_back(level);
+    for (const std::string& path : Engine::Assets::Expand("levels/*")) {
+        // As in the game's own list, a level that cannot be read is left out, and the error counts.
+        try {
+            if (const auto level = Engine::Assets::Find<LevelDefinition>(path); level && level->InSongSelect)
+                levels.push_back(level);
+        } catch (const Engine::ContentError& error) {
+            Engine::Log::Error("{}; \"{}\" is left out", error.what(), path);
+        }
+    }
     return levels;
 }
 
