@@ -21,7 +21,7 @@ struct ClipWithMidi {
     void Describe(Engine::Fields& fields);
 
     bool HasMidi() const;
-    /// Parses the file, once. Throws a `MediaError`.
+    /// Parses the file, once it can be. One that cannot be is named in the log, and the sequence stays null.
     void LoadMidi();
 
     Ref<Modules::AudioModules::AudioItem> audioItem;

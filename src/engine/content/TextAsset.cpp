@@ -11,6 +11,7 @@ ENGINE_IMPORT(TextAsset, ".mid");
 
 void TextAsset::Import(const std::string& path) {
     bytes = ContentFiles::Read(path);
+    file = path;
 }
 
 } // namespace Engine

@@ -10,6 +10,8 @@ public:
     void Import(const std::string& path) override;
 
     std::string bytes;
+    /// The content file that they were read from, for messages about them.
+    std::string file;
 };
 
 } // namespace Engine

@@ -23,5 +23,16 @@ TEST_F(ShippedSongsTest, EachCanBePlayedAndPreviewedAndHasTheTempoOfItsScore) {
     }
 }
 
+TEST_F(ShippedSongsTest, WithABrokenMidiFilePlaysWithoutSignalsAndNamesTheFile) {
+    using namespace std::string_literals;
+    WriteContent("songs/first-light/signals.mid", "MThd\0\0\0\6"s);
+    const auto song = Engine::Assets::Load<MusicDefinition>("songs/first-light/music");
+    song->LoadMidi();
+    EXPECT_FALSE(song->SongWithMidi->midiSequence);
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Error),
+                testing::ElementsAre(
+                    testing::StartsWith("songs/first-light/signals.mid: The MIDI file is cut short")));
+}
+
 } // namespace
 } // namespace Vornhalt
