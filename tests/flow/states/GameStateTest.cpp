@@ -196,5 +196,17 @@ TEST_F(GameFlow, AChosenDifficultyIsSavedOnTheWayBackToTheMainMenu) {
     EXPECT_EQ(ApplicationSession::OnlineUserData().Difficulty(), chosen);
 }
 
+// A level whose scene cannot be loaded leaves for the songs, with the broken file in the log, instead of a
+// screen that stays black.
+TEST_F(GameFlow, ASongWhoseSceneIsBrokenGoesBackToTheSongs) {
+    WriteContent("scenes/World0.xml", "<Scene>\n<Object <</Scene>");
+    ASSERT_NO_FATAL_FAILURE(StartFirstSong());
+    EXPECT_TRUE(Reaches<StateSelectSongSingleplayer>());
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Exception),
+                testing::Contains(testing::StartsWith("scenes/World0.xml:2: ")));
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Error),
+                testing::Contains(testing::HasSubstr("cannot be played without its scene World0")));
+}
+
 } // namespace
 } // namespace Vornhalt::Tovrask

@@ -9,6 +9,8 @@
 #include "flow/session/MenuHelpers.h"
 #include "flow/states/game/StateGameEnd.h"
 #include "flow/states/game/StateGamePause.h"
+#include "flow/states/menu/StateSelectSongMultiplayer.h"
+#include "flow/states/menu/StateSelectSongSingleplayer.h"
 #include "framework/application/ApplicationSession.h"
 #include "framework/application/BackgroundExecution.h"
 #include "framework/components/LifetimeComponents.h"
@@ -64,6 +66,8 @@ void StateGame::End() {
 
 void StateGame::Update() {
     ApplicationState::Update();
+    if (!hasBeenSetup && !levelSceneRoot)
+        return LeaveUnplayableSong();
     chainReaction.Update();
     if (inTransition) {
         if (!IsInGameState() && !BackgroundExecution::IsInBackgroundExecution())
@@ -161,6 +165,9 @@ std::shared_ptr<StateGame> StateGame::Self() {
 }
 
 void StateGame::BeginForRealz() {
+    // The next update leaves for the songs.
+    if (!hasBeenSetup && !levelSceneRoot)
+        return;
     Engine::Global<Running>().isInGameState = true;
     ReportPresence();
     if (hasBeenSetup) {
@@ -180,6 +187,16 @@ void StateGame::BeginForRealz() {
     QueueReveal();
     MenuHelpers::UpdateQualitySettingsOnLoad();
     MenuHelpers::ApplyOverridesToQualitySettings();
+}
+
+void StateGame::LeaveUnplayableSong() {
+    Engine::Log::Error("The song of {} cannot be played without its scene {}; back to the songs",
+                       gameSession->levelDefinition->levelId,
+                       gameSession->levelDefinition->sceneDefinition->sceneName);
+    if (gameSession->isSingleplayer)
+        ChangeState(std::make_shared<StateSelectSongSingleplayer>(gameSession, 0, true, false, false));
+    else
+        ChangeState(std::make_shared<StateSelectSongMultiplayer>(gameSession, 0, true, false, false));
 }
 
 void StateGame::ReportPresence() const {

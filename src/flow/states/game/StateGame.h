@@ -99,6 +99,8 @@ private:
     void ShowSceneProgress(std::string label);
 
     void BeginForRealz();
+    /// Back to the songs, when the level's scene could not be loaded and there is nothing to play.
+    void LeaveUnplayableSong();
     void ReportPresence() const;
     void SwitchMultiplayerObjects() const;
     void QueueReveal();
