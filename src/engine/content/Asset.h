@@ -14,6 +14,9 @@ public:
     /// Fills the asset from a content file that is not XML, for a class registered with `ENGINE_IMPORT`.
     /// Any exception becomes a `ContentError` that names the file.
     virtual void Import(const std::string& /*path*/) {}
+    /// Takes the place of a file of its class that is missing, so that what refers to it still loads; false
+    /// for the classes that cannot, whose missing files are errors.
+    virtual bool StandInFor(const std::string& /*file*/) { return false; }
 
     static Asset& Make(const TypeInfo& type);
 

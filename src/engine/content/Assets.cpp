@@ -185,6 +185,23 @@ Ref<Asset> FromElement(const Element& element) {
     return asset;
 }
 
+Ref<Object> StandIn(std::string_view path, const Wanted& wanted) {
+    for (const auto& [type, extension] : Importers()) {
+        if (!wanted.accepts(*type->make()))
+            continue;
+        const std::string file = std::string(path) + extension;
+        Ref<Asset>& cached = Global<Cache>().imported[{file, type}];
+        if (cached)
+            return cached;
+        Asset& made = Asset::Make(*type);
+        made.SetName(StemOf(file));
+        if (made.StandInFor(file))
+            return cached = made;
+        DestroyImmediate(made);
+    }
+    return nullptr;
+}
+
 bool RegisterImporter(const TypeInfo& type, std::string extension) {
     Importers().push_back({&type, std::move(extension)});
     return true;

@@ -56,6 +56,10 @@ Ref<Asset> FromElement(const Element& element);
 
 bool RegisterImporter(const TypeInfo& type, std::string extension);
 
+/// What takes the place of a missing file of the wanted class, once for each path; unset when the class has
+/// no stand-in (see `Asset::StandInFor`).
+Ref<Object> StandIn(std::string_view path, const Wanted& wanted);
+
 } // namespace Assets
 
 /// What code asks for by name stands in content/resources/.

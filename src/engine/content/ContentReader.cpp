@@ -91,9 +91,14 @@ Ref<Object> ContentReader::ReadReference(const Element& element, const Wanted& w
 
     path.remove_prefix(path.starts_with('@') ? 1 : 0);
     const Ref<Object> found = Assets::Find(FullPath(element, path), wanted);
-    if (!found)
-        element.Fail(fmt::format("There is no {} \"{}\"", SimpleName(wanted.type), path));
-    return found;
+    if (found)
+        return found;
+    const std::string problem = fmt::format("There is no {} \"{}\"", SimpleName(wanted.type), path);
+    const Ref<Object> standIn = Assets::StandIn(FullPath(element, path), wanted);
+    if (!standIn)
+        element.Fail(problem);
+    Log::Error("{}; a stand-in takes its place", ContentError(*element.file, element.line, problem).what());
+    return standIn;
 }
 
 Ref<Object> ContentReader::FindInTree(const Element& element, std::string_view path,

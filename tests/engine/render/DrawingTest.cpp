@@ -303,4 +303,21 @@ TEST_F(Drawing, AFaultyShaderOrMeshIsReportedOnceAndCostsOnlyItself) {
                     HasSubstr("no vertex 99")));
 }
 
+// A material whose shader is missing or cannot be read draws nothing, and the rest of the picture is whole.
+TEST_F(Drawing, AShaderThatCannotBeReadLeavesOutOnlyWhatItDraws) {
+    WriteContent("more.xml", R"(<Assets>
+            <Material name="Lost" shader="shaders/Nowhere"/>
+            <Material name="Torn" shader="torn"/>
+          </Assets>)");
+    WriteContent("torn.shader", "#include \"gone.glsl\"\n");
+    Square("5 10 0", "#f00", "more#Lost");
+    Square("15 10 0", "#f00", "more#Torn");
+    Square("25 10 0", "#f00");
+    EXPECT_THAT(Row(), Shows(blue, blue, red, blue));
+    EXPECT_THAT(TakeLog(Log::Level::Error), testing::SizeIs(3));
+    EXPECT_THAT(TakeLog(Log::Level::Exception),
+                testing::IsSupersetOf({HasSubstr("shaders/Nowhere.shader: There is no such shader"),
+                                       HasSubstr("torn.shader:1: There is no file \"gone.glsl\"")}));
+}
+
 } // namespace

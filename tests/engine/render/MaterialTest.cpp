@@ -1,5 +1,6 @@
 #include "engine/render/material/Material.h"
 #include "engine/content/Assets.h"
+#include "engine/render/material/Shader.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "support/EngineTest.h"
@@ -60,6 +61,8 @@ TEST_F(Materials, AnOwnCopyLeavesTheSharedOneAloneAndGoesWithItsRenderer) {
     EXPECT_EQ(clone->SharedMaterial()->State().cull, Cull::None);
 }
 
+// A shader that cannot be read still loads, as one that draws nothing, so that its materials and what uses
+// them load too; a faulty material is an error of its own.
 TEST_F(Materials, FaultyFilesNameTheirLine) {
     const struct {
         const char *extension, *text, *message;
@@ -77,9 +80,31 @@ TEST_F(Materials, FaultyFilesNameTheirLine) {
     for (const auto& [extension, text, message] : cases) {
         const std::string path = fmt::format("faulty{}", ++count);
         WriteContent(path + extension, text);
-        EXPECT_THAT([&] { Assets::Load<Asset>(path); },
-                    ThrowsMessage<ContentError>(HasSubstr(path + extension + message)));
+        if (std::string_view(extension) == ".shader") {
+            EXPECT_THAT(Assets::Load<Shader>(path)->Problem(), HasSubstr(path + extension + message));
+            EXPECT_THAT(TakeLog(Log::Level::Error),
+                        testing::ElementsAre(HasSubstr(path + extension + message)));
+        } else {
+            EXPECT_THAT([&] { Assets::Load<Asset>(path); },
+                        ThrowsMessage<ContentError>(HasSubstr(path + extension + message)));
+        }
     }
+}
+
+TEST_F(Materials, OfAMissingOrUnreadableShaderLoadWithAnyPropertyAndNameTheFile) {
+    WriteContent("more.xml", R"(<Assets>
+            <Material name="Lost" shader="shaders/Nowhere"><properties _Anything="1"/></Material>
+            <Material name="Torn" shader="torn"><properties _Color="#f00"/></Material>
+          </Assets>)");
+    WriteContent("torn.shader", "#include \"gone.glsl\"\n");
+    EXPECT_EQ(Assets::Load<Material>("more#Lost")->shader->Problem(),
+              "shaders/Nowhere.shader: There is no such shader");
+    EXPECT_THAT(Assets::Load<Material>("more#Torn")->shader->Problem(),
+                HasSubstr("torn.shader:1: There is no file"));
+    EXPECT_THAT(TakeLog(Log::Level::Error),
+                testing::UnorderedElementsAre(HasSubstr("more.xml:2: There is no Shader \"shaders/Nowhere\""),
+                                              HasSubstr("shaders/Nowhere.shader: There is no such shader"),
+                                              HasSubstr("torn.shader:1: There is no file \"gone.glsl\"")));
 }
 
 } // namespace

@@ -99,6 +99,8 @@ const ShaderValues::Value& ValueSources::Find(const Shader::Property& property) 
 
 GpuProgram::GpuProgram(const Shader& shader, int pass, unsigned textureMask) : name(glCreateProgram()) {
     try {
+        if (!shader.Problem().empty())
+            throw std::runtime_error(shader.Problem());
         if (pass < 0 || pass >= std::ssize(shader.Passes()))
             throw ContentError(shader.File(), fmt::format("There is no pass {}", pass));
         AddStage(name, GL_VERTEX_SHADER, shader, shader.Passes()[pass].vertex, textureMask);

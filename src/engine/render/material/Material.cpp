@@ -17,6 +17,9 @@ struct DefaultMaterial {
 void ReadProperty(Material& material, const Element& entry, ContentReader& reader) {
     if (!material.shader)
         entry.Fail("The material needs its shader before its properties");
+    // A shader that could not be read has nothing to check the property against, and draws nothing.
+    if (!material.shader->Problem().empty())
+        return;
     const Shader::Property* property = material.shader->FindProperty(entry.name);
     if (!property)
         entry.Fail(fmt::format("{} has no property \"{}\"", material.shader->File(), entry.name));

@@ -1,6 +1,7 @@
 #include "engine/render/material/Shader.h"
 
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 
 #include <fmt/format.h>
 #include <set>
@@ -120,7 +121,26 @@ glm::vec4 Shader::Property::ReadVector(const Element& text) const {
 
 void Shader::Import(const std::string& path) {
     file = path;
-    ShaderReader(*this).Read(path);
+    try {
+        ShaderReader(*this).Read(path);
+    } catch (const ContentError& error) {
+        Break(error.what());
+    }
+}
+
+bool Shader::StandInFor(const std::string& path) {
+    file = path;
+    Break(ContentError(path, "There is no such shader").what());
+    return true;
+}
+
+// Whatever is drawn with it is left out, and the rest of the game goes on.
+void Shader::Break(std::string why) {
+    problem = std::move(why);
+    passes.clear();
+    properties.clear();
+    state = {};
+    Log::Error("{}; what it draws is left out", problem);
 }
 
 const Shader::Property* Shader::FindProperty(PropertyId id) const {

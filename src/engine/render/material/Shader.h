@@ -34,7 +34,9 @@ public:
         Source fragment;
     };
 
+    /// A file that cannot be read makes a shader that draws nothing, and is named in the log.
     void Import(const std::string& path) override;
+    bool StandInFor(const std::string& path) override;
 
     const std::string& File() const { return file; }
     const RenderState& State() const { return state; }
@@ -42,12 +44,17 @@ public:
     std::span<const Property> Properties() const { return properties; }
     /// Null when it declares none such.
     const Property* FindProperty(PropertyId id) const;
+    /// Why it draws nothing, when it could not be read; empty otherwise. Its materials take any property.
+    const std::string& Problem() const { return problem; }
 
 private:
     friend class ShaderReader;
     friend class GpuShader;
 
+    void Break(std::string why);
+
     std::string file;
+    std::string problem;
     RenderState state;
     std::vector<Pass> passes;
     std::vector<Property> properties;
