@@ -29,7 +29,7 @@ Key::Key(const Statement& statement) {
     const std::string& name = statement.Word(1, "a tonic");
     const std::size_t natural = std::string_view("C D EF G A B").find(name.front());
     const std::string accidental = name.substr(1);
-    if (natural == std::string_view::npos || (accidental != "" && accidental != "#" && accidental != "b"))
+    if (natural == std::string_view::npos || (!accidental.empty() && accidental != "#" && accidental != "b"))
         statement.place.Fail("unknown tonic \"{}\"", name);
     tonic = static_cast<int>(natural) + (accidental == "#") - (accidental == "b");
 

@@ -70,7 +70,7 @@ std::shared_ptr<PlayerSetting> GetPlayerForController(const Engine::Controller& 
     for (const Ref<InputPlayer> holder : InputMapping::Current().GamePlayers()) {
         if (!holder->Has(controller))
             continue;
-        if (const std::shared_ptr<PlayerSetting> player = JoinedAs(holder))
+        if (std::shared_ptr<PlayerSetting> player = JoinedAs(holder))
             return player;
         throw std::logic_error("Could not find Player");
     }

@@ -79,7 +79,8 @@ public:
 
     /// Also counts what went wrong on the way from the screen before.
     void Take(Game& game, const std::string& name) {
-        const std::string state = game.State() ? Engine::SimpleName(typeid(*game.State())) : "";
+        const Vornhalt::Applications::ApplicationState* current = game.State();
+        const std::string state = current ? Engine::SimpleName(typeid(*current)) : "";
         const std::set<std::string> lacking = MissingTexts();
         game.Photograph(folder / fmt::format("{:02}-{}.png", std::ssize(screens) + 1, name));
         const int glyphs = MissingGlyphs();
@@ -296,7 +297,7 @@ bool OnUnreadableSave(Game& game) {
     const std::filesystem::path save = UserDataWindows::SavePath();
     if (std::filesystem::exists(save))
         std::filesystem::rename(save, SetAside());
-    std::ofstream{save};
+    std::ofstream(save).close();
     game.Start();
     return game.Reach<StateTitleMenu>(30);
 }

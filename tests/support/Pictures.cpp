@@ -1,6 +1,7 @@
 #include "support/Pictures.h"
 
 #include <cstdlib>
+#include <fmt/format.h>
 
 namespace Engine {
 

@@ -4,6 +4,8 @@
 #include "framework/Vocabulary.h"
 #include "framework/pools/Pool.h"
 
+#include <span>
+
 namespace Engine {
 class AudioClip;
 class AudioSource;

@@ -6,6 +6,7 @@
 #include "audio/sync/MusicSyncModule.h"
 #include "framework/time/GameTime.h"
 
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace Vornhalt {

@@ -28,9 +28,9 @@ namespace Vornhalt {
 class MusicPlayer final : public Engine::Component, public IPlaybackSource {
 public:
     /// `audioProvider` must outlive the player.
-    void Setup(Modules::AudioModules::IAudioProvider& audioProvider, Ref<MusicDefinition> definition,
-               Ref<Modules::MusicSyncModules::MusicSyncModule> musicSyncModule, double transtitionIntoSongAt,
-               double songEndTime);
+    void Setup(Modules::AudioModules::IAudioProvider& provider, Ref<MusicDefinition> newDefinition,
+               Ref<Modules::MusicSyncModules::MusicSyncModule> syncModule, double transitionAt,
+               double endTime);
     void Resume() override;
     void Pause() override;
     /// Stops the clip at once and forgets it.

@@ -25,7 +25,7 @@ public:
 
     /// The end is brought forward to that of the sound, if that is loaded.
     void Setup(Ref<MusicDefinition> tierDefinition,
-               Ref<Modules::MusicSyncModules::MusicSyncModule> musicSyncModule, double transitionIntoSongAt,
+               Ref<Modules::MusicSyncModules::MusicSyncModule> musicSyncModule, double startTime,
                double songEndTime);
     /// From `TransitionIntoSongAt`.
     void StartMusic() { GotoEndingMusic(0); }

@@ -26,7 +26,7 @@ struct AnimatorCondition {
     bool isNegated = false;
 
     /// Throws `std::invalid_argument`.
-    static AnimatorCondition Parse(std::string_view text);
+    static AnimatorCondition Parse(std::string_view written);
 
     bool Holds(const AnimatorParameters& parameters) const;
 };

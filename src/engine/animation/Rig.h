@@ -26,10 +26,10 @@ public:
     void HoldPose();
     /// Writes the motion's values at that many seconds from its start, `weight` of the way from the held
     /// pose.
-    void Pose(int motion, float seconds, float weight = 1, const AnimatorParameters* parameters = nullptr);
+    void Pose(int index, float seconds, float weight = 1, const AnimatorParameters* parameters = nullptr);
 
     /// Raises the events after `from` and up to `to`, until `Interrupt` is called.
-    void RaiseEvents(int motion, double from, double to);
+    void RaiseEvents(int index, double from, double to);
     void Interrupt() { ++interruptions; }
 
     /// A time just before `seconds`, from which the events at that very moment are raised too.

@@ -38,7 +38,7 @@ AudioSystem& AudioSystem::Current() {
 }
 
 std::shared_ptr<SoundSamples> AudioSystem::Load(std::unique_ptr<SoundReader> reader, std::string name) {
-    const auto samples = std::make_shared<SoundSamples>(std::move(reader));
+    auto samples = std::make_shared<SoundSamples>(std::move(reader));
     if (isPulledByDevice)
         samples->DecodeInBackground();
     sounds.push_back({samples, std::move(name)});

@@ -85,6 +85,7 @@ constexpr bool HasAnyFlag(Enum value, Enum flags) {
 } // namespace Engine
 
 /// Gives a flag enumeration its bit operators. Stands in the enumeration's namespace.
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a type, which cannot stand in parentheses.
 #define ENGINE_FLAGS(Enum)                                                                                   \
     constexpr Enum operator|(Enum a, Enum b) {                                                               \
         return static_cast<Enum>(static_cast<long long>(a) | static_cast<long long>(b));                     \
@@ -96,3 +97,4 @@ constexpr bool HasAnyFlag(Enum value, Enum flags) {
         return a = a | b;                                                                                    \
     }                                                                                                        \
     static_assert(std::is_enum_v<Enum>)
+// NOLINTEND(bugprone-macro-parentheses)

@@ -61,7 +61,9 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const DistanceField& field, int resolution) {
 glm::ivec2 GlyphAtlas::Allocate(glm::ivec2 size) {
     if (std::max(size.x, size.y) > firstSide)
         throw std::runtime_error("A glyph is too large for the atlas");
-    const float height = (size.y + shelfStep - 1) / shelfStep * shelfStep;
+    // Shelves are whole steps high.
+    const int steps = (size.y + shelfStep - 1) / shelfStep;
+    const auto height = static_cast<float>(steps * shelfStep);
     auto shelf = std::ranges::find_if(shelves, [&](const Rect& row) {
         return row.height == height && row.width + size.x <= texture->Width();
     });

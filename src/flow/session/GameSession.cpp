@@ -17,7 +17,7 @@ struct Statics {
 } // namespace
 
 std::shared_ptr<GameSession> GameSession::Create() {
-    const std::shared_ptr<GameSession> session(new GameSession());
+    std::shared_ptr<GameSession> session(new GameSession());
     Engine::Global<Statics>().current = session;
     OnCreated()();
     return session;

@@ -30,7 +30,7 @@ private:
 } // namespace
 
 std::shared_ptr<GameSystem> GameSystem::Create() {
-    const std::shared_ptr<GameSystem> layer = std::make_shared<EngineGameSystem>();
+    std::shared_ptr<GameSystem> layer = std::make_shared<EngineGameSystem>();
     CreatePersistent<GameSystemRunner>("GameSystemRunner")->gameSystem = *layer;
     return layer;
 }

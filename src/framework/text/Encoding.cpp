@@ -38,7 +38,8 @@ std::string ToUtf8(std::u32string_view units) {
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
         if (IsAmong(unit, highSurrogates) && i + 1 < units.size() && IsAmong(units[i + 1], lowSurrogates))
-            text += firstPaired + (unit - highSurrogates) * surrogateCount + (units[++i] - lowSurrogates);
+            text += static_cast<char32_t>(firstPaired + (unit - highSurrogates) * surrogateCount +
+                                          (units[++i] - lowSurrogates));
         else if (IsAmong(unit, highSurrogates) || IsAmong(unit, lowSurrogates) || unit > lastCodePoint)
             text += replacement;
         else

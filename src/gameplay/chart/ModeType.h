@@ -5,10 +5,10 @@ namespace Vornhalt {
 /// The kind of a chart's section. The values are stored in custom levels.
 enum class ModeType {
     None = -1,
-    List, ///< Three lanes that rotate around the track.
-    _REMOVE_ME,
-    Bounce,  ///< The ship jumps between the four lanes of a road.
-    Freefly, ///< The ship flies freely inside a corridor.
+    List,       ///< Three lanes that rotate around the track.
+    _REMOVE_ME, // NOLINT(bugprone-reserved-identifier): the name that charts store
+    Bounce,     ///< The ship jumps between the four lanes of a road.
+    Freefly,    ///< The ship flies freely inside a corridor.
     FollowLine,
 };
 

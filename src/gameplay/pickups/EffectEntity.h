@@ -10,6 +10,7 @@ class Transform;
 namespace Vornhalt {
 
 /// The values index `EntityDatabase::ModeGates`.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the names that content stores
 enum class GateType { ModeList, EndLevel, StartLevel, EndRoad, _REMOVE_ME, ModeBounce, ModeFreeFly };
 
 /// A gate on the track, where a section or the level begins or ends.

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputMapping.h"
 
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace Vornhalt {

@@ -4,6 +4,8 @@
 #include "engine/core/Global.h"
 #include "engine/input/Input.h"
 
+#include <fmt/format.h>
+
 namespace Vornhalt::MultiTouch {
 namespace {
 

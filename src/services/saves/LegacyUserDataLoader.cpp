@@ -97,7 +97,7 @@ auto ImportLevelScores(const JSONNode& document) {
 }
 
 std::shared_ptr<GlobalSettings> ImportSettings(const JSONNode& document) {
-    const auto settings = std::make_shared<GlobalSettings>();
+    auto settings = std::make_shared<GlobalSettings>();
     if (!HasMap(document, "settings"))
         return settings;
     const JSONNode record = document["settings"];

@@ -153,7 +153,7 @@ std::shared_ptr<UserData> ReadProfile(const ObjectGraph& graph) {
     const Value root = Reference{graph.rootId};
     const StoredValue stored = StoredValue(reading, root).OfClass(ClassNames::userData);
 
-    const auto profile = std::make_shared<UserData>();
+    auto profile = std::make_shared<UserData>();
     Read(stored["daily"], profile->daily);
     Read(stored["levelScores"], profile->levelScores);
     Read(stored["worldProgression"], profile->worldProgression);

@@ -27,7 +27,8 @@ void Graph::Render() {
     for (int column = 0; column < width; ++column) {
         const glm::vec3 current = GetYPixelVector(column);
         for (int row = 0; row < height; ++row) {
-            Engine::Color& pixel = pixels[static_cast<std::size_t>(column + row * width)];
+            Engine::Color& pixel = pixels[static_cast<std::size_t>(column) +
+                                          static_cast<std::size_t>(row) * static_cast<std::size_t>(width)];
             pixel = BgColor;
             // A later channel covers an earlier one.
             for (int channel = 0; channel < 3; ++channel) {

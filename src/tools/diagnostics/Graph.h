@@ -36,7 +36,8 @@ public:
     Ref<Engine::Texture> Texture() const { return texture; }
     /// Row 0 is at the bottom.
     Engine::Color Pixel(int column, int row) const {
-        return pixels[static_cast<std::size_t>(column + row * width)];
+        return pixels[static_cast<std::size_t>(column) +
+                      static_cast<std::size_t>(row) * static_cast<std::size_t>(width)];
     }
 
     Engine::Color BgColor = Engine::Color::clear;

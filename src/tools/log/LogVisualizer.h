@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include <chrono>
+#include <glm/glm.hpp>
 #include <map>
 #include <optional>
 #include <string>

@@ -23,12 +23,14 @@ public:
 
 private:
     void OnUpdate() override {
+        // In whole pixels, as the frame time's label.
         const int width = Engine::Screen::Width();
-        const float top = static_cast<float>(Engine::Screen::Height() / FPSCount::heightShare);
-        const float size =
-            static_cast<float>(std::min(width, Engine::Screen::Height()) / FPSCount::heightShare);
-        Engine::DebugDraw::Label(Engine::Rect::FromCorners({0, top}, {static_cast<float>(width), top + size}),
-                                 profiler->LastReport(), {.fontSize = size, .color = Engine::Color::yellow});
+        const int top = Engine::Screen::Height() / FPSCount::heightShare;
+        const int size = std::min(width, Engine::Screen::Height()) / FPSCount::heightShare;
+        const auto pixels = [](int count) { return static_cast<float>(count); };
+        Engine::DebugDraw::Label(
+            Engine::Rect::FromCorners({0, pixels(top)}, {pixels(width), pixels(top + size)}),
+            profiler->LastReport(), {.fontSize = pixels(size), .color = Engine::Color::yellow});
     }
 };
 

@@ -17,9 +17,11 @@ constexpr float occlusionTriggerRadius = 0.1f;
 Engine::Rect Cell(int count, int playerIndex) {
     if (count <= 1)
         return {0, 0, 1, 1};
-    const float x = 0.5f * (playerIndex % 2);
+    const int column = playerIndex % 2;
+    const int row = playerIndex / 2;
+    const float x = 0.5f * static_cast<float>(column);
     return count == 2 ? Engine::Rect{x, 0, 0.5f, 1}
-                      : Engine::Rect{x, 0.5f * (1 - playerIndex / 2), 0.5f, 0.5f};
+                      : Engine::Rect{x, 0.5f * static_cast<float>(1 - row), 0.5f, 0.5f};
 }
 
 } // namespace

@@ -214,7 +214,7 @@ std::shared_ptr<GameSession> LevelSceneRoot::CreateDeveloperSession(const Develo
         throw std::runtime_error("A developer's start needs a level and a difficulty");
     const int players = Engine::Clamp(start.players, 1, GameSession::MAX_PLAYERS);
 
-    const std::shared_ptr<GameSession> session = GameSession::Create();
+    std::shared_ptr<GameSession> session = GameSession::Create();
     session->levelDefinition = Engine::Instantiate(start.level);
     session->levelDefinition->sceneDefinition = start.scene;
     session->levelDefinition->multiplayerScene = start.scene;

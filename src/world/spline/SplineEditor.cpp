@@ -6,6 +6,7 @@
 #include "world/spline/Spline.h"
 #include "world/track/spline/BezierHelper.h"
 
+#include <fmt/format.h>
 #include <functional>
 
 namespace Vornhalt {

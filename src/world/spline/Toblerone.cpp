@@ -12,6 +12,8 @@
 #include "world/track/meshes/MendUtils.h"
 #include "world/track/meshes/TobleroneShape.h"
 
+#include <fmt/format.h>
+
 namespace Vornhalt {
 namespace {
 

@@ -118,10 +118,11 @@ TEST_F(Mapping, AnAddedMapIsACopyThatReplacesItsCategory) {
 TEST_F(Mapping, BadMapTextIsRefused) {
     const std::string open = R"(<ControllerMap controller="Keyboard" category="2">)",
                       close = "</ControllerMap>";
-    for (const std::string& xml : {std::string(), std::string("<Map/>"), open, open + "<Key/>" + close,
-                                   open + R"(<Binding action="0" pole="Positive" element="9999"/>)" + close,
-                                   open + R"(<Binding action="x" pole="Positive" element="A"/>)" + close,
-                                   open + R"(<Binding action="0" element="A"/>)" + close})
+    const auto map = [&](std::string_view body) { return fmt::format("{}{}{}", open, body, close); };
+    for (const std::string& xml : {std::string(), std::string("<Map/>"), open, map("<Key/>"),
+                                   map(R"(<Binding action="0" pole="Positive" element="9999"/>)"),
+                                   map(R"(<Binding action="x" pole="Positive" element="A"/>)"),
+                                   map(R"(<Binding action="0" element="A"/>)")})
         EXPECT_THROW(ControllerMap::FromXml(xml), ContentError) << xml;
 }
 

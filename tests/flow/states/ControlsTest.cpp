@@ -23,7 +23,6 @@
 namespace Vornhalt::Tovrask {
 namespace {
 
-using Engine::Key;
 using Engine::Pole;
 
 constexpr int downNote = RemapConsts::Action::Gameplay_Pickup_Down;
@@ -36,7 +35,7 @@ public:
     }
     static std::shared_ptr<StateOptionsControls> Open() {
         const std::shared_ptr<Applications::ApplicationState> menu = CurrentState();
-        const auto controls = std::make_shared<StateOptionsControls>(
+        auto controls = std::make_shared<StateOptionsControls>(
             GameSession::Current(), GlobalSettings::Live().Clone(), 0, true, menu, true, 0);
         menu->ChangeState(controls);
         return controls;

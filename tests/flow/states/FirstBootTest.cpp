@@ -21,8 +21,6 @@
 namespace Vornhalt::Tovrask {
 namespace {
 
-using Engine::Key;
-
 /// The first play as a developer starts it, and the cutscenes that follow it.
 class FirstBoot : public Testing::Journey {
 public:

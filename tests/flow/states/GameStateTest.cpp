@@ -20,8 +20,6 @@
 namespace Vornhalt::Tovrask {
 namespace {
 
-using Engine::Key;
-
 class GameFlow : public Testing::Journey {
 public:
     StateGame& Game() const {
@@ -154,7 +152,7 @@ TEST_F(GameFlow, AFailedSaveAfterASongIsTriedAgainAndKeepsTheScore) {
 }
 
 TEST_F(GameFlow, AnUnreadableSaveIsStartedAfreshByATapOnThatAnswer) {
-    std::ofstream{data.Path() / "save.dat"};
+    std::ofstream(data.Path() / "save.dat").close();
     runtime->LoadFirstScene();
     const auto failureShows = [] {
         return MenuModule::Loaded() && Menu().viewLoadFailed->Owner().IsActive();

@@ -15,7 +15,6 @@
 namespace Vornhalt::Tovrask {
 namespace {
 
-using Engine::Key;
 using Journey = Testing::Journey;
 
 TEST_F(Journey, ANewcomerPlaysASongAndFindsTheScoreAtTheNextStart) {

@@ -24,7 +24,6 @@
 namespace Vornhalt::Tovrask {
 namespace {
 
-using Engine::Key;
 using Engine::PadElement;
 
 /// Every screen walked by keys and by a pad alone, without a finger or the mouse.

@@ -35,7 +35,6 @@
 namespace Vornhalt::Tovrask {
 namespace {
 
-using Engine::Key;
 using Engine::PadElement;
 
 /// The options as the player reaches them, by every kind of input.

@@ -68,7 +68,7 @@ public:
     static ApplicationStateMachine& Machine() { return ApplicationRunner::Current()->asm_; }
 
     std::shared_ptr<Visit> Enter(std::function<Routine(Visit&)> preload = nullptr) {
-        const auto visit = std::make_shared<Visit>();
+        auto visit = std::make_shared<Visit>();
         visit->preload = std::move(preload);
         Machine().CurrentState()->ChangeState(visit);
         EXPECT_TRUE(RunUntil([&] { return Machine().CurrentState() == visit; }));

@@ -34,7 +34,7 @@ protected:
     }
 
     std::shared_ptr<AnimationPlaybackEvent> Play(Direction direction, bool fromStart) {
-        const auto event = std::make_shared<AnimationPlaybackEvent>(*player, "Slide", direction, fromStart);
+        auto event = std::make_shared<AnimationPlaybackEvent>(*player, "Slide", direction, fromStart);
         chain.Add(event);
         return event;
     }

@@ -8,7 +8,7 @@ class Chain : public Testing::EngineTest {
 public:
     /// Notes "<" when it begins and ">" when it ends.
     std::shared_ptr<ChainReactionEvent> Traced(Predicate isComplete = nullptr) {
-        const auto event = std::make_shared<ChainReactionEvent>();
+        auto event = std::make_shared<ChainReactionEvent>();
         event->OnBegin = [this] { trace += "<"; };
         event->OnEnd = [this] { trace += ">"; };
         event->OnCheckComplete = std::move(isComplete);

@@ -2,6 +2,7 @@
 #include "services/saves/stream/SerReader.h"
 #include "services/saves/stream/SerWriter.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -74,7 +75,7 @@ TEST(ObjectStream, RefusesWhatWouldExhaustMemoryOrTheStack) {
         nested += " 07 #" + std::to_string(id) + " 00 #1 #1 02";
     for (int id = 1; id < 50; ++id) {
         const std::string next = " 09 #" + std::to_string(id + 1);
-        doubling += " 07 #" + std::to_string(id) + " 00 #1 #2 02" + next + next;
+        doubling += fmt::format(" 07 #{} 00 #1 #2 02{}{}", id, next, next);
     }
     const std::string cases[] = {
         nested + " 0a",

@@ -24,7 +24,8 @@ public:
     OneRequestServer() {
         listener = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("The test server cannot listen on the loopback address");
         listen(listener, 1);
         socklen_t length = sizeof address;
         getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);

@@ -53,7 +53,7 @@ public:
     void SetVector(PropertyId id, glm::vec3 value) { Edit(id).vector = {value, 0}; }
     void SetColor(PropertyId id, Color value) { Edit(id).vector = value.ToVector(); }
     /// Also for an array of vectors, one part after another.
-    void SetFloatArray(PropertyId id, std::span<const float> values);
+    void SetFloatArray(PropertyId id, std::span<const float> floats);
     void SetMatrix(PropertyId id, const glm::mat4& value) { SetFloatArray(id, {&value[0][0], 16}); }
     void SetTexture(PropertyId id, Ref<Texture> texture) { Edit(id).texture = texture; }
     void SetTextureScale(PropertyId texture, glm::vec2 scale);

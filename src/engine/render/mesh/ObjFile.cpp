@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 
 #include <map>
+#include <stdexcept>
 #include <tiny_obj_loader.h>
 
 namespace Engine {

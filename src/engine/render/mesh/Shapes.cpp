@@ -3,6 +3,7 @@
 #include "engine/math/Rotation.h"
 
 #include <numeric>
+#include <stdexcept>
 
 namespace Engine::Shapes {
 namespace {
@@ -32,7 +33,7 @@ std::vector<int> Triangulate(std::span<const glm::vec2> points) {
         const std::array corners{left[at], left[tip], left[(at + 2) % left.size()]};
         const glm::vec2 a = points[corners[0]], b = points[corners[1]], c = points[corners[2]];
         const auto isInside = [&](int index) {
-            const glm::vec2 p = points[index];
+            const glm::vec2& p = points[index];
             return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 &&
                    Turn(c, a, p) >= 0;
         };
@@ -86,9 +87,9 @@ MeshData Lathe(std::span<const glm::vec2> profile, int segments, float arcDegree
     const int last = std::ssize(profile) - 1;
     const bool isClosed = last > 1 && glm::distance(profile.front(), profile.back()) < 1e-5f;
     for (int row = 0; row <= last; ++row) {
-        const glm::vec2 point = profile[row];
-        const glm::vec2 before = profile[row > 0 ? row - 1 : isClosed ? last - 1 : row];
-        const glm::vec2 after = profile[row < last ? row + 1 : isClosed ? 1 : row];
+        const glm::vec2& point = profile[row];
+        const glm::vec2& before = profile[row > 0 ? row - 1 : isClosed ? last - 1 : row];
+        const glm::vec2& after = profile[row < last ? row + 1 : isClosed ? 1 : row];
         const glm::vec2 along = Normalized(Normalized(point - before) + Normalized(after - point));
         for (int column = 0; column <= segments; ++column) {
             const glm::vec2 uv = glm::vec2(column, row) / glm::vec2(segments, last);

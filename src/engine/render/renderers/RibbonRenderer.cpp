@@ -20,8 +20,8 @@ float LengthOf(std::span<const glm::vec3> points) {
 glm::vec3 DirectionAt(std::span<const glm::vec3> points, int index) {
     const int last = std::ssize(points) - 1;
     const bool isClosed = points.front() == points.back();
-    const glm::vec3 before = points[index > 0 ? index - 1 : isClosed ? last - 1 : index];
-    const glm::vec3 after = points[index < last ? index + 1 : isClosed ? 1 : index];
+    const glm::vec3& before = points[index > 0 ? index - 1 : isClosed ? last - 1 : index];
+    const glm::vec3& after = points[index < last ? index + 1 : isClosed ? 1 : index];
     return Normalized(points[index] - before) + Normalized(after - points[index]);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/ui/UiComponent.h"
 #include "engine/ui/events/Handlers.h"
 
+#include <optional>
+
 namespace Engine {
 
 class Scrollbar;

@@ -3,6 +3,8 @@
 #include "engine/input/ButtonState.h"
 #include "engine/ui/events/Handlers.h"
 
+#include <optional>
+
 namespace Engine {
 
 struct ActionState;

@@ -182,9 +182,11 @@ private:
         const auto kind = reader.Read<BinaryArrayTypeEnumeration>();
         const int rank = ReadCount();
         std::int64_t slots = 1;
-        for (int dimension = 0; dimension < rank; ++dimension)
-            if ((slots *= ReadCount()) > std::numeric_limits<int>::max())
+        for (int dimension = 0; dimension < rank; ++dimension) {
+            slots *= ReadCount();
+            if (slots > std::numeric_limits<int>::max())
                 throw StreamError("An array is too large");
+        }
         if (kind >= BinaryArrayTypeEnumeration::SingleOffset)
             reader.Take(rank * sizeof(int));
         return static_cast<int>(slots);

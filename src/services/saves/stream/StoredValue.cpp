@@ -48,7 +48,8 @@ std::string StoredValue::Text() const {
         return {};
     const std::string* bare = std::get_if<std::string>(value);
     const std::string& text = bare ? *bare : Object<std::string>();
-    if ((reading->lettersLeft -= std::ssize(text)) < 0)
+    reading->lettersLeft -= std::ssize(text);
+    if (reading->lettersLeft < 0)
         throw StreamError("There is too much text");
     return text;
 }

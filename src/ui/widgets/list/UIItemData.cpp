@@ -35,7 +35,7 @@ void UIItemData::OnSubmitRelayToGroup(std::shared_ptr<UIItemData> data, std::str
 }
 
 std::string UIItemOptionData::LocalizedText() const {
-    const std::string pattern = UIItemData::LocalizedText();
+    std::string pattern = UIItemData::LocalizedText();
     try {
         std::vector<Engine::FormatArgument> values;
         for (const Callback<std::string()>& query : dataQueries)

@@ -22,7 +22,7 @@ public:
 
     /// Binds the row to the action's pole; `onValueChangedByUser` comes after each rebinding, once for each
     /// call.
-    void SetupBinding(int remapActionId, Engine::Pole axisContribution, Action onValueChangedByUser);
+    void SetupBinding(int actionId, Engine::Pole pole, Action onValueChangedByUser);
     /// Shows the key as the system player has it bound now, and the glyphs in the family that the player
     /// chose.
     void Refresh();

@@ -31,8 +31,8 @@ ChunkSplineGeometry& ChunkInstance::Geometry() const {
 std::shared_ptr<ChunkInstance> ChunkInstance::Clone() const {
     const Ref<Engine::SceneObject> object =
         Engine::Instantiate(go, go->Transform().Position(), go->Transform().Rotation());
-    const auto copy = std::make_shared<ChunkInstance>(object, object->GetComponent<ChunkController>(),
-                                                      object->GetComponent<ChunkSplineGeometry>());
+    auto copy = std::make_shared<ChunkInstance>(object, object->GetComponent<ChunkController>(),
+                                                object->GetComponent<ChunkSplineGeometry>());
     copy->geometry->CloneData(*geometry);
     copy->lengthData = lengthData;
     return copy;

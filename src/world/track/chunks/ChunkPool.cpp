@@ -72,7 +72,7 @@ void ChunkPool::AddBlueprint(Ref<Engine::SceneObject> chunk) {
 
 std::shared_ptr<ChunkInstance> ChunkPool::GetChunkInstanceByHashID(ChunkID hashID) {
     if (auto& returned = chunkInstanceByHashID[hashID]; !returned.empty()) {
-        const std::shared_ptr<ChunkInstance> copy = std::move(returned.back());
+        std::shared_ptr<ChunkInstance> copy = std::move(returned.back());
         returned.pop_back();
         copy->SceneObject()->MoveToScene(Engine::Scenes::Active());
         return copy;
@@ -81,7 +81,7 @@ std::shared_ptr<ChunkInstance> ChunkPool::GetChunkInstanceByHashID(ChunkID hashI
     if (blueprint == chunkBlueprintsByHashID.end())
         return nullptr;
     Landscape::BuildAll(blueprint->second->Controller());
-    const std::shared_ptr<ChunkInstance> copy = blueprint->second->Clone();
+    std::shared_ptr<ChunkInstance> copy = blueprint->second->Clone();
     copy->AllowReuse = true;
     return copy;
 }

@@ -28,7 +28,7 @@ float Chord(glm::vec3 from, glm::vec3 to) {
 
 /// Leaves only what lies beyond `t` of a curve in the path.
 std::array<glm::vec3, 6> CutOffStart(std::vector<glm::vec3>& path, float t, int offset) {
-    const std::array<glm::vec3, 6> parts = SplitBezier(path, t, offset);
+    std::array<glm::vec3, 6> parts = SplitBezier(path, t, offset);
     std::copy(parts.begin() + pointsPerNode, parts.end(), path.begin() + offset);
     return parts;
 }
