@@ -21,17 +21,24 @@ using Engine::InputPlayer;
 using Engine::Key;
 using Engine::Pole;
 
+/// Escape is never bound. It backs out of the request instead, as it backs out of a menu.
+bool OnInputMapperElementAllowed(Key key) {
+    return key != Key::Escape;
+}
+
 /// The one request for a key that can be open.
 struct Remapping {
     Remapping() {
-        // Escape is never bound, and backs out of the request, as it backs out of a menu.
-        keyboardInputMapper.isKeyRefused = [](Key key) { return key == Key::Escape; };
+        keyboardInputMapper.isKeyRefused = [](Key key) { return !OnInputMapperElementAllowed(key); };
         keyboardInputMapper.isCancelKey = [](Key key) { return key == Key::Escape; };
-        keyboardInputMapper.onMapped.Add(
-            [this](const Binding& binding) { std::exchange(onMapSuccess, {})(binding); });
+        keyboardInputMapper.onMapped.Add([this](const Binding& binding) { OnInputMapped(binding); });
         keyboardInputMapper.onCanceled.Add(
-            [this](const Binding& binding) { std::exchange(onMapFailed, {})(binding); });
+            [this](const Binding& binding) { OnInputListeningCanceled(binding); });
     }
+
+    // Each request's callback is called once at most.
+    void OnInputMapped(const Binding& binding) { std::exchange(onMapSuccess, {})(binding); }
+    void OnInputListeningCanceled(const Binding& binding) { std::exchange(onMapFailed, {})(binding); }
 
     Engine::KeyCapture keyboardInputMapper;
     MappingCallback onMapSuccess;
