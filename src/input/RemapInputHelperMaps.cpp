@@ -8,6 +8,7 @@
 #include "input/RemapInputHelper.h"
 #include "services/profile/UserData.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Vornhalt::RemapInputHelper {
@@ -45,6 +46,11 @@ struct Remapping {
     MappingCallback onMapFailed;
 };
 
+/// What a rebinding changes: the key or button of a binding.
+bool IsSameElement(const Binding& a, const Binding& b) {
+    return a.element == b.element;
+}
+
 std::string DescribeBinding(const ControllerMap& map, std::size_t index, const ControllerMap* otherMap) {
     const Binding& binding = map.bindings[index];
     const Engine::InputAction* action = InputMapping::Current().FindAction(binding.actionId);
@@ -53,10 +59,10 @@ std::string DescribeBinding(const ControllerMap& map, std::size_t index, const C
         return Engine::Format("{0,-15}\t{1}", actionName, map.ElementName(binding.element));
 
     const Binding* other = index < otherMap->bindings.size() ? &otherMap->bindings[index] : nullptr;
-    const bool differs = !other || *other != binding;
+    const bool differs = !other || !IsSameElement(*other, binding);
+    const std::string otherName = other ? otherMap->ElementName(other->element) : "";
     return Engine::Format("{0}{1,-15}\t{2,-15}\t{3}{4}", differs ? "<color=red>" : "", actionName,
-                          map.ElementName(binding.element),
-                          other ? otherMap->ElementName(other->element) : "[EMPTY]",
+                          map.ElementName(binding.element), otherName.empty() ? "[EMPTY]" : otherName,
                           differs ? "</color>" : "");
 }
 
@@ -136,13 +142,13 @@ void AssignControllerMapToAllPlayers(ControllerType controllerType, ControllerMa
 }
 
 bool CompareControllerMaps(const ControllerMap& mapA, const ControllerMap& mapB) {
-    return mapA.bindings == mapB.bindings;
+    return std::ranges::equal(mapA.bindings, mapB.bindings, IsSameElement);
 }
 
 void LogControllerMaps(std::string_view mapName, const ControllerMap& map, std::string_view otherMapName,
                        const ControllerMap* otherMap) {
-    std::string text = Engine::Format(otherMapName.empty() ? "{0,-15}\t\n" : "{0,-15}\t{1,-15}\n",
-                                      Engine::ToUpper(mapName), Engine::ToUpper(otherMapName));
+    std::string text =
+        Engine::Format("{0,-15}\t{1,-15}\n", Engine::ToUpper(mapName), Engine::ToUpper(otherMapName));
     for (std::size_t index = 0; index < map.bindings.size(); ++index)
         text += DescribeBinding(map, index, otherMap) + "\n";
     Engine::Log::Info(text);

@@ -148,6 +148,26 @@ TEST_F(InputHelper, KeysAndMapsAreSpelledOut) {
               "MINE           \tOTHER          \n"
               "UI_Ok          \tA              \tA\n"
               "<color=red>UI_Cancel      \tB              \t[EMPTY]</color>\n");
+    LogControllerMaps("mine", shorter);
+    EXPECT_EQ(TakeLog(Engine::Log::Level::Info).back(), "MINE           \t               \n"
+                                                        "UI_Ok          \tA\n");
+}
+
+TEST_F(InputHelper, MapsCompareByTheirKeysPlaceByPlace) {
+    using Engine::ControllerMap;
+    const ControllerMap mine{.bindings = {{UI_Ok, Pole::Positive, 4}, {UI_Cancel, Pole::Positive, 5}}};
+    const struct {
+        ControllerMap other;
+        bool isEqual;
+    } cases[] = {
+        {mine, true},
+        {{.bindings = {{UI_Toggle, Pole::Negative, 4}, {UI_Replay, Pole::Positive, 5}}}, true},
+        {{.bindings = {{UI_Ok, Pole::Positive, 4}, {UI_Cancel, Pole::Positive, 6}}}, false},
+        {{.bindings = {{UI_Cancel, Pole::Positive, 5}, {UI_Ok, Pole::Positive, 4}}}, false},
+        {{.bindings = {mine.bindings[0]}}, false},
+    };
+    for (const auto& [other, isEqual] : cases)
+        EXPECT_EQ(CompareControllerMaps(mine, other), isEqual) << other.ToXml();
 }
 
 } // namespace
