@@ -88,7 +88,7 @@ std::optional<Engine::ControllerMap> GetDefaultControllerMap(const Engine::Input
 void AssignControllerMap(Engine::InputPlayer& player, Engine::ControllerType controllerType,
                          const Engine::ControllerMap& map);
 void AssignControllerMapToAllPlayers(Engine::ControllerType controllerType, Engine::ControllerMap map);
-/// Whether they bind the same keys to the same actions, in the same order.
+/// Whether they have as many bindings, with the same key or button at each place.
 bool CompareControllerMaps(const Engine::ControllerMap& mapA, const Engine::ControllerMap& mapB);
 void LogControllerMaps(std::string_view mapName, const Engine::ControllerMap& map,
                        std::string_view otherMapName = "", const Engine::ControllerMap* otherMap = nullptr);

@@ -8,6 +8,7 @@
 #include "input/RemapInputHelper.h"
 #include "services/profile/UserData.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Vornhalt::RemapInputHelper {
@@ -21,22 +22,34 @@ using Engine::InputPlayer;
 using Engine::Key;
 using Engine::Pole;
 
+/// Escape is never bound. It backs out of the request instead, as it backs out of a menu.
+bool OnInputMapperElementAllowed(Key key) {
+    return key != Key::Escape;
+}
+
 /// The one request for a key that can be open.
 struct Remapping {
     Remapping() {
-        // Escape is never bound, and backs out of the request, as it backs out of a menu.
-        keyboardInputMapper.isKeyRefused = [](Key key) { return key == Key::Escape; };
+        keyboardInputMapper.isKeyRefused = [](Key key) { return !OnInputMapperElementAllowed(key); };
         keyboardInputMapper.isCancelKey = [](Key key) { return key == Key::Escape; };
-        keyboardInputMapper.onMapped.Add(
-            [this](const Binding& binding) { std::exchange(onMapSuccess, {})(binding); });
+        keyboardInputMapper.onMapped.Add([this](const Binding& binding) { OnInputMapped(binding); });
         keyboardInputMapper.onCanceled.Add(
-            [this](const Binding& binding) { std::exchange(onMapFailed, {})(binding); });
+            [this](const Binding& binding) { OnInputListeningCanceled(binding); });
     }
+
+    // Each request's callback is called once at most.
+    void OnInputMapped(const Binding& binding) { std::exchange(onMapSuccess, {})(binding); }
+    void OnInputListeningCanceled(const Binding& binding) { std::exchange(onMapFailed, {})(binding); }
 
     Engine::KeyCapture keyboardInputMapper;
     MappingCallback onMapSuccess;
     MappingCallback onMapFailed;
 };
+
+/// What a rebinding changes: the key or button of a binding.
+bool IsSameElement(const Binding& a, const Binding& b) {
+    return a.element == b.element;
+}
 
 std::string DescribeBinding(const ControllerMap& map, std::size_t index, const ControllerMap* otherMap) {
     const Binding& binding = map.bindings[index];
@@ -46,10 +59,10 @@ std::string DescribeBinding(const ControllerMap& map, std::size_t index, const C
         return Engine::Format("{0,-15}\t{1}", actionName, map.ElementName(binding.element));
 
     const Binding* other = index < otherMap->bindings.size() ? &otherMap->bindings[index] : nullptr;
-    const bool differs = !other || *other != binding;
+    const bool differs = !other || !IsSameElement(*other, binding);
+    const std::string otherName = other ? otherMap->ElementName(other->element) : "";
     return Engine::Format("{0}{1,-15}\t{2,-15}\t{3}{4}", differs ? "<color=red>" : "", actionName,
-                          map.ElementName(binding.element),
-                          other ? otherMap->ElementName(other->element) : "[EMPTY]",
+                          map.ElementName(binding.element), otherName.empty() ? "[EMPTY]" : otherName,
                           differs ? "</color>" : "");
 }
 
@@ -129,13 +142,13 @@ void AssignControllerMapToAllPlayers(ControllerType controllerType, ControllerMa
 }
 
 bool CompareControllerMaps(const ControllerMap& mapA, const ControllerMap& mapB) {
-    return mapA.bindings == mapB.bindings;
+    return std::ranges::equal(mapA.bindings, mapB.bindings, IsSameElement);
 }
 
 void LogControllerMaps(std::string_view mapName, const ControllerMap& map, std::string_view otherMapName,
                        const ControllerMap* otherMap) {
-    std::string text = Engine::Format(otherMapName.empty() ? "{0,-15}\t\n" : "{0,-15}\t{1,-15}\n",
-                                      Engine::ToUpper(mapName), Engine::ToUpper(otherMapName));
+    std::string text =
+        Engine::Format("{0,-15}\t{1,-15}\n", Engine::ToUpper(mapName), Engine::ToUpper(otherMapName));
     for (std::size_t index = 0; index < map.bindings.size(); ++index)
         text += DescribeBinding(map, index, otherMap) + "\n";
     Engine::Log::Info(text);

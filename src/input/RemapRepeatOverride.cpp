@@ -24,15 +24,19 @@ void RemapRepeatOverride::Describe(Engine::Fields& fields) {
 }
 
 void RemapRepeatOverride::OnSelect() {
-    if (!isUsingOverride)
-        original = Engine::InputMapping::Current().Player(RemapConsts::Player::Player0)->repeat;
+    if (!isUsingOverride) {
+        const Engine::ButtonRepeat original =
+            Engine::InputMapping::Current().Player(RemapConsts::Player::Player0)->repeat;
+        originalRepeatRate = original.rate;
+        originalRepeatDelay = original.delay;
+    }
     isUsingOverride = true;
     SetOnAllPlayers({repeatRate, repeatDelay});
 }
 
 void RemapRepeatOverride::OnDeselect() {
     if (std::exchange(isUsingOverride, false))
-        SetOnAllPlayers(original);
+        SetOnAllPlayers({originalRepeatRate, originalRepeatDelay});
 }
 
 } // namespace Vornhalt

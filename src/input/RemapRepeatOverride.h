@@ -15,9 +15,13 @@ public:
 private:
     void OnDisable() override { OnDeselect(); }
 
+    /// Times a second.
     float repeatRate = 20;
+    /// Seconds before the first repeat.
     float repeatDelay = 0.2f;
-    Engine::ButtonRepeat original;
+    /// What the players had when the element was selected.
+    float originalRepeatRate = 0;
+    float originalRepeatDelay = 0;
     bool isUsingOverride = false;
 };
 

@@ -25,6 +25,46 @@ protected:
     std::shared_ptr<PlayerSetting> player = session->Join();
 };
 
+TEST_F(InputHelper, TheGamesActionIdsAreThoseOfTheInputManager) {
+    namespace Category = RemapConsts::Category;
+    const struct {
+        int id;
+        const char* name;
+        int category;
+    } cases[] = {
+        {UI_Ok, "UI_Ok", Category::UI},
+        {UI_Cancel, "UI_Cancel", Category::UI},
+        {UI_Options, "UI_Options", Category::UI},
+        {UI_Move_X_UI, "UI_Move_X_UI", Category::UI},
+        {UI_Move_Y_UI, "UI_Move_Y_UI", Category::UI},
+        {UI_Toggle, "UI_Toggle", Category::UI},
+        {UI_Replay, "UI_Replay", Category::UI},
+        {Gameplay_Boost, "Gameplay_Boost", Category::Gameplay},
+        {Gameplay_Strum_Primary, "Gameplay_Strum_Primary", Category::Gameplay},
+        {Gameplay_Strum_Secondary, "Gameplay_Strum_Secondary", Category::Gameplay},
+        {Gameplay_Pickup_Down, "Gameplay_Pickup_Down", Category::Gameplay},
+        {Gameplay_Pickup_Right, "Gameplay_Pickup_Right", Category::Gameplay},
+        {Gameplay_Pickup_Left, "Gameplay_Pickup_Left", Category::Gameplay},
+        {Gameplay_Pickup_Up, "Gameplay_Pickup_Up", Category::Gameplay},
+        {Gameplay_Move_X, "Gameplay_Move_X", Category::Gameplay},
+        {Gameplay_Move_Y, "Gameplay_Move_Y", Category::Gameplay},
+        {Gameplay_Field_Left, "Gameplay_Field_Left", Category::Gameplay},
+        {Gameplay_Field_Middle, "Gameplay_Field_Middle", Category::Gameplay},
+        {Gameplay_Field_Right, "Gameplay_Field_Right", Category::Gameplay},
+        {Gameplay_Field_Far_Right, "Gameplay_Field_Far_Right", Category::Gameplay},
+        {Debug_Level_Progress_Axis, "Debug_Level_Progress_Axis", Category::Debug},
+        {Debug_Watch_Cutscene, "Debug_Watch_Cutscene", Category::Debug},
+        {Debug_Join_All, "Debug_Join_All", Category::Debug},
+        {Debug_Toggle_Debug_Menu, "Debug_Toggle_Debug_Menu", Category::Debug},
+    };
+    for (const auto& [id, name, category] : cases) {
+        const Engine::InputAction* action = mapping.FindAction(id);
+        ASSERT_TRUE(action) << name;
+        EXPECT_EQ(action->name, name);
+        EXPECT_EQ(action->category, category) << name;
+    }
+}
+
 TEST_F(InputHelper, TheDefaultKeysHitTheirNotesAndOnlyAFillerTakesAHeldOne) {
     using enum EntityType;
     const struct {
@@ -148,6 +188,26 @@ TEST_F(InputHelper, KeysAndMapsAreSpelledOut) {
               "MINE           \tOTHER          \n"
               "UI_Ok          \tA              \tA\n"
               "<color=red>UI_Cancel      \tB              \t[EMPTY]</color>\n");
+    LogControllerMaps("mine", shorter);
+    EXPECT_EQ(TakeLog(Engine::Log::Level::Info).back(), "MINE           \t               \n"
+                                                        "UI_Ok          \tA\n");
+}
+
+TEST_F(InputHelper, MapsCompareByTheirKeysPlaceByPlace) {
+    using Engine::ControllerMap;
+    const ControllerMap mine{.bindings = {{UI_Ok, Pole::Positive, 4}, {UI_Cancel, Pole::Positive, 5}}};
+    const struct {
+        ControllerMap other;
+        bool isEqual;
+    } cases[] = {
+        {mine, true},
+        {{.bindings = {{UI_Toggle, Pole::Negative, 4}, {UI_Replay, Pole::Positive, 5}}}, true},
+        {{.bindings = {{UI_Ok, Pole::Positive, 4}, {UI_Cancel, Pole::Positive, 6}}}, false},
+        {{.bindings = {{UI_Cancel, Pole::Positive, 5}, {UI_Ok, Pole::Positive, 4}}}, false},
+        {{.bindings = {mine.bindings[0]}}, false},
+    };
+    for (const auto& [other, isEqual] : cases)
+        EXPECT_EQ(CompareControllerMaps(mine, other), isEqual) << other.ToXml();
 }
 
 } // namespace

@@ -44,7 +44,7 @@ void CalibrationToolHandler::Init(CalibrationState state, float newBpm, float ev
 
     inputMeasurement = {activeMusicPlayer, evaluationBpm, {}};
     viewCalibrationTool->scrollingPlane->Init(activeMusicPlayer);
-    AnimateTickPickup(Engine::NameHash("OutInstantly"));
+    AnimateTickPickup(AnimatorHashTriggerOutInstantly);
     PlayClickEffect();
     UpdateUITickPosition(0.5f);
 }

@@ -36,6 +36,10 @@ public:
     /// Seconds.
     static constexpr double MetronomeDelay = 1;
     static constexpr int MetronomeSamplesMax = 10;
+    // The tick's animator triggers.
+    static constexpr int AnimatorHashTriggeIn = Engine::NameHash("In");
+    static constexpr int AnimatorHashTriggerOut = Engine::NameHash("Out");
+    static constexpr int AnimatorHashTriggerOutInstantly = Engine::NameHash("OutInstantly");
 
     /// Whether anybody tapped in this update, with a finger, the mouse, a key or a pad.
     static bool IsInputApplied();
@@ -51,8 +55,8 @@ public:
     void StartTiming() { isMetronomeMeasuring = true; }
     void StopTiming() { isMetronomeMeasuring = false; }
 
-    void AnimateTickPickup(int triggerHash = Engine::NameHash("In"));
-    void TransitionOut() { AnimateTickPickup(Engine::NameHash("Out")); }
+    void AnimateTickPickup(int triggerHash = AnimatorHashTriggeIn);
+    void TransitionOut() { AnimateTickPickup(AnimatorHashTriggerOut); }
     void PlayClickEffect();
     /// From 0, where the tick enters, to 1, where it leaves.
     void UpdateUITickPosition(float t);
