@@ -71,6 +71,8 @@ TEST_F(CutsceneMedia, TheVideoTargetKeepsItsShapeOnEveryScreenAndPlaysAVideo) {
     EXPECT_FALSE(controller.PlayVideo(
         "", [&] { ++ends; }, false));
     EXPECT_EQ(ends, 1) << "a video without a name ends at once";
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Warning),
+                testing::ElementsAre("OggVideoPlaybackRenderer:: Movie name is null"));
     ASSERT_TRUE(controller.PlayVideo(
         "intro", [&] { ++ends; }, false));
     RunFor(1.5);
