@@ -61,7 +61,7 @@ void FMVCutsceneRoot::StartCutscene(Action OnComplete,
     // A video cutscene ends as it starts: what `SetupCutscene` readied is put away again, and the camera and
     // the skip meter of a timeline's cutscene are not used.
     if (Subtitles)
-        Subtitles->ClearDisplay();
+        Subtitles->ClearSubtitles();
     subtitlesEnabled = false;
     if (videoPlayer) {
         videoPlayer->Stop();
