@@ -48,7 +48,7 @@ void FMVCutsceneRoot::SetupCutscene(const FMVAsset& fmvAsset, bool subtitlesEnab
         videoPlayer->Owner().SetActive(true);
         videoPlayer->clip = nullptr;
         videoPlayer->url = VideoUrl(fmvAsset.name);
-        Engine::Log::Info(Engine::Format("Play video {0} here: {1}\n", fmvAsset.name, videoPlayer->url));
+        Engine::Log::Info(Engine::Format("Play video {0} here: {1}", fmvAsset.name, videoPlayer->url));
         videoPlayer->volume = Tovrask::GlobalSettings::Live().MusicVolume();
     }
     this->subtitlesEnabled = subtitlesEnabled;
@@ -61,7 +61,7 @@ void FMVCutsceneRoot::StartCutscene(Action OnComplete,
     // A video cutscene ends as it starts: what `SetupCutscene` readied is put away again, and the camera and
     // the skip meter of a timeline's cutscene are not used.
     if (Subtitles)
-        Subtitles->ClearDisplay();
+        Subtitles->ClearSubtitles();
     subtitlesEnabled = false;
     if (videoPlayer) {
         videoPlayer->Stop();

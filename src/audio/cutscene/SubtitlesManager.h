@@ -21,8 +21,6 @@ public:
 
     /// Empties the labels and forgets the subtitles.
     void ClearSubtitles();
-    /// Empties the labels; the subtitles to come stay.
-    void ClearDisplay();
     /// Replaces the subtitles by those of the video. Throws a `MediaError` for text that is not SRT, and then
     /// has none.
     void LoadSubtitles(const FMVAsset& fmvAsset);
@@ -33,6 +31,8 @@ public:
 
 private:
     void OnValidation(const OperationResultHandler& handler) override;
+    /// Empties the labels; the subtitles to come stay.
+    void ClearDisplay();
 
     Ref<Engine::Image> backgroundImage;
     /// The next one last.

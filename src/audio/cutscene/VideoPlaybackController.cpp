@@ -49,7 +49,7 @@ OggVideoPlaybackRenderer::OggVideoPlaybackRenderer(Ref<Engine::SceneObject> targ
 bool OggVideoPlaybackRenderer::PlayVideo(const std::string& movieName, Action OnComplete) {
     onComplete = std::move(OnComplete);
     if (movieName.empty()) {
-        Engine::Log::Warning("OggVideoPlaybackRenderer:: Movie name is null\n");
+        Engine::Log::Warning("OggVideoPlaybackRenderer:: Movie name is null");
         if (const Action complete = std::exchange(onComplete, nullptr))
             complete();
         return false;
@@ -72,7 +72,7 @@ bool OggVideoPlaybackRenderer::PlayVideo(const std::string& movieName, Action On
 }
 
 void OggVideoPlaybackRenderer::StopVideo() {
-    Engine::Log::Info("OggVideoPlaybackRenderer:: Stop video\n");
+    Engine::Log::Info("OggVideoPlaybackRenderer:: Stop video");
     if (VideoPlaybackState != VideoState::PLAY || !videoPlayer)
         return;
     videoPlayer->Stop();

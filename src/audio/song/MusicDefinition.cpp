@@ -23,9 +23,13 @@ void MusicDefinition::Describe(Engine::Fields& fields) {
 }
 
 float MusicDefinition::SecondsPerBeat() const {
+    if (cachedSecondsPerBeat)
+        return *cachedSecondsPerBeat;
     if (!HasTiers())
         return 60 / manualBpm;
-    return TiersWithMidi.front().audioItem->Clips.at(0).AudioClip->Length() / TiersBeatsPerLoop;
+    const float loopLength = TiersWithMidi.front().audioItem->Clips.at(0).AudioClip->Length();
+    cachedSecondsPerBeat = loopLength / static_cast<float>(TiersBeatsPerLoop);
+    return *cachedSecondsPerBeat;
 }
 
 float MusicDefinition::GetNoteValueInSeconds(NoteValue noteValue) const {

@@ -27,7 +27,7 @@ public:
     bool HasTiers() const { return !TiersWithMidi.empty(); }
     int TierCount() const { return std::ssize(TiersWithMidi); }
 
-    /// From the length of the first tier's loop, or without tiers from `manualBpm`.
+    /// From the length of the first tier's loop, which is kept once read, or without tiers from `manualBpm`.
     float SecondsPerBeat() const;
     /// A quarter note is a beat.
     float GetNoteValueInSeconds(NoteValue noteValue) const;
@@ -60,6 +60,7 @@ private:
     void OnValidation(const OperationResultHandler& handler) override;
 
     Ref<AudioItem> previewClip;
+    mutable std::optional<float> cachedSecondsPerBeat;
 };
 
 } // namespace Vornhalt

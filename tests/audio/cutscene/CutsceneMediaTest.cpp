@@ -1,3 +1,5 @@
+#include "audio/cutscene/CutsceneModule.h"
+#include "audio/cutscene/CutsceneRoot.h"
 #include "audio/cutscene/FMVDefinition.h"
 #include "audio/cutscene/SubtitlesManager.h"
 #include "audio/cutscene/VideoPlaybackController.h"
@@ -7,11 +9,13 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/AudioTest.h"
+#include "support/MenuTest.h"
 
 namespace Vornhalt {
 namespace {
 
 using CutsceneMedia = Testing::AudioTest;
+using CutsceneSkip = Testing::MenuTest;
 
 TEST_F(CutsceneMedia, ASubtitleShowsStrictlyAfterItsStartAndGoesInTheFirstUpdateAfterItsEnd) {
     WriteContent("subs.srt", "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n"
@@ -71,6 +75,8 @@ TEST_F(CutsceneMedia, TheVideoTargetKeepsItsShapeOnEveryScreenAndPlaysAVideo) {
     EXPECT_FALSE(controller.PlayVideo(
         "", [&] { ++ends; }, false));
     EXPECT_EQ(ends, 1) << "a video without a name ends at once";
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Warning),
+                testing::ElementsAre("OggVideoPlaybackRenderer:: Movie name is null"));
     ASSERT_TRUE(controller.PlayVideo(
         "intro", [&] { ++ends; }, false));
     RunFor(1.5);
@@ -78,6 +84,38 @@ TEST_F(CutsceneMedia, TheVideoTargetKeepsItsShapeOnEveryScreenAndPlaysAVideo) {
     RunFor(9);
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(controller.VideoPlaybackTime(), 0);
+}
+
+TEST_F(CutsceneSkip, HoldingCancelOrAFingerForMoreThanASecondSkipsAndLettingGoStartsAgain) {
+    const auto cutscenes = LoadModule<Modules::CutsceneModules::CutsceneModule>();
+    const auto root = LoadObjects(R"(<Object name="Cutscene Root"><CutsceneRoot/>
+        <Object name="Cutscene Camera"><Camera/></Object></Object>)");
+    int ends = 0;
+    root->GetComponent<CutsceneRoot>()->StartCutscene([&] { ++ends; }, *cutscenes);
+    const Ref<Engine::Image> meter =
+        root->Transform().Find("*/SkipMeter")->Owner().GetComponent<Engine::Image>();
+    constexpr double tick = 1.0 / 64;
+    const auto hold = [&](auto press, auto release, std::string_view by) {
+        ends = 0;
+        Step(1, tick);
+        EXPECT_EQ(meter->FillAmount(), 0) << by;
+        host.Send(press);
+        Step(33, tick);
+        EXPECT_NEAR(meter->FillAmount(), 0.5 * 1.05, 0.02) << by << ": the meter overfills by a twentieth";
+        Step(29, tick);
+        EXPECT_EQ(meter->FillAmount(), 1) << by;
+        EXPECT_EQ(ends, 0) << by << ": not before a second has passed";
+        Step(4, tick);
+        EXPECT_GE(ends, 1) << by;
+        host.Send(release);
+        Step(1, tick);
+        EXPECT_EQ(meter->FillAmount(), 0) << by << ": letting go starts the hold again";
+    };
+
+    hold(Testing::Press(Engine::Key::Escape), Testing::Release(Engine::Key::Escape), "Cancel");
+    const glm::vec2 middle = glm::vec2(host.screen.size) / 2.f;
+    hold(Engine::FingerEvent{1, Engine::FingerEvent::Kind::Down, middle},
+         Engine::FingerEvent{1, Engine::FingerEvent::Kind::Up, middle}, "a finger");
 }
 
 } // namespace
