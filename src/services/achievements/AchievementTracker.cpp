@@ -13,6 +13,8 @@
 #include "services/profile/UserData.h"
 #include "services/progression/Progression.h"
 
+#include <map>
+
 namespace Vornhalt::AchievementTracker {
 
 namespace {
@@ -20,18 +22,36 @@ namespace {
 using enum Identifiers;
 using Levels = std::span<const Ref<Tovrask::LevelDefinition>>;
 
-/// An achievement that is earned once some value is at least its threshold.
-struct Milestone {
-    Identifiers id;
-    float threshold;
+/// The value at which each achievement of a count, a share or a score is earned.
+const std::map<Identifiers, float> thresholds{
+    {PerfectChainEasy, 5},
+    {PerfectHitPercentageEasy, 0.25f},
+    {NumABadgesEasy, 5},
+    {HitPercentageEasy, 1},
+    {HitPercentageMedium, 1},
+    {PerfectChainMedium, 10},
+    {PerfectHitPercentageMedium, 0.5f},
+    {NumABadgesMedium, 10},
+    {NumSBadgesEasy, 5},
+    {HitPercentageHard, 1},
+    {TotalScoreMedium, 250'000},
+    {PerfectChainHard, 15},
+    {PerfectHitPercentageHard, 0.75f},
+    {NumABadgesHard, 20},
+    {NumSBadgesMedium, 10},
+    {TotalScoreHard, 1'000'000},
 };
 
-constexpr Milestone perfectChains[]{{PerfectChainEasy, 5}, {PerfectChainMedium, 10}, {PerfectChainHard, 15}};
-constexpr Milestone perfectShares[]{
-    {PerfectHitPercentageEasy, 0.25f}, {PerfectHitPercentageMedium, 0.5f}, {PerfectHitPercentageHard, 0.75f}};
-constexpr Milestone sBadges[]{{NumSBadgesEasy, 5}, {NumSBadgesMedium, 10}};
-constexpr Milestone aBadges[]{{NumABadgesEasy, 5}, {NumABadgesMedium, 10}, {NumABadgesHard, 20}};
-constexpr Milestone totalScores[]{{TotalScoreMedium, 250'000}, {TotalScoreHard, 1'000'000}};
+constexpr Identifiers perfectChains[]{PerfectChainEasy, PerfectChainMedium, PerfectChainHard};
+constexpr Identifiers perfectShares[]{PerfectHitPercentageEasy, PerfectHitPercentageMedium,
+                                      PerfectHitPercentageHard};
+constexpr Identifiers sBadges[]{NumSBadgesEasy, NumSBadgesMedium};
+constexpr Identifiers aBadges[]{NumABadgesEasy, NumABadgesMedium, NumABadgesHard};
+constexpr Identifiers totalScores[]{TotalScoreMedium, TotalScoreHard};
+
+bool IsReached(Identifiers id, float value) {
+    return value >= thresholds.at(id);
+}
 
 /// Beginner earns none of these.
 constexpr struct {
@@ -49,10 +69,10 @@ struct Counters {
     int numPerfectsInARow = 0;
 };
 
-void AwardReached(std::span<const Milestone> milestones, float value) {
-    for (const Milestone& milestone : milestones)
-        if (value >= milestone.threshold)
-            Award(milestone.id);
+void AwardReached(std::span<const Identifiers> ids, float value) {
+    for (const Identifiers id : ids)
+        if (IsReached(id, value))
+            Award(id);
 }
 
 void AwardIf(bool isEarned, Identifiers id) {
@@ -81,7 +101,8 @@ int CountBadges(Levels levels, int lowestRating) {
 
 void EvaluateSong(const PlayerGameSession& played, const LevelScores& scores) {
     for (const auto& row : byDifficulty)
-        AwardIf(row.difficulty == played.Difficulty && scores.percent >= 1, row.forEveryNote);
+        AwardIf(row.difficulty == played.Difficulty && IsReached(row.forEveryNote, scores.percent),
+                row.forEveryNote);
     if (const int notes = played.PlayerScore.TotalMaxEvents; notes > 0)
         AwardReached(perfectShares, static_cast<float>(scores.perfect) / notes);
     for (const auto& row : byDifficulty)
@@ -91,9 +112,9 @@ void EvaluateSong(const PlayerGameSession& played, const LevelScores& scores) {
 
 void EvaluateTotalScore() {
     const std::int64_t total = ApplicationSession::OnlineUserData().GetAccumulatedScore();
-    for (const auto& [id, threshold] : totalScores) {
-        Progress(id, static_cast<std::uint32_t>(total), static_cast<std::uint32_t>(threshold));
-        AwardIf(static_cast<float>(total) >= threshold, id);
+    for (const Identifiers id : totalScores) {
+        Progress(id, static_cast<std::uint32_t>(total), static_cast<std::uint32_t>(thresholds.at(id)));
+        AwardIf(IsReached(id, static_cast<float>(total)), id);
     }
 }
 
@@ -168,7 +189,7 @@ void Progress(Identifiers id, std::uint32_t currentValue, std::uint32_t maxValue
 }
 
 float GetMaxScoreAchievement() {
-    return std::span(totalScores).back().threshold;
+    return thresholds.at(TotalScoreHard);
 }
 
 } // namespace Vornhalt::AchievementTracker

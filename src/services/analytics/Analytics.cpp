@@ -48,9 +48,9 @@ void LiveAnalyticsService::OnDependenciesChecked(SessionEventSink::DependencySta
 
 void LiveAnalyticsService::CompletedSongEvent(const LevelDefinition& level, const LevelScores& levelScores,
                                               const PlayedSong& played) {
-    IAnalyticsService::CompletedSongEvent(level, levelScores, played);
-    Send(Engine::ReplaceAll(level.levelId, " ", ""),
-         AnalyticsDataEvents::CompletedSongEvent(level, levelScores, played));
+    const Parameters parameters = AnalyticsDataEvents::CompletedSongEvent(level, levelScores, played);
+    Send("CompletedSongEvent", parameters);
+    Send(Engine::ReplaceAll(level.levelId, " ", ""), parameters);
 }
 
 void LiveAnalyticsService::Send(std::string_view name, const Parameters& parameters) {

@@ -134,7 +134,7 @@ Ref<ProgressionDefinition> Progression::GetWorldDefinintionThatUnlocksWorld(int 
 std::string Progression::Dump(const Worlds& worlds) const {
     std::string text;
     for (const auto& [worldIndex, definition] : definitions) {
-        text += fmt::format("{}progress {}\nCutscenes Available < ", definition->ToString(),
+        text += fmt::format("{}\nprogress {}\nCutscenes Available < ", definition->ToString(),
                             GetWorldProgress(worldIndex, worlds));
         for (const int cutscene : CutscenesEarned(worldIndex, worlds))
             text += fmt::format("{} ", cutscene);

@@ -37,6 +37,7 @@ TEST_F(WorldProgress, RewardsCostTheSumOfThoseBeforeThemAndALevelCountsOnce) {
     rules.SetLevelProgress(130, 0, "b", worlds);
     EXPECT_TRUE(rules.CanUnlockWorld(1, worlds));
     EXPECT_TRUE(rules.CanPlayWorld(5, worlds) && !worlds.Contains(5));
+    EXPECT_EQ(rules.Dump(worlds), "World[0] unlocks world 1\nprogress 200\nCutscenes Available < 3 4 > \n");
 }
 
 TEST_F(WorldProgress, EachOfTheGamesWorldsOpensAfterOneSongOfTheOneBefore) {
