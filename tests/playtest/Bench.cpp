@@ -122,8 +122,10 @@ public:
         const std::optional<std::uint64_t> allocationsBefore = request.heapAllocations();
         const Clock::time_point start = Clock::now();
         game.Step();
-        milliseconds.push_back(MillisecondsSince(start));
-        if (const std::optional<std::uint64_t> allocationsAfter = request.heapAllocations())
+        const double stepMilliseconds = MillisecondsSince(start);
+        const std::optional<std::uint64_t> allocationsAfter = request.heapAllocations();
+        milliseconds.push_back(stepMilliseconds);
+        if (allocationsAfter)
             allocations.push_back(static_cast<double>(*allocationsAfter - *allocationsBefore));
         if (IsSongPlaying(game))
             songSeconds += SongTime(game) - songBefore;
