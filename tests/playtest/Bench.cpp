@@ -213,6 +213,8 @@ struct WorldFrames {
     std::string levelId;
     std::vector<double> lowPasses;
     std::vector<double> highPasses;
+    /// The reference pass, in milliseconds.
+    std::vector<double> passMilliseconds;
     int mostDrawCalls = 0;
 };
 
@@ -244,6 +246,7 @@ WorldFrames DrawWorld(Game& game, const std::string& levelId) {
             game.Step(qualityFrames);
             const Testing::FrameCost cost = Testing::MeasureFrame([&] { game.Draw(); }, frameDraws);
             passes->push_back(cost.Passes());
+            frames.passMilliseconds.push_back(cost.passMilliseconds);
             frames.mostDrawCalls = std::max(frames.mostDrawCalls, cost.drawCalls);
         }
     }
@@ -278,6 +281,7 @@ std::string DrawTheDearestWorld(Game& game, const std::vector<std::string>& leve
         dearest = levelId;
         figures["lowFramePasses"] = dearestPasses;
         figures["highFramePasses"] = Median(frames.highPasses);
+        figures["passMs"] = Median(frames.passMilliseconds);
     }
     figures["drawCalls"] = mostDrawCalls;
     return dearest;
@@ -341,6 +345,7 @@ Report Bench(Game& game, const BenchRequest& request) {
     add("allocationsPerUpdate", 0);
     add("lowFramePasses", 2);
     add("highFramePasses", 2);
+    add("passMs", 2);
     if (runs.contains("drawCalls"))
         report.Add("drawCalls", static_cast<int>(std::ranges::max(runs["drawCalls"])));
     report.Raw("firstFrameMs", fmt::format("{:.0f}", firstFrameMs));
