@@ -4,6 +4,7 @@
 #include "engine/render/draw/Graphics.h"
 #include "engine/render/material/Material.h"
 #include "engine/render/texture/Texture.h"
+#include "engine/scene/Object.h"
 #include "support/TemporaryFolder.h"
 
 #include <chrono>
@@ -43,6 +44,9 @@ FrameCost MeasureFrame(const std::function<void()>& drawScreen, int drawCount) {
     cost.triangles = Engine::Graphics::LastCounts().triangles;
     cost.passMilliseconds = LeastMilliseconds(
         [&] { Engine::Graphics::Blit(&*texture, Engine::RenderTarget(), *copy); }, drawCount);
+    // A screen's worth of pixels, and the material that it owns: a measurement must not add to what it
+    // measures.
+    Engine::Destroy(texture);
     return cost;
 }
 
