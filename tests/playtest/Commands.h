@@ -4,7 +4,11 @@
 #include "playtest/Pilot.h"
 #include "playtest/Report.h"
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace Playtest {
@@ -38,6 +42,18 @@ struct TourRequest {
 
 /// "tour": visits every screen and photographs it.
 Report Tour(Game& game, const TourRequest& request);
+
+struct BenchRequest {
+    /// The figures are the medians of this many runs.
+    int runs = 3;
+    /// When the program began, for the time to its first picture.
+    std::chrono::steady_clock::time_point programStart;
+    /// The heap allocations of the program so far; unknown where they are not counted.
+    std::function<std::optional<std::uint64_t>()> heapAllocations;
+};
+
+/// "bench": plays the densest Hard chart and draws every world, and gives the figures of the game's speed.
+Report Bench(Game& game, const BenchRequest& request);
 
 } // namespace Commands
 } // namespace Playtest

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Wiring.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/render/draw/Graphics.h"
 #include "framework/application/DeveloperStates.h"
 #include "framework/validation/PVBehaviour.h"
@@ -39,10 +40,7 @@ void Game::Restart() {
     if (runtime)
         errors += Vornhalt::PVBehaviour::LoggedFailureCount();
     runtime.reset();
-    const std::vector<std::filesystem::path> content = Vornhalt::ContentFolders(setup.contentFolder);
-    if (!std::filesystem::exists(content.front() / "Project.xml"))
-        throw std::runtime_error("There is no game content in " + content.front().string());
-    runtime.emplace(host, Engine::RuntimeOptions{.contentFolders = content});
+    runtime.emplace(host, Engine::RuntimeOptions{.contentFolders = ContentFolders()});
     validationFailuresSeen = 0;
     Vornhalt::WireLayers();
     Engine::Log::SetEnabled(false);
@@ -58,6 +56,27 @@ void Game::StartAt(const std::string& developerStart) {
     line.startState = developerStart;
     Vornhalt::WireDeveloperStart(line);
     Start();
+}
+
+void Game::StartLevel(const Vornhalt::LevelStart& level) {
+    Restart();
+    Vornhalt::CommandLine line;
+    line.level = level;
+    Vornhalt::WireDeveloperStart(line);
+    Start();
+}
+
+void Game::AddContent(const std::filesystem::path& folder) {
+    addedContent.push_back(folder);
+    Engine::ContentFiles::SetFolders(ContentFolders());
+}
+
+std::vector<std::filesystem::path> Game::ContentFolders() const {
+    std::vector<std::filesystem::path> content = Vornhalt::ContentFolders(setup.contentFolder);
+    if (!std::filesystem::exists(content.front() / "Project.xml"))
+        throw std::runtime_error("There is no game content in " + content.front().string());
+    content.insert(content.end(), addedContent.begin(), addedContent.end());
+    return content;
 }
 
 void Game::Step(int frames) {

@@ -11,6 +11,10 @@
 #include <functional>
 #include <optional>
 
+namespace Vornhalt {
+struct LevelStart;
+}
+
 namespace Playtest {
 
 /// What every command of the playtest takes.
@@ -38,6 +42,11 @@ public:
     void Restart();
     /// Starts the program afresh as `--start NAME` does, in a state or scene that the menus do not reach.
     void StartAt(const std::string& developerStart);
+    /// Starts the program afresh straight into a level's song, as `--level ID` does; also for several
+    /// players, each after the first played by the autoplayer.
+    void StartLevel(const Vornhalt::LevelStart& level);
+    /// Adds a content folder after the game's own, now and at every restart.
+    void AddContent(const std::filesystem::path& folder);
 
     /// Runs that many frames at the frame rate of the set-up.
     void Step(int frames = 1);
@@ -47,6 +56,8 @@ public:
     double FrameSeconds() const { return 1 / setup.framesPerSecond; }
     /// The length of each of the equal updates that the game makes of one frame.
     double UpdateSeconds() const { return FrameSeconds() / Engine::Time::UpdatesIn(FrameSeconds()); }
+    /// Draws the screen as it stands, once drawing has begun.
+    void Draw() { runtime->Draw(); }
 
     // Hands. Each event arrives in the next frame, or that many seconds from now, in the update of its
     // moment.
@@ -116,10 +127,12 @@ private:
     }
 
     void Note(Engine::Log::Level level, std::string_view text);
+    std::vector<std::filesystem::path> ContentFolders() const;
 
     Setup setup;
     std::optional<Testing::TemporaryFolder> freshData;
     std::filesystem::path dataFolder;
+    std::vector<std::filesystem::path> addedContent;
     Engine::HeadlessHost host;
     std::optional<Engine::Runtime> runtime;
     int errors = 0;

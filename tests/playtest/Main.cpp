@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "playtest/Commands.h"
 #include "playtest/Game.h"
+#include "playtest/HeapCount.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -29,6 +30,7 @@ void AddSetupOptions(CLI::App& command, Setup& setup) {
 }
 
 int Run(int argumentCount, char** arguments) {
+    const auto programStart = std::chrono::steady_clock::now();
     CLI::App parser("Plays Tovrask on a headless screen through its menus, as a player would, and tells in "
                     "one line of JSON what happened.",
                     "tovrask-playtest");
@@ -66,6 +68,13 @@ int Run(int argumentCount, char** arguments) {
         ->type_name("DIR");
     tourCommand->add_option("--language", tour.language, "The language's code, such as de");
     commands.push_back({tourCommand, [&](Game& game) { return Commands::Tour(game, tour); }});
+
+    Commands::BenchRequest bench{.programStart = programStart, .heapAllocations = HeapAllocations};
+    CLI::App* benchCommand = parser.add_subcommand(
+        "bench", "Play the densest Hard chart, draw every world, and give the figures of speed");
+    benchCommand->add_option("--runs", bench.runs, "Give the medians of this many runs")
+        ->check(CLI::Range(1, 99));
+    commands.push_back({benchCommand, [&](Game& game) { return Commands::Bench(game, bench); }});
 
     for (const Command& command : commands)
         AddSetupOptions(*command.parser, setup);

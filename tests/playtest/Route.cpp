@@ -79,7 +79,7 @@ bool ToSongSelection(Game& game) {
     return game.Reach<StateSelectSongSingleplayer>();
 }
 
-bool StartSong(Game& game, const std::string& levelId, Difficulty difficulty) {
+bool SelectSong(Game& game, const std::string& levelId, Difficulty difficulty) {
     const Ref<LevelDefinition> level = Engine::Assets::Find<LevelDefinition>("levels/" + levelId);
     if (!level) {
         game.Fail("There is no level " + levelId);
@@ -94,7 +94,11 @@ bool StartSong(Game& game, const std::string& levelId, Difficulty difficulty) {
         game.Type(Key::DownArrow);
         game.RunFor(listMoveSeconds);
     }
-    if (!game.ConfirmInto<StateGame>())
+    return true;
+}
+
+bool StartSong(Game& game, const std::string& levelId, Difficulty difficulty) {
+    if (!SelectSong(game, levelId, difficulty) || !game.ConfirmInto<StateGame>())
         return false;
     const std::shared_ptr<GameSession>& session = GameSession::Current();
     if (session->levelDefinition->levelId != levelId ||

@@ -17,6 +17,8 @@ bool ToMainMenu(Game& game);
 /// From the start of the program to the song list, by way of the choice of language and the tutorial when
 /// they come.
 bool ToSongSelection(Game& game);
+/// Moves through the song list to the row of that level and difficulty.
+bool SelectSong(Game& game, const std::string& levelId, Vornhalt::Difficulty difficulty);
 /// Moves through the song list to the row of that level and difficulty, and starts it.
 bool StartSong(Game& game, const std::string& levelId, Vornhalt::Difficulty difficulty);
 /// From the results through the save back to the song list.

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "support/EngineTest.h"
+#include <functional>
 
 namespace Testing {
+
+class TemporaryFolder;
 
 /// What drawing the screen as it stands costs, against one full-screen textured pass timed in the same run.
 struct FrameCost {
@@ -14,7 +16,11 @@ struct FrameCost {
     double Passes() const { return milliseconds / passMilliseconds; }
 };
 
-/// Takes the least time of many draws, which other programs disturb the least.
-FrameCost MeasureFrame(EngineTest& test);
+/// Writes the shader of the reference pass, a plain copy of a screen-sized texture, into a content folder of
+/// the runtime. A measurement needs it there.
+void WriteReferencePass(const TemporaryFolder& content);
+
+/// Takes the least time of that many draws, which other programs disturb the least.
+FrameCost MeasureFrame(const std::function<void()>& drawScreen, int drawCount = 60);
 
 } // namespace Testing

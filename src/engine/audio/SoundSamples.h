@@ -13,7 +13,7 @@ namespace Engine {
 /// at once, and the mixing thread can tell without waiting whether a block is there.
 class SoundSamples {
 public:
-    static constexpr int blockFrames = 4096;
+    static constexpr int blockFrames = 1024;
     static constexpr float fullScale = 32767;
 
     explicit SoundSamples(std::unique_ptr<SoundReader> reader);

@@ -138,10 +138,12 @@ std::string NumberToText(Number value, std::string_view format) {
 /// Fills "index[,width][:format]".
 std::string FillHole(std::string_view hole, std::span<const FormatArgument> arguments) {
     const std::size_t colon = hole.find(':');
-    const std::vector<std::string_view> placing = Split(hole.substr(0, colon), ",");
-    const auto index = ParseNumber<std::size_t>(placing.front());
-    const auto width = ParseNumber<short>(placing.size() > 1 ? placing.back() : "0");
-    if (!index || *index >= arguments.size() || !width || placing.size() > 2)
+    // Read in place: a counter on the screen fills its pattern every frame, and that must not allocate.
+    const std::string_view placing = hole.substr(0, colon);
+    const std::size_t comma = placing.find(',');
+    const auto index = ParseNumber<std::size_t>(placing.substr(0, comma));
+    const auto width = ParseNumber<short>(comma == npos ? "0" : placing.substr(comma + 1));
+    if (!index || *index >= arguments.size() || !width)
         throw FormatError(fmt::format("Cannot fill {{{}}} from {} arguments", hole, arguments.size()));
 
     const std::string text = arguments[*index].ToString(colon == npos ? "" : hole.substr(colon + 1));

@@ -45,7 +45,7 @@ TEST(Format, FillsPatternsAndRefusesBrokenOnes) {
               "Reverse NULL Overdrive 9");
     EXPECT_EQ(ParseEnum<Gear>("First | Overdrive"), Gear{4097});
     EXPECT_FALSE(ParseEnum<Gear>("Second"));
-    for (const char* pattern : {"{1}", "{0", "0}", "{}", "{0,x}"})
+    for (const char* pattern : {"{1}", "{0", "0}", "{}", "{0,x}", "{0,}", "{0,1,2}"})
         EXPECT_THROW(Format(pattern, 1), FormatError) << pattern;
 }
 

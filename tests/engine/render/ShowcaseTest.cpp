@@ -87,9 +87,10 @@ TEST_F(Showcase, DrawsAtEveryQualityLevelAndMakesNothingInASteadyFrame) {
 
 // A measurement, for --gtest_also_run_disabled_tests.
 TEST_F(Showcase, DISABLED_PrintsTheCostOfAFrame) {
+    Testing::WriteReferencePass(content);
     for (int level = 0; level < std::ssize(Quality::Levels()); ++level) {
         Quality::Select(level);
-        const Testing::FrameCost cost = Testing::MeasureFrame(*this);
+        const Testing::FrameCost cost = Testing::MeasureFrame([&] { runtime->Draw(); });
         fmt::print("{}: {:.1f} ms, {:.1f} passes of {:.2f} ms, {} draw calls\n", Quality::Current().name,
                    cost.milliseconds, cost.Passes(), cost.passMilliseconds, cost.drawCalls);
     }

@@ -119,12 +119,13 @@ TEST_F(Flights, TwoPlayersShareTheScreen) {
 TEST_P(EachWorld, DISABLED_PrintsTheCostOfItsFramesAtTheLowestQuality) {
     ASSERT_NO_FATAL_FAILURE(Start(GetParam(), 1));
     Engine::Quality::Select(0);
+    Testing::WriteReferencePass(content);
     const LevelDefinition& level = *GameSession::Current()->levelDefinition;
     for (const auto& [time, what] : Moments(level, 12)) {
         RunTo(time);
         if (!In<StateGame>())
             break;
-        const Testing::FrameCost cost = Testing::MeasureFrame(*this);
+        const Testing::FrameCost cost = Testing::MeasureFrame([&] { runtime->Draw(); });
         fmt::print(
             "{} {:>8} at {:5.1f} s: {:5.1f} ms, {:4.1f} passes of {:.2f} ms, {} draw calls, {} triangles\n",
             GetParam(), what, time, cost.milliseconds, cost.Passes(), cost.passMilliseconds, cost.drawCalls,
