@@ -8,13 +8,13 @@
 namespace Vornhalt {
 
 ITransition::ITransition(float seconds, float delay)
-    : startTime(GameTime::Instance().Time() + delay), duration(seconds) {}
+    : startTime(GameTime::Instance().Time() + delay), durationGreaterThenZeroIfUsed(seconds) {}
 
 bool ITransition::Transition() {
     const double elapsed = GameTime::Instance().Time() - startTime;
-    if (duration <= 0 || elapsed >= duration)
+    if (durationGreaterThenZeroIfUsed <= 0 || elapsed >= durationGreaterThenZeroIfUsed)
         return true;
-    Apply(static_cast<float>(elapsed / duration));
+    Apply(static_cast<float>(elapsed / durationGreaterThenZeroIfUsed));
     return false;
 }
 

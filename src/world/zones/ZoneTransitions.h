@@ -27,7 +27,8 @@ protected:
 
 private:
     double startTime;
-    float duration;
+    /// Seconds. At 0 or less the end values come at once.
+    float durationGreaterThenZeroIfUsed;
 };
 
 /// The lights and the sky.
