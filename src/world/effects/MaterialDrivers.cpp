@@ -14,7 +14,6 @@ namespace {
 
 using Engine::PropertyId;
 
-constexpr PropertyId shaderTimeId = "_STime";
 constexpr float shaderTimeLoop = 300;
 constexpr float secondsPerShaderTime = 20;
 
@@ -35,7 +34,7 @@ void ShaderTime::OnUpdate() {
     t += Engine::Time::Delta();
     if (t > shaderTimeLoop)
         t = 0;
-    Engine::GlobalShaderValues().SetFloat(shaderTimeId, t / secondsPerShaderTime);
+    Engine::GlobalShaderValues().SetFloat(ShaderTime::uniformName, t / secondsPerShaderTime);
 }
 
 void ScrollingUVs::Describe(Engine::Fields& fields) {

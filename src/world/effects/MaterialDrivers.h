@@ -16,6 +16,9 @@ class GameCamera;
 
 /// Gives all shaders "_STime": a twentieth of the seconds, starting over every five minutes.
 class ShaderTime final : public Engine::Component {
+public:
+    static constexpr Engine::PropertyId uniformName = "_STime";
+
 private:
     void OnEnable() override { t = 0; }
     void OnUpdate() override;

@@ -4,6 +4,7 @@
 #include "engine/render/texture/Texture.h"
 #include "support/Matchers.h"
 #include "support/TrackTest.h"
+#include "world/effects/MaterialDrivers.h"
 #include "world/effects/SpectogramSignal.h"
 #include "world/effects/SpectogramVisuals.h"
 #include "world/effects/TransformShake.h"
@@ -44,6 +45,17 @@ TEST_F(SceneryEffects, ATextureScrollsUnlessItsShaderDoes) {
         EXPECT_NEAR(material.GetTextureOffset("_MainTex").x, byShader ? 0 : 1, 0.01);
         EXPECT_EQ(material.GetVector("_ScrollUV").x, byShader ? 2 : 0);
     }
+}
+
+TEST_F(SceneryEffects, ShadersAreGivenATwentiethOfTheSecondsAndStartOverAfterFiveMinutes) {
+    Add<ShaderTime>();
+    const auto shaderTime = [] { return Engine::GlobalShaderValues().GetFloat(ShaderTime::uniformName); };
+    Step(400, 0.25);
+    EXPECT_NEAR(shaderTime(), 5, 0.01);
+    Step(799, 0.25);
+    EXPECT_NEAR(shaderTime(), 299.75f / 20, 0.01);
+    Step(2, 0.25);
+    EXPECT_NEAR(shaderTime(), 0.23f / 20, 0.01);
 }
 
 TEST_F(SceneryEffects, BarsMoveToTheSong) {
