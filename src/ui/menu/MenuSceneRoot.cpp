@@ -140,10 +140,11 @@ void MenuSceneRoot::OnNetworkStateChanged(bool isNetworkConnected) {
 void MenuSceneRoot::UpdateNetworkServiceLoginStatus(ServerResult result) {
     ApplicationSession& session = ApplicationSession::Current();
     const GameSystems::GameSystem& platform = session.GameSystem();
-    const bool isServed = result == ServerResult::Success && platform.IsLoggedInForRanking;
+    const bool isLoggedIn = platform.IsLoggedInForRanking;
+    const bool isServed = result == ServerResult::Success && isLoggedIn;
     if (!isServed)
         Services::Highscores::ClearAllCache();
-    viewGameResultHighscore->SetStatus(!platform.IsLoggedInForRanking, result);
+    viewGameResultHighscore->SetStatus(!isLoggedIn, result);
 
     Engine::Text& status = *viewSongMenu->highscoreNotConnected;
     const bool isShown = !isServed || !platform.IsNetworkConnected;
@@ -181,8 +182,8 @@ void MenuSceneRoot::OnStart() {
 void MenuSceneRoot::OnLateUpdate() {
     if (!fade)
         return;
-    fade->elapsed += Engine::Time::UnscaledDelta();
-    const float t = fade->duration > 0 ? std::min(fade->elapsed / fade->duration, 1.f) : 1;
+    fade->elapsedFadeTime += Engine::Time::UnscaledDelta();
+    const float t = fade->fadeDuration > 0 ? std::min(fade->elapsedFadeTime / fade->fadeDuration, 1.f) : 1;
     blackImage->color = Engine::Lerp(fade->startColor, fade->endColor, t);
     if (t < 1)
         return;
@@ -209,7 +210,7 @@ void MenuSceneRoot::FindViews() {
     Register(viewGameResultsCommon, "*/ViewGameResultCommon");
     Register(viewGameResultStats, "*/ViewGameResultStatScreen");
     Register(viewGameResultHighscore, "*/ViewGameResultHighscore");
-    Register(viewGameResultsMultiplayer, "*/ViewGameResultMultiplayer");
+    Register(viewGameResultsMultiplayer, "*/ViewGameResultsMultiplayer");
     Register(viewGamePause, "*/ViewGamePause");
     Register(viewGameLoading, "*/ViewGameLoading");
     Register(viewGameStart, "*/ViewGameStart");

@@ -121,9 +121,10 @@ private:
     struct Fade {
         Color startColor;
         Color endColor;
-        float duration = 0;
+        /// Seconds.
+        float fadeDuration = 0.5f;
         bool disableOnEnd = false;
-        float elapsed = 0;
+        float elapsedFadeTime = 0;
     };
 
     void OnValidateSceneRoot(const OperationResultHandler& handler) override;

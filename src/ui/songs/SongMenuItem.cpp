@@ -40,6 +40,14 @@ void SongMenuItem::Describe(Engine::Fields& fields) {
 
 void SongMenuItem::SetSongPercent(const LevelScores& levelScore, Difficulty shownDifficulty,
                                   const BadgeComposition& badgeComposition, int badgeIndex) {
+    // Made whole with the first row, so that no later row waits for badges to be built.
+    BadgePool& badgePool = Engine::Global<BadgePool>();
+    if (badgePool.variants.empty()) {
+        badgePool.variants = badgeComposition.GetVariantsForPool();
+        badgePool.Setup(nullptr);
+        badgePool.WarmupAll(warmBadgesPerRating);
+    }
+
     difficulty = shownDifficulty;
     DisplayPercent = true;
     DisplayBadge = levelScore.percent > 0;
@@ -53,7 +61,7 @@ void SongMenuItem::SetSongPercent(const LevelScores& levelScore, Difficulty show
 
     ReturnBadge();
     if (DisplayBadge)
-        TakeBadge(badgeComposition, badgeIndex);
+        TakeBadge(badgeIndex);
 }
 
 void SongMenuItem::UpdateDisplay() {
@@ -117,13 +125,8 @@ void SongMenuItem::OnValidation(const OperationResultHandler&) {
         ShowNewIcon(false);
 }
 
-void SongMenuItem::TakeBadge(const BadgeComposition& badgeComposition, int badgeIndex) {
+void SongMenuItem::TakeBadge(int badgeIndex) {
     BadgePool& badgePool = Engine::Global<BadgePool>();
-    if (badgePool.variants.empty()) {
-        badgePool.variants = badgeComposition.GetVariantsForPool();
-        badgePool.Setup(nullptr);
-        badgePool.WarmupAll(warmBadgesPerRating);
-    }
     const bool isRating = badgeIndex >= 0 && badgeIndex < std::ssize(badgePool.variants);
     activeBadge = badgePool.GetOrCreateItem(isRating ? badgeIndex : 0);
     activeBadge->Transform().SetParent(songRatingHolder->Transform(), Engine::Keep::LocalPose);

@@ -53,7 +53,7 @@ public:
 private:
     void OnValidation(const OperationResultHandler& handler) override;
     void OnDisable() override { ReturnBadge(); }
-    void TakeBadge(const BadgeComposition& badgeComposition, int badgeIndex);
+    void TakeBadge(int badgeIndex);
     void ReturnBadge();
 
     Ref<Engine::Animator> animator;

@@ -18,8 +18,10 @@ void ViewLanguageMenu::OnValidation(const OperationResultHandler& handler) {
 }
 
 void ViewStartMenu::TransitionIn(bool left) {
-    AnimatedView::TransitionIn(left);
+    // The dialog goes before the animation in starts, so that not one frame shows it.
+    SetActive(true);
     confirmDialog->Owner().SetActive(false);
+    AnimatedView::TransitionIn(left);
 }
 
 void ViewStartMenu::OnValidation(const OperationResultHandler& handler) {

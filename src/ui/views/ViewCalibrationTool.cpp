@@ -61,9 +61,10 @@ void ViewCalibrationTool::TransitionOut() {
 }
 
 void ViewCalibrationTool::TransitionToComplete() {
-    TransitionOut();
+    uiTransition->Out(false);
     inputInstructionsContent->Owner().SetActive(false);
     viewAnimator->SetTrigger("Complete");
+    calibrationToolHandler->TransitionOut();
 }
 
 bool ViewCalibrationTool::IsAnimating() const {

@@ -28,9 +28,9 @@ void UIItemData::OnSubmitRelay(std::shared_ptr<UIItemData> data, Engine::Button&
     data->submit();
 }
 
-void UIItemData::OnSubmitRelayToGroup(std::shared_ptr<UIItemData> data, std::string_view group) {
+void UIItemData::OnSubmitRelayToGroup(std::shared_ptr<UIItemData> data, std::string_view pGroup) {
     if (data->signal)
-        data->signal->Invoke(group);
+        data->signal->Invoke(pGroup);
     data->submit();
 }
 

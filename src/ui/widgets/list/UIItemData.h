@@ -24,8 +24,9 @@ struct UIItemData {
 
     /// A list's submit callback: invokes the item's signal, then its action.
     static void OnSubmitRelay(std::shared_ptr<UIItemData> data, Engine::Button& button);
-    /// The same, reaching only one group of the signal's listeners.
-    static void OnSubmitRelayToGroup(std::shared_ptr<UIItemData> data, std::string_view group);
+    /// The same, reaching only the group `pGroup` of the signal's listeners. Its own name keeps the one above
+    /// passable as a callback.
+    static void OnSubmitRelayToGroup(std::shared_ptr<UIItemData> data, std::string_view pGroup);
 
     Ref<Signals::SignalObject> signal;
     Action submit;

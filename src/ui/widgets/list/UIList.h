@@ -25,33 +25,36 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-    /// Replaces the rows. `fill` writes an item into its row; the other two are optional. An item that is a
-    /// `UIItemData` may bring its own template. Without navigation the rows get no callbacks at all.
+    /// Replaces the rows. `populateTemplateFunction` writes an item into its row; the other two are optional.
+    /// An item that is a `UIItemData` may bring its own template. Without navigation the rows get no
+    /// callbacks at all.
     template <class T>
-    const Rows& Populate(std::vector<T> data, RowCallback<T> fill, RowCallback<T> onSubmit,
-                         RowCallback<T> onSelect = nullptr, Ref<Engine::Button> templateButton = nullptr,
-                         bool useNavigation = true) {
+    const Rows& Populate(std::vector<T> data, RowCallback<T> populateTemplateFunction,
+                         RowCallback<T> onSubmit, RowCallback<T> onSelect = nullptr,
+                         Ref<Engine::Button> templateButton = nullptr, bool useNavigation = true) {
         const auto items = std::make_shared<const std::vector<T>>(std::move(data));
-        return PopulateRows(
-            PlanFor(items, {ByIndex(items, fill), ByIndex(items, onSubmit), ByIndex(items, onSelect)},
-                    templateButton, useNavigation));
+        return PopulateRows(PlanFor(
+            items,
+            {ByIndex(items, populateTemplateFunction), ByIndex(items, onSubmit), ByIndex(items, onSelect)},
+            templateButton, useNavigation));
     }
 
     /// The same with a difficulty for each item.
     template <class T>
     const Rows& Populate(std::vector<T> data, std::vector<Difficulty> difficulties,
-                         RowCallback<T, Difficulty> fill, RowCallback<T, Difficulty> onSubmit,
-                         RowCallback<T> onSelect = nullptr, Ref<Engine::Button> templateButton = nullptr,
-                         bool useNavigation = true) {
+                         RowCallback<T, Difficulty> populateTemplateFunction,
+                         RowCallback<T, Difficulty> onSubmit, RowCallback<T> onSelect = nullptr,
+                         Ref<Engine::Button> templateButton = nullptr, bool useNavigation = true) {
         const auto items = std::make_shared<const std::vector<T>>(std::move(data));
         const auto withDifficulty = [&](RowCallback<T, Difficulty> callback) -> IndexCallback {
             return [items, difficulties, callback](int i, Engine::Button& row) {
                 callback((*items)[i], difficulties.at(i), row);
             };
         };
-        return PopulateRows(
-            PlanFor(items, {withDifficulty(fill), withDifficulty(onSubmit), ByIndex(items, onSelect)},
-                    templateButton, useNavigation));
+        return PopulateRows(PlanFor(
+            items,
+            {withDifficulty(populateTemplateFunction), withDifficulty(onSubmit), ByIndex(items, onSelect)},
+            templateButton, useNavigation));
     }
 
     /// Takes away every button below it, also those that it did not make.
