@@ -1,6 +1,7 @@
 #include "gameplay/chart/ModesInTimeSerializer.h"
 
 #include "engine/core/Enum.h"
+#include "engine/core/Format.h"
 #include "framework/text/Encoding.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
 
@@ -115,7 +116,8 @@ std::string ModesInTimeSerializerZunJson::GetBytes(std::string_view text) {
 
 std::string ModesInTimeSerializerZunJson::GetString(std::string_view bytes) {
     if (bytes.size() % 2 != 0)
-        throw std::invalid_argument("UTF-16 text has an even number of bytes");
+        throw std::invalid_argument(
+            Engine::Format("UTF-16 text needs an even number of bytes, not {0}", bytes.size()));
     return Encoding::DecodeUtf16(bytes);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/extensions/TransformExtensions.h"
 #include "framework/time/GameTime.h"
 #include "gameplay/hud/widgets/HUDAnimator.h"
 #include "gameplay/hud/widgets/HUDIcon.h"
@@ -28,12 +29,6 @@ constexpr float useFlightTime = 1.5f;
 constexpr float afflictionFlightTime = 2;
 /// How much of the remaining way a suffered item's icon goes in each update, once it has arrived.
 constexpr float settling = 0.1f;
-
-void SetLayerOfTree(Engine::Transform& root, int layer) {
-    root.Owner().layer = layer;
-    for (int child = 0; child < root.ChildCount(); ++child)
-        SetLayerOfTree(root.Child(child), layer);
-}
 
 void SetEmitting(Engine::SceneObject& root, bool isEmitting) {
     for (const Ref<Engine::ParticleSystem>& particles :
@@ -225,7 +220,7 @@ Ref<HUDIcon> HUDMultiplayer::GetFromPool(ProceduralPool& pool, AfflictionType ty
     const Ref<HUDIcon> icon = pool.Get<HUDIcon>(PoolId(type));
     if (!icon)
         return nullptr;
-    SetLayerOfTree(icon->Transform(), Owner().layer);
+    TransformExtensions::SetLayerToThisAndChildren(icon->Transform(), Owner().layer);
     icon->Transform().SetLocalPosition(glm::vec3(0));
     icon->Owner().SetActive(true);
     return icon;

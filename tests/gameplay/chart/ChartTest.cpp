@@ -125,7 +125,12 @@ TEST(ChartRecords, TextBecomesUtf16AndBack) {
     const std::string bytes("a\0\x3C\xD8\xB5\xDF", 6);
     EXPECT_EQ(ModesInTimeSerializerZunJson::GetBytes("a\U0001F3B5"), bytes);
     EXPECT_EQ(ModesInTimeSerializerZunJson::GetString(bytes), "a\U0001F3B5");
-    EXPECT_THROW(ModesInTimeSerializerZunJson::GetString("a"), std::invalid_argument);
+    try {
+        ModesInTimeSerializerZunJson::GetString("abc");
+        ADD_FAILURE() << "three bytes are no UTF-16 text";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "UTF-16 text needs an even number of bytes, not 3");
+    }
 }
 
 } // namespace
