@@ -10,10 +10,17 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 option(TOVRASK_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
-if(TOVRASK_SANITIZE)
+# The fuzzing programs of tests/fuzz are built with clang, under the same sanitizers. Everything is made ready
+# for the fuzzer; only those programs link it.
+option(TOVRASK_FUZZ "Build the fuzzing programs, with clang" OFF)
+if(TOVRASK_SANITIZE OR TOVRASK_FUZZ)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+endif()
+
+if(TOVRASK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(MOLD mold)
