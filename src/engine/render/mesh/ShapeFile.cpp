@@ -21,6 +21,14 @@ int CheckedCount(int count, int least, std::string_view name) {
     return count;
 }
 
+/// A number stands for an axis in content too, and may be none of the three.
+int CheckedAxis(AxisName axis, std::string_view name) {
+    const int index = static_cast<int>(axis);
+    if (index < 0 || index > 2)
+        throw std::invalid_argument(fmt::format("\"{}\" must be X, Y or Z", name));
+    return index;
+}
+
 /// Points around a centre, from straight down, by way of the outside.
 std::vector<glm::vec2> Arc(glm::vec2 center, float radius, float degrees, int steps) {
     std::vector<glm::vec2> points;
@@ -68,7 +76,7 @@ struct Treatment {
     }
 
     void Paint(MeshData& shape) const {
-        const int axis = static_cast<int>(gradientAxis);
+        const int axis = CheckedAxis(gradientAxis, "gradientAxis");
         const Bounds bounds = shape.MeasureBounds();
         shape.colors.resize(shape.positions.size(), Color::white);
         for (int i = 0; i < shape.VertexCount(); ++i) {
@@ -102,7 +110,7 @@ struct Treatment {
             whole.Append(shape, shape.All(), pose);
             if (mirror) {
                 glm::mat4 reflection(1);
-                reflection[static_cast<int>(*mirror)] *= -1;
+                reflection[CheckedAxis(*mirror, "mirror")] *= -1;
                 whole.Append(shape, shape.All(), reflection * pose);
             }
         }
