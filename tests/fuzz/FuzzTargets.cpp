@@ -79,13 +79,20 @@ void ReadLegacySave(std::string_view bytes) {
     }
 }
 
+/// What a document reads as, written out. Written numbers keep 15 digits, so it is the second writing that
+/// must give the first again.
+template <class Read>
+void ExpectToReadBack(const JSONNode& document, Read read, std::string_view what) {
+    const std::string written = read(document);
+    Expect(read(JSONNode::CreateFromString(written)) == written,
+           fmt::format("A {} reads back otherwise once it is written", what));
+}
+
 void ReadJson(std::string_view bytes) {
     const std::optional<JSONNode> document = ReadDocument(bytes);
     if (!document)
         return;
-    const std::string written = Write(*document);
-    Expect(Write(JSONNode::CreateFromString(written)) == written,
-           "A document reads back otherwise once it is written");
+    ExpectToReadBack(*document, Write, "document");
 }
 
 /// The chart of a custom level.
@@ -93,14 +100,14 @@ void ReadChart(std::string_view bytes) {
     const std::optional<JSONNode> document = ReadDocument(bytes);
     if (!document)
         return;
-    const ModesInTimeSerializerZunJson serializer;
-    const Ref<ModesInTimeContainer> chart = serializer.Load(*document);
-    const std::string written = Write(serializer.Save(*chart));
-    Engine::Destroy(chart);
-    const Ref<ModesInTimeContainer> again = serializer.Load(JSONNode::CreateFromString(written));
-    const std::string rewritten = Write(serializer.Save(*again));
-    Engine::Destroy(again);
-    Expect(rewritten == written, "A chart reads back otherwise once it is written");
+    const auto read = [](const JSONNode& node) {
+        const ModesInTimeSerializerZunJson serializer;
+        const Ref<ModesInTimeContainer> chart = serializer.Load(node);
+        const std::string written = Write(serializer.Save(*chart));
+        Engine::Destroy(chart);
+        return written;
+    };
+    ExpectToReadBack(*document, read, "chart");
 }
 
 /// A custom level, whose song is never found.
@@ -108,16 +115,15 @@ void ReadLevel(std::string_view bytes) {
     const std::optional<JSONNode> document = ReadDocument(bytes);
     if (!document)
         return;
-    const auto noSong = [](std::string_view) { return Ref<Vornhalt::MusicDefinition>(); };
-    const Ref<LevelDefinition> level =
-        Vornhalt::LevelDefinitionSerializer::LoadLevelDefinition(*document, noSong);
-    const Ref<LevelDefinition> again = Vornhalt::LevelDefinitionSerializer::LoadLevelDefinition(
-        JSONNode::CreateFromString(Write(Vornhalt::LevelDefinitionSerializer::Save(*level))), noSong);
-    const std::optional<std::string> difference = level->IsEqualTo(again);
-    Engine::Destroy(level);
-    Engine::Destroy(again);
-    Expect(!difference,
-           fmt::format("A level reads back otherwise once it is written: {}", difference.value_or("")));
+    const auto read = [](const JSONNode& node) {
+        const auto noSong = [](std::string_view) { return Ref<Vornhalt::MusicDefinition>(); };
+        const Ref<LevelDefinition> level =
+            Vornhalt::LevelDefinitionSerializer::LoadLevelDefinition(node, noSong);
+        const std::string written = Write(Vornhalt::LevelDefinitionSerializer::Save(*level));
+        Engine::Destroy(level);
+        return written;
+    };
+    ExpectToReadBack(*document, read, "level");
 }
 
 void ReadMidi(std::string_view bytes) {
