@@ -79,27 +79,25 @@ void ReadLegacySave(std::string_view bytes) {
     }
 }
 
-/// What a document reads as, written out. Written numbers keep 15 digits, so it is the second writing that
-/// must give the first again.
+/// Reads the bytes as custom levels read their file, and the document then as `read` does, which gives what
+/// it read written out. Written numbers keep 15 digits, so it is the second writing that must give the first
+/// again.
 template <class Read>
-void ExpectToReadBack(const JSONNode& document, Read read, std::string_view what) {
-    const std::string written = read(document);
+void ExpectToReadBack(std::string_view bytes, Read read, std::string_view what) {
+    const std::optional<JSONNode> document = ReadDocument(bytes);
+    if (!document)
+        return;
+    const std::string written = read(*document);
     Expect(read(JSONNode::CreateFromString(written)) == written,
            fmt::format("A {} reads back otherwise once it is written", what));
 }
 
 void ReadJson(std::string_view bytes) {
-    const std::optional<JSONNode> document = ReadDocument(bytes);
-    if (!document)
-        return;
-    ExpectToReadBack(*document, Write, "document");
+    ExpectToReadBack(bytes, Write, "document");
 }
 
 /// The chart of a custom level.
 void ReadChart(std::string_view bytes) {
-    const std::optional<JSONNode> document = ReadDocument(bytes);
-    if (!document)
-        return;
     const auto read = [](const JSONNode& node) {
         const ModesInTimeSerializerZunJson serializer;
         const Ref<ModesInTimeContainer> chart = serializer.Load(node);
@@ -107,14 +105,11 @@ void ReadChart(std::string_view bytes) {
         Engine::Destroy(chart);
         return written;
     };
-    ExpectToReadBack(*document, read, "chart");
+    ExpectToReadBack(bytes, read, "chart");
 }
 
 /// A custom level, whose song is never found.
 void ReadLevel(std::string_view bytes) {
-    const std::optional<JSONNode> document = ReadDocument(bytes);
-    if (!document)
-        return;
     const auto read = [](const JSONNode& node) {
         const auto noSong = [](std::string_view) { return Ref<Vornhalt::MusicDefinition>(); };
         const Ref<LevelDefinition> level =
@@ -123,7 +118,7 @@ void ReadLevel(std::string_view bytes) {
         Engine::Destroy(level);
         return written;
     };
-    ExpectToReadBack(*document, read, "level");
+    ExpectToReadBack(bytes, read, "level");
 }
 
 void ReadMidi(std::string_view bytes) {
