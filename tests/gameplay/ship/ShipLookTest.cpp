@@ -134,8 +134,8 @@ TEST_F(TimingIndicator, StillPlacesTapsWhileTheOptionsHideIt) {
 
 TEST_F(TimingIndicator, ReusesABurstOnceItIsOver) {
     Start({.notes = ListNote(2, 0) + ListNote(3, 2)});
-    for (const int lane : {0, 2}) {
-        RunUpTo(2 + lane / 2);
+    for (const auto& [lane, seconds] : {std::pair{0, 2.0}, std::pair{2, 3.0}}) {
+        RunUpTo(seconds);
         FingerDown(Mark(lane));
         FingerUp();
     }
