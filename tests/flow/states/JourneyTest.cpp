@@ -1,16 +1,23 @@
 #include "support/Journey.h"
 #include "engine/core/Files.h"
+#include "engine/host/Application.h"
+#include "flow/session/GameSession.h"
 #include "flow/states/game/StateGame.h"
 #include "flow/states/game/StateGamePause.h"
 #include "flow/states/game/StateGameResult.h"
 #include "flow/states/menu/StateLanguageSelect.h"
 #include "flow/states/menu/StateMainMenu.h"
+#include "flow/states/menu/StateSelectSongMultiplayer.h"
 #include "flow/states/menu/StateSelectSongSingleplayer.h"
 #include "flow/states/menu/StateTitleMenu.h"
 #include "flow/states/menu/StateTutorial.h"
+#include "flow/states/options/StateOptionsConfirm.h"
 #include "framework/application/ApplicationRunner.h"
 #include "framework/application/ApplicationSession.h"
 #include "services/profile/UserData.h"
+#include "ui/menu/MenuModule.h"
+#include "ui/menu/MenuSceneRoot.h"
+#include "ui/views/FrontViews.h"
 
 namespace Vornhalt::Tovrask {
 namespace {
@@ -83,6 +90,27 @@ TEST_F(Journey, ASaveThatCannotBeLoadedIsLeftAloneWhenThePlayerStartsAfresh) {
     Type(Key::Escape);
     EXPECT_TRUE(Reaches<StateLanguageSelect>());
     EXPECT_EQ(Engine::ReadFile(data.Path() / "save.dat"), "");
+}
+
+TEST_F(Journey, TheMainMenuAsksBeforeQuittingOverItsViewAndLeadsToMultiplayer) {
+    ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
+    const auto mainMenu =
+        std::dynamic_pointer_cast<StateMainMenu>(ApplicationRunner::Current()->asm_.CurrentState());
+    const Engine::SceneObject& startView =
+        MenuModule::Loaded()->GetSceneRoot<MenuSceneRoot>()->viewStartMenu->Owner();
+
+    mainMenu->SelectQuit();
+    ASSERT_TRUE(Reaches<StateOptionsConfirm>());
+    EXPECT_TRUE(startView.IsActive());
+    // No is offered first.
+    Type(Key::Enter);
+    ASSERT_TRUE(Reaches<StateMainMenu>());
+    EXPECT_FALSE(Engine::Application::IsQuitting());
+
+    mainMenu->SelectMultiplayer();
+    ASSERT_TRUE(Reaches<StateSelectSongMultiplayer>());
+    EXPECT_FALSE(startView.IsActive());
+    EXPECT_FALSE(GameSession::Current()->isSingleplayer);
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 
 #include "audio/AudioModule.h"
 #include "audio/AudioShortcut.h"
+#include "engine/host/Application.h"
 #include "flow/session/GameSession.h"
 #include "flow/session/GlobalSettings.h"
 #include "flow/states/StateSave.h"
+#include "flow/states/menu/StateSelectSongMultiplayer.h"
 #include "flow/states/menu/StateSelectSongSingleplayer.h"
 #include "flow/states/menu/StateTutorial.h"
+#include "flow/states/options/StateOptionsConfirm.h"
 #include "flow/states/options/StateOptionsMenu.h"
 #include "framework/application/ApplicationSession.h"
 #include "framework/platform/GameSystem.h"
@@ -26,6 +29,7 @@ namespace {
 constexpr float logoFadeTime = 0.75f;
 constexpr float plainFadeTime = 0.5f;
 constexpr float listInDelay = 0.01f;
+constexpr float idleMusicFadeTime = 1;
 
 void ApplyVolumes(const GlobalSettings& settings) {
     AudioModule::AudioProvider().SetVolume("MasterMixer", "MusicVolume", settings.MusicVolumeDb());
@@ -67,15 +71,17 @@ void StateMainMenu::Update() {
 void StateMainMenu::End() {
     StateMenuModuleBase::End();
     PlayMenuConfirmSound();
-    viewStartMenu->SetActive(false);
+    if (disableViewAtEnd)
+        viewStartMenu->SetActive(false);
 }
 
 void StateMainMenu::SetupButtons() {
     using Item = std::shared_ptr<UIItemData>;
     UIList& list = *viewStartMenu->listStart;
-    list.Populate<Item>(list.Owner().GetComponent<UIListContent>()->Content,
-                        [](const Item& item, Engine::Button& row) { View::PopulateButton(*item, row); },
-                        {this, [this](const Item&, Engine::Button&) { SelectSingleplayer(); }});
+    menuButtons =
+        list.Populate<Item>(list.Owner().GetComponent<UIListContent>()->Content,
+                            [](const Item& item, Engine::Button& row) { View::PopulateButton(*item, row); },
+                            {this, [this](const Item&, Engine::Button&) { SelectSingleplayer(); }});
 }
 
 void StateMainMenu::FinishFirstBoot() {
@@ -119,6 +125,23 @@ void StateMainMenu::SelectOptions() {
     dontPlayIdleMusicOnBegin = true;
     ChangeState(std::make_shared<StateOptionsMenu>(gameSession, GlobalSettings::Live().Clone(), 0, true,
                                                    shared_from_this(), true, 0));
+}
+
+void StateMainMenu::SelectMultiplayer() {
+    gameSession->isSingleplayer = false;
+    const float inDelay = View::Out(*viewStartMenu->listStart, true, 0);
+    AudioModule::AudioProvider().Stop(AudioShortcut::SONG_IDLE, idleMusicFadeTime, true);
+    ChangeState(std::make_shared<StateSelectSongMultiplayer>(gameSession, inDelay, true, false, true));
+}
+
+void StateMainMenu::SelectQuit() {
+    // The start view stays under the question.
+    disableViewAtEnd = false;
+    const auto self = std::static_pointer_cast<StateMainMenu>(shared_from_this());
+    ChangeState(std::make_shared<StateOptionsConfirm>(
+        gameSession, viewStartMenu->confirmDialog, self, self,
+        [](StateOptionsConfirm&) { Engine::Application::Quit(); },
+        [self](StateOptionsConfirm&) { self->disableViewAtEnd = true; }, "menu.quit.confirm"));
 }
 
 } // namespace Vornhalt::Tovrask
