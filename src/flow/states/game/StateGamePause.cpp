@@ -121,7 +121,7 @@ void StateGamePause::HoldGame() {
 
 void StateGamePause::ShowMenu() {
     ViewGamePause& view = *menuSceneRoot->viewGamePause;
-    view.listOptions->EventCancel.Add(this, [this](UIList&, Engine::SceneObject&) { OnResume(); });
+    view.listOptions->EventCancel.Add(this, &StateGamePause::HandleEventCancel);
     PopulateMenu();
     SetPauseLabel(ApplicationSession::Current().GetString("menu.pause"));
     SetPauseButtonsActive(true);
@@ -189,6 +189,10 @@ void StateGamePause::OnResume() {
     PlayMenuConfirmSound();
     SetPauseButtonsActive(false);
     ThawTextureCameras();
+}
+
+void StateGamePause::HandleEventCancel(UIList&, Engine::SceneObject&) {
+    OnResume();
 }
 
 void StateGamePause::OnReplay() {

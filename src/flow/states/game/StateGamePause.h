@@ -3,12 +3,14 @@
 #include "flow/states/StateMenuModuleBase.h"
 
 namespace Engine {
+class SceneObject;
 class Text;
-}
+} // namespace Engine
 
 namespace Vornhalt {
 class PlayerSetting;
-}
+class UIList;
+} // namespace Vornhalt
 
 namespace Vornhalt::Tovrask {
 
@@ -41,6 +43,8 @@ private:
     /// False too early in the visit and after another action; otherwise it shuts the others out.
     bool AcceptAction();
     void OnResume();
+    /// Cancel on the menu resumes.
+    void HandleEventCancel(UIList& list, Engine::SceneObject& item);
     void OnReplay();
     void OnSelectOptions();
     void OnQuit();
