@@ -439,6 +439,10 @@ void StateGameResult::BeginLeaving(bool forced) {
     isLeaving = true;
     isInteractable = false;
     DelayedAction::UnscaledTime().Remove(transitionInHandle);
+    TransitionOutFromState(forced);
+}
+
+void StateGameResult::TransitionOutFromState(bool forced) {
     if (IsMultiplayerResult()) {
         menuSceneRoot->viewGameResultsMultiplayer->TransitionOut(true);
         return;

@@ -74,6 +74,8 @@ private:
     /// Takes no input until the step has been taken.
     void AfterViewChange(Action step);
     void TransitionOutCurrentToggleIndex(bool forced);
+    /// The page shown and its frame, or the ranking of several players, out to the left.
+    void TransitionOutFromState(bool forced);
     void BeginLeaving(bool forced);
     void LeaveThroughBlack(Action leave);
     void SaveThen(Action leave);
