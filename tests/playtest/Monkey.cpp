@@ -15,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -284,20 +285,28 @@ private:
         }
     }
 
-    /// A point on a control that can be used, chosen among those that catch the pointer.
+    /// A point on a control that can be used, chosen among those that catch the pointer. Controls that were
+    /// touched less often on this screen are chosen more often, so that the hands find their way around.
     std::optional<glm::vec2> Target() {
-        std::vector<glm::vec2> points;
+        std::vector<std::pair<glm::vec2, std::string>> points;
+        std::vector<double> chances;
         const glm::vec2 towardsEdge{std::uniform_real_distribution(-0.8f, 0.8f)(random),
                                     std::uniform_real_distribution(-0.8f, 0.8f)(random)};
         for (const Engine::Ref<Engine::UiComponent>& catcher :
              Engine::Global<Engine::Canvases>().PointerCatchers())
             if (const Engine::Ref<Engine::Selectable> control = catcher.As<Engine::Selectable>();
                 control && control->IsInteractable())
-                if (const std::optional<glm::vec2> point = ScreenPoint(*control, towardsEdge))
-                    points.push_back(*point);
+                if (const std::optional<glm::vec2> point = ScreenPoint(*control, towardsEdge)) {
+                    std::string name = lastState + "/" + control->Owner().Name();
+                    chances.push_back(1.0 / (1 + touches[name]));
+                    points.emplace_back(*point, std::move(name));
+                }
         if (points.empty())
             return std::nullopt;
-        return points[Between(0, std::ssize(points) - 1)];
+        const auto& [point, name] =
+            points[std::discrete_distribution<int>(chances.begin(), chances.end())(random)];
+        ++touches[name];
+        return point;
     }
 
     /// A finger down, dragged in a straight line over that many updates, and lifted.
@@ -355,6 +364,8 @@ private:
     std::mt19937_64 random;
     bool isPlaying = false;
     std::vector<Planned> planned;
+    /// How often each control of each screen was touched.
+    std::map<std::string, int> touches;
     std::vector<int> pads;
     std::int64_t nextFinger = 1;
     int update = 0;
