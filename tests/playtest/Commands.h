@@ -68,5 +68,16 @@ struct MonkeyRequest {
 /// "monkey": random touches, keys, pads, focus changes and resizes, from the first start on.
 Report Monkey(Game& game, const MonkeyRequest& request);
 
+struct MarathonRequest {
+    int songs = 50;
+    /// How much the live objects and the resident memory may grow from the end of the first round of all
+    /// levels to the end, in percent.
+    double mostGrowthPercent = 2;
+};
+
+/// "marathon": songs one after another through the menus, every level in turn, some replayed and some quit,
+/// with the live objects and the resident memory after each round.
+Report Marathon(Game& game, const MarathonRequest& request);
+
 } // namespace Commands
 } // namespace Playtest

@@ -91,6 +91,16 @@ int Run(int argumentCount, char** arguments) {
         ->check(CLI::PositiveNumber);
     commands.push_back({monkeyCommand, [&](Game& game) { return Commands::Monkey(game, monkey); }});
 
+    Commands::MarathonRequest marathon;
+    CLI::App* marathonCommand = parser.add_subcommand(
+        "marathon",
+        "Songs one after another, some replayed and some quit; tells how memory and objects grow");
+    marathonCommand->add_option("--songs", marathon.songs, "How many songs to play")
+        ->check(CLI::PositiveNumber);
+    marathonCommand->add_option("--most-growth", marathon.mostGrowthPercent,
+                                "Percent that objects and memory may grow after the first round");
+    commands.push_back({marathonCommand, [&](Game& game) { return Commands::Marathon(game, marathon); }});
+
     for (const Command& command : commands)
         AddSetupOptions(*command.parser, setup);
     try {

@@ -1,5 +1,6 @@
 #include "playtest/Route.h"
 
+#include "audio/song/MusicHandler.h"
 #include "engine/ui/graphics/Text.h"
 #include "flow/session/GameSession.h"
 #include "flow/session/LevelDefinition.h"
@@ -10,6 +11,7 @@
 #include "flow/states/menu/StateSelectSongSingleplayer.h"
 #include "flow/states/menu/StateTitleMenu.h"
 #include "flow/states/menu/StateTutorial.h"
+#include "gameplay/player/Player.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "input/RemapInputHelper.h"
 #include "playtest/Game.h"
@@ -107,6 +109,21 @@ bool StartSong(Game& game, const std::string& levelId, Difficulty difficulty) {
         return false;
     }
     return true;
+}
+
+Ref<Player> WaitForSong(Game& game) {
+    const auto playing = [&]() -> Ref<Player> {
+        const auto* state = dynamic_cast<StateGame*>(game.State());
+        if (!state || state->Players().empty())
+            return nullptr;
+        const Ref<Player>& player = state->Players().front();
+        return player->musicHandler && player->musicHandler->IsMusicPlaying() ? player : nullptr;
+    };
+    if (!game.RunUntil([&] { return playing() != nullptr; }, 30)) {
+        game.Fail("The song did not begin");
+        return nullptr;
+    }
+    return playing();
 }
 
 bool LeaveResults(Game& game) {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "gameplay/chart/Difficulty.h"
 
 #include <string>
+
+namespace Vornhalt::Tovrask {
+class Player;
+}
 
 namespace Playtest {
 
@@ -21,6 +26,8 @@ bool ToSongSelection(Game& game);
 bool SelectSong(Game& game, const std::string& levelId, Vornhalt::Difficulty difficulty);
 /// Moves through the song list to the row of that level and difficulty, and starts it.
 bool StartSong(Game& game, const std::string& levelId, Vornhalt::Difficulty difficulty);
+/// The first player, once the song is on; unset, and a failure, when it does not begin.
+Engine::Ref<Vornhalt::Tovrask::Player> WaitForSong(Game& game);
 /// From the results through the save back to the song list.
 bool LeaveResults(Game& game);
 

@@ -22,22 +22,6 @@ constexpr double shotSeconds = 5;
 /// How long the end of a song and the way to the results may take beyond the song itself.
 constexpr double endSeconds = 60;
 
-/// The first player, once the song is on.
-Ref<Player> WaitForSong(Game& game) {
-    const auto playing = [&]() -> Ref<Player> {
-        const auto* state = dynamic_cast<StateGame*>(game.State());
-        if (!state || state->Players().empty())
-            return nullptr;
-        const Ref<Player>& player = state->Players().front();
-        return player->musicHandler && player->musicHandler->IsMusicPlaying() ? player : nullptr;
-    };
-    if (!game.RunUntil([&] { return playing() != nullptr; }, 30)) {
-        game.Fail("The song did not begin");
-        return nullptr;
-    }
-    return playing();
-}
-
 } // namespace
 
 Report Song(Game& game, const SongRequest& request) {
@@ -51,7 +35,7 @@ Report Song(Game& game, const SongRequest& request) {
     report.Add("notes", NoteCount(*level, request.difficulty));
     if (!Route::ToSongSelection(game) || !Route::StartSong(game, request.levelId, request.difficulty))
         return report;
-    const Ref<Player> player = WaitForSong(game);
+    const Ref<Player> player = Route::WaitForSong(game);
     if (!player)
         return report;
 
