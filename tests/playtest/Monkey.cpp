@@ -49,13 +49,13 @@ struct Weight {
 constexpr Weight weights[] = {
     {Deed::TapTarget, 50, 0}, {Deed::Tap, 8, 40},     {Deed::Swipe, 6, 20},  {Deed::Key, 20, 10},
     {Deed::PadButton, 8, 6},  {Deed::PadStick, 3, 3}, {Deed::PlugPad, 2, 0}, {Deed::UnplugPad, 1, 0},
-    {Deed::Focus, 1, 0},      {Deed::Resize, 1, 0},
+    {Deed::Focus, 1, 0},      {Deed::Resize, 2, 0},
 };
 /// The chance in an update that the hands start something new.
 constexpr double deedsPerUpdate = 0.12;
 /// The chance in an update of a song that the hands do whatever they would do in the menus: pause, leave the
-/// window, pull out a pad. About once in four minutes.
-constexpr double strayPerSongUpdate = 1.0 / 15000;
+/// window, pull out a pad, turn the screen. About twice a song.
+constexpr double strayPerSongUpdate = 1.0 / 4000;
 /// Pads plugged at once, at most.
 constexpr int mostPads = 4;
 
