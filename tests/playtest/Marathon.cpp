@@ -1,16 +1,11 @@
 #include "audio/song/MusicHandler.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/graphics/Text.h"
 #include "flow/session/LevelDefinition.h"
 #include "flow/states/game/StateGame.h"
-#include "flow/states/game/StateGamePause.h"
 #include "flow/states/game/StateGameResult.h"
-#include "flow/states/menu/StateSelectSongSingleplayer.h"
-#include "framework/application/ApplicationSession.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
 #include "gameplay/player/Player.h"
-#include "input/RemapInputHelper.h"
 #include "playtest/Catalogue.h"
 #include "playtest/Commands.h"
 #include "playtest/Game.h"
@@ -29,9 +24,6 @@ using Engine::Key;
 
 /// Song seconds that a song which is quit is played before the pause.
 constexpr double quitAfterSeconds = 20;
-/// How long the end of a song and the way to the results may take beyond the song itself.
-constexpr double endSeconds = 60;
-constexpr int mostPauseRows = 8;
 /// In one song out of so many the player quits, and after one out of so many played to the end replays it.
 constexpr int quitEvery = 3;
 constexpr int replayEvery = 4;
@@ -65,34 +57,14 @@ double GrowthPercent(double from, double to) {
     return from > 0 ? std::round((to - from) / from * 1000) / 10 : 0;
 }
 
-/// Pauses the song and takes the way out that the pause offers, to the song list.
-bool QuitSong(Game& game) {
-    if (!game.PressInto<StateGamePause>(Key::Escape))
-        return false;
-    const std::string quit = ApplicationSession::Current().GetString("menu.quit");
-    const auto isQuitSelected = [&] {
-        const Ref<Engine::SceneObject> row = RemapInputHelper::GetCurrentSelectedObject();
-        const Ref<Engine::Text> text = row ? row->GetComponentInChildren<Engine::Text>() : nullptr;
-        return text && text->String() == quit;
-    };
-    for (int row = 0; row < mostPauseRows && !isQuitSelected(); ++row) {
-        game.Type(Key::DownArrow);
-        game.RunFor(0.3);
-    }
-    if (!isQuitSelected()) {
-        game.Fail("The pause offers no way out of the song");
-        return false;
-    }
-    return game.ConfirmInto<StateSelectSongSingleplayer>(30);
-}
-
 /// Plays the song that is starting with the pilot's fingers, to its results or, to quit it, for a while.
 bool PlaySong(Game& game, const LevelDefinition& level, Ending ending) {
     const Ref<Player> player = Route::WaitForSong(game);
     if (!player)
         return false;
     Pilot pilot(game, *player, Hands::Touch, 0);
-    const double longest = ending == Ending::Quit ? quitAfterSeconds : level.Modes->EndTime + endSeconds;
+    const double longest =
+        ending == Ending::Quit ? quitAfterSeconds : level.Modes->EndTime + Route::songEndSeconds;
     for (const double start = game.Host().Now(); !game.IsIn<StateGameResult>(); game.Step()) {
         if (game.Host().Now() - start > longest)
             break;
@@ -102,7 +74,7 @@ bool PlaySong(Game& game, const LevelDefinition& level, Ending ending) {
     pilot.LetGo();
     game.Step();
     if (ending == Ending::Quit)
-        return QuitSong(game);
+        return Route::QuitSong(game);
     if (!game.IsIn<StateGameResult>()) {
         game.Fail("The song " + level.levelId + " did not end");
         return false;

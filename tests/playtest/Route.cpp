@@ -5,12 +5,14 @@
 #include "flow/session/GameSession.h"
 #include "flow/session/LevelDefinition.h"
 #include "flow/states/game/StateGame.h"
+#include "flow/states/game/StateGamePause.h"
 #include "flow/states/game/StateGameResult.h"
 #include "flow/states/menu/StateLanguageSelect.h"
 #include "flow/states/menu/StateMainMenu.h"
 #include "flow/states/menu/StateSelectSongSingleplayer.h"
 #include "flow/states/menu/StateTitleMenu.h"
 #include "flow/states/menu/StateTutorial.h"
+#include "framework/application/ApplicationSession.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "input/RemapInputHelper.h"
@@ -27,6 +29,7 @@ using Engine::Key;
 /// Longer than the list's own pause between two moves.
 constexpr double listMoveSeconds = 0.4;
 constexpr int longestList = 200;
+constexpr int mostPauseRows = 8;
 
 bool IsInMenus(const Game& game) {
     return game.IsIn<StateLanguageSelect>() || game.IsIn<StateMainMenu>() || game.IsIn<StateTitleMenu>();
@@ -124,6 +127,26 @@ Ref<Player> WaitForSong(Game& game) {
         return nullptr;
     }
     return playing();
+}
+
+bool QuitSong(Game& game) {
+    if (!game.PressInto<StateGamePause>(Key::Escape))
+        return false;
+    const std::string quit = ApplicationSession::Current().GetString("menu.quit");
+    const auto isQuitSelected = [&] {
+        const Ref<Engine::SceneObject> row = RemapInputHelper::GetCurrentSelectedObject();
+        const Ref<Engine::Text> text = row ? row->GetComponentInChildren<Engine::Text>() : nullptr;
+        return text && text->String() == quit;
+    };
+    for (int row = 0; row < mostPauseRows && !isQuitSelected(); ++row) {
+        game.Type(Key::DownArrow);
+        game.RunFor(0.3);
+    }
+    if (!isQuitSelected()) {
+        game.Fail("The pause offers no way out of the song");
+        return false;
+    }
+    return game.ConfirmInto<StateSelectSongSingleplayer>(30);
 }
 
 bool LeaveResults(Game& game) {

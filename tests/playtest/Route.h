@@ -16,6 +16,9 @@ class Game;
 /// The ways through the menus that a player takes, by keys and taps. Each tells the game what it did not do.
 namespace Route {
 
+/// How long the end of a song and the way to its results may take beyond the song itself, in seconds.
+constexpr double songEndSeconds = 60;
+
 /// From the start of the program to the main menu, by way of the privacy question and the choice of language
 /// (the one that has the selection) when they come.
 bool ToMainMenu(Game& game);
@@ -28,6 +31,8 @@ bool SelectSong(Game& game, const std::string& levelId, Vornhalt::Difficulty dif
 bool StartSong(Game& game, const std::string& levelId, Vornhalt::Difficulty difficulty);
 /// The first player, once the song is on; unset, and a failure, when it does not begin.
 Engine::Ref<Vornhalt::Tovrask::Player> WaitForSong(Game& game);
+/// Pauses the song and takes the way out that the pause offers, to the song list.
+bool QuitSong(Game& game);
 /// From the results through the save back to the song list.
 bool LeaveResults(Game& game);
 

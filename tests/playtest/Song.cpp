@@ -19,8 +19,6 @@ using namespace Vornhalt::Tovrask;
 
 /// Song seconds between two pictures.
 constexpr double shotSeconds = 5;
-/// How long the end of a song and the way to the results may take beyond the song itself.
-constexpr double endSeconds = 60;
 
 } // namespace
 
@@ -40,7 +38,7 @@ Report Song(Game& game, const SongRequest& request) {
         return report;
 
     Pilot pilot(game, *player, request.hands, request.lateSeconds);
-    const double longest = level->Modes->EndTime + endSeconds;
+    const double longest = level->Modes->EndTime + Route::songEndSeconds;
     double nextShot = 0;
     for (const double start = game.Host().Now(); !game.IsIn<StateGameResult>(); game.Step()) {
         if (game.Host().Now() - start > longest) {
