@@ -1,5 +1,6 @@
 #include "audio/song/MusicHandler.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Memory.h"
 #include "engine/scene/Object.h"
 #include "flow/session/LevelDefinition.h"
 #include "flow/states/game/StateGame.h"
@@ -10,10 +11,6 @@
 #include "playtest/Commands.h"
 #include "playtest/Game.h"
 #include "playtest/Route.h"
-
-#include <fstream>
-#include <malloc.h>
-#include <unistd.h>
 
 namespace Playtest::Commands {
 namespace {
@@ -31,23 +28,15 @@ constexpr int replayEvery = 4;
 /// How one song of the marathon ends.
 enum class Ending { Results, Quit };
 
-/// The memory that the process holds in its pages, in bytes, once the allocator has handed back the pages
-/// that it keeps free: what a song freed is no growth, even though the allocator may keep it for the next
-/// one.
-double ResidentBytes() {
-    malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    double totalPages = 0;
-    double residentPages = 0;
-    statm >> totalPages >> residentPages;
-    return residentPages * double(sysconf(_SC_PAGESIZE));
-}
-
 struct Measure {
     int objects = 0;
     double residentMb = 0;
 
-    static Measure Now() { return {Engine::LiveObjectCount(), ResidentBytes() / (1024 * 1024)}; }
+    /// What a song freed is no growth, even where the allocator keeps it for the next one.
+    static Measure Now() {
+        Engine::Memory::ReleaseFree();
+        return {Engine::LiveObjectCount(), double(Engine::Memory::Resident()) / (1024 * 1024)};
+    }
     Report Text() const {
         return Report().Add("objects", objects).Add("residentMb", std::round(residentMb * 10) / 10);
     }
