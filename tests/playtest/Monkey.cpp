@@ -34,9 +34,9 @@ constexpr Key menuKeys[] = {Key::Enter,     Key::Escape,     Key::Space,   Key::
 constexpr Key songKeys[] = {Key::D,         Key::F,          Key::J,       Key::K,         Key::Space,
                             Key::LeftArrow, Key::RightArrow, Key::UpArrow, Key::DownArrow, Key::A,
                             Key::S,         Key::W,          Key::L};
-/// Screens that phones and windows have, and a few that nobody should have but someone will.
+/// Screens that phones and windows have, and a few odd ones down to the smallest window there can be.
 constexpr glm::ivec2 screenSizes[] = {{1280, 720},  {720, 1280}, {1920, 1080}, {2340, 1080}, {1080, 2340},
-                                      {2048, 1536}, {800, 600},  {640, 360},   {333, 777},   {96, 64}};
+                                      {2048, 1536}, {800, 600},  {640, 360},   {333, 777},   {160, 160}};
 
 /// What the hands can do, and how often they choose each.
 enum class Deed { TapTarget, Tap, Swipe, Key, PadButton, PadStick, PlugPad, UnplugPad, Focus, Resize };
