@@ -55,5 +55,29 @@ struct BenchRequest {
 /// "bench": plays the densest Hard chart and draws every world, and gives the figures of the game's speed.
 Report Bench(Game& game, const BenchRequest& request);
 
+struct MonkeyRequest {
+    /// Fixes every choice of the hands and of the game.
+    std::uint64_t seed = 1;
+    int updates = 10000;
+    /// An update that takes longer than this, in wall seconds, is a hang.
+    double hangSeconds = 60;
+    /// Game seconds without a change of state or of the selection that count as a hang.
+    double stuckSeconds = 300;
+};
+
+/// "monkey": random touches, keys, pads, focus changes and resizes, from the first start on.
+Report Monkey(Game& game, const MonkeyRequest& request);
+
+struct MarathonRequest {
+    int songs = 50;
+    /// How much the live objects and the resident memory may grow from the end of the first round of all
+    /// levels to the end, in percent.
+    double mostGrowthPercent = 2;
+};
+
+/// "marathon": songs one after another through the menus, every level in turn, some replayed and some quit,
+/// with the live objects and the resident memory after each round.
+Report Marathon(Game& game, const MarathonRequest& request);
+
 } // namespace Commands
 } // namespace Playtest

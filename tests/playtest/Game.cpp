@@ -40,7 +40,7 @@ void Game::Restart() {
     if (runtime)
         errors += Vornhalt::PVBehaviour::LoggedFailureCount();
     runtime.reset();
-    runtime.emplace(host, Engine::RuntimeOptions{.contentFolders = ContentFolders()});
+    runtime.emplace(host, Engine::RuntimeOptions{.contentFolders = ContentFolders(), .seed = setup.seed});
     validationFailuresSeen = 0;
     Vornhalt::WireLayers();
     Engine::Log::SetEnabled(false);

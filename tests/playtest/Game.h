@@ -26,6 +26,8 @@ struct Setup {
     glm::ivec2 size{1280, 720};
     double framesPerSecond = 60;
     bool isTouchScreen = true;
+    /// Fixes the game's random choices.
+    std::uint64_t seed = 0;
 };
 
 /// The real game with its real content on a headless host. It is driven only by the events that a player's

@@ -76,6 +76,31 @@ int Run(int argumentCount, char** arguments) {
         ->check(CLI::Range(1, 99));
     commands.push_back({benchCommand, [&](Game& game) { return Commands::Bench(game, bench); }});
 
+    Commands::MonkeyRequest monkey;
+    CLI::App* monkeyCommand = parser.add_subcommand(
+        "monkey",
+        "Random touches, keys, pads, focus changes and resizes; tells the states that were reached");
+    monkeyCommand->add_option("--seed", monkey.seed, "Fixes every random choice");
+    monkeyCommand->add_option("--updates", monkey.updates, "How many updates to run")
+        ->check(CLI::PositiveNumber);
+    monkeyCommand->add_option("--hang-seconds", monkey.hangSeconds, "Wall seconds that one update may take")
+        ->check(CLI::PositiveNumber);
+    monkeyCommand
+        ->add_option("--stuck-seconds", monkey.stuckSeconds,
+                     "Game seconds without a change of state or selection before it counts as a hang")
+        ->check(CLI::PositiveNumber);
+    commands.push_back({monkeyCommand, [&](Game& game) { return Commands::Monkey(game, monkey); }});
+
+    Commands::MarathonRequest marathon;
+    CLI::App* marathonCommand = parser.add_subcommand(
+        "marathon",
+        "Songs one after another, some replayed and some quit; tells how memory and objects grow");
+    marathonCommand->add_option("--songs", marathon.songs, "How many songs to play")
+        ->check(CLI::PositiveNumber);
+    marathonCommand->add_option("--most-growth", marathon.mostGrowthPercent,
+                                "Percent that objects and memory may grow after the first round");
+    commands.push_back({marathonCommand, [&](Game& game) { return Commands::Marathon(game, marathon); }});
+
     for (const Command& command : commands)
         AddSetupOptions(*command.parser, setup);
     try {
@@ -88,6 +113,8 @@ int Run(int argumentCount, char** arguments) {
         song.difficulty = Vornhalt::ParseDifficulty(difficulty);
         song.hands = isIdle ? Hands::Idle : usesButtons ? Hands::Buttons : Hands::Touch;
         song.lateSeconds = lateMilliseconds / 1000;
+        if (monkeyCommand->parsed())
+            setup.seed = monkey.seed;
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0)
             return parser.exit(error);

@@ -1,15 +1,19 @@
 #include "playtest/Route.h"
 
+#include "audio/song/MusicHandler.h"
 #include "engine/ui/graphics/Text.h"
 #include "flow/session/GameSession.h"
 #include "flow/session/LevelDefinition.h"
 #include "flow/states/game/StateGame.h"
+#include "flow/states/game/StateGamePause.h"
 #include "flow/states/game/StateGameResult.h"
 #include "flow/states/menu/StateLanguageSelect.h"
 #include "flow/states/menu/StateMainMenu.h"
 #include "flow/states/menu/StateSelectSongSingleplayer.h"
 #include "flow/states/menu/StateTitleMenu.h"
 #include "flow/states/menu/StateTutorial.h"
+#include "framework/application/ApplicationSession.h"
+#include "gameplay/player/Player.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "input/RemapInputHelper.h"
 #include "playtest/Game.h"
@@ -25,6 +29,7 @@ using Engine::Key;
 /// Longer than the list's own pause between two moves.
 constexpr double listMoveSeconds = 0.4;
 constexpr int longestList = 200;
+constexpr int mostPauseRows = 8;
 
 bool IsInMenus(const Game& game) {
     return game.IsIn<StateLanguageSelect>() || game.IsIn<StateMainMenu>() || game.IsIn<StateTitleMenu>();
@@ -107,6 +112,41 @@ bool StartSong(Game& game, const std::string& levelId, Difficulty difficulty) {
         return false;
     }
     return true;
+}
+
+Ref<Player> WaitForSong(Game& game) {
+    const auto playing = [&]() -> Ref<Player> {
+        const auto* state = dynamic_cast<StateGame*>(game.State());
+        if (!state || state->Players().empty())
+            return nullptr;
+        const Ref<Player>& player = state->Players().front();
+        return player->musicHandler && player->musicHandler->IsMusicPlaying() ? player : nullptr;
+    };
+    if (!game.RunUntil([&] { return playing() != nullptr; }, 30)) {
+        game.Fail("The song did not begin");
+        return nullptr;
+    }
+    return playing();
+}
+
+bool QuitSong(Game& game) {
+    if (!game.PressInto<StateGamePause>(Key::Escape))
+        return false;
+    const std::string quit = ApplicationSession::Current().GetString("menu.quit");
+    const auto isQuitSelected = [&] {
+        const Ref<Engine::SceneObject> row = RemapInputHelper::GetCurrentSelectedObject();
+        const Ref<Engine::Text> text = row ? row->GetComponentInChildren<Engine::Text>() : nullptr;
+        return text && text->String() == quit;
+    };
+    for (int row = 0; row < mostPauseRows && !isQuitSelected(); ++row) {
+        game.Type(Key::DownArrow);
+        game.RunFor(0.3);
+    }
+    if (!isQuitSelected()) {
+        game.Fail("The pause offers no way out of the song");
+        return false;
+    }
+    return game.ConfirmInto<StateSelectSongSingleplayer>(30);
 }
 
 bool LeaveResults(Game& game) {

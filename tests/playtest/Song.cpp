@@ -19,24 +19,6 @@ using namespace Vornhalt::Tovrask;
 
 /// Song seconds between two pictures.
 constexpr double shotSeconds = 5;
-/// How long the end of a song and the way to the results may take beyond the song itself.
-constexpr double endSeconds = 60;
-
-/// The first player, once the song is on.
-Ref<Player> WaitForSong(Game& game) {
-    const auto playing = [&]() -> Ref<Player> {
-        const auto* state = dynamic_cast<StateGame*>(game.State());
-        if (!state || state->Players().empty())
-            return nullptr;
-        const Ref<Player>& player = state->Players().front();
-        return player->musicHandler && player->musicHandler->IsMusicPlaying() ? player : nullptr;
-    };
-    if (!game.RunUntil([&] { return playing() != nullptr; }, 30)) {
-        game.Fail("The song did not begin");
-        return nullptr;
-    }
-    return playing();
-}
 
 } // namespace
 
@@ -51,12 +33,12 @@ Report Song(Game& game, const SongRequest& request) {
     report.Add("notes", NoteCount(*level, request.difficulty));
     if (!Route::ToSongSelection(game) || !Route::StartSong(game, request.levelId, request.difficulty))
         return report;
-    const Ref<Player> player = WaitForSong(game);
+    const Ref<Player> player = Route::WaitForSong(game);
     if (!player)
         return report;
 
     Pilot pilot(game, *player, request.hands, request.lateSeconds);
-    const double longest = level->Modes->EndTime + endSeconds;
+    const double longest = level->Modes->EndTime + Route::songEndSeconds;
     double nextShot = 0;
     for (const double start = game.Host().Now(); !game.IsIn<StateGameResult>(); game.Step()) {
         if (game.Host().Now() - start > longest) {

@@ -1,6 +1,8 @@
 #include "engine/core/Memory.h"
 
+#include <fstream>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace Engine::Memory {
 
@@ -14,6 +16,18 @@ Figures Current() {
         .reserved = bytes(info.arena + info.hblkhd),
         .unusedReserved = bytes(info.fordblks),
     };
+}
+
+std::int64_t Resident() {
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t totalPages = 0;
+    std::int64_t residentPages = 0;
+    statm >> totalPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+void ReleaseFree() {
+    malloc_trim(0);
 }
 
 } // namespace Engine::Memory

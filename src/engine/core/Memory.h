@@ -20,4 +20,10 @@ struct Figures {
 
 Figures Current();
 
+/// The bytes of memory that the process holds in its pages.
+std::int64_t Resident();
+/// Hands the pages that the allocator keeps free back to the system, so that what stays resident is what is
+/// in use.
+void ReleaseFree();
+
 } // namespace Engine::Memory
