@@ -22,9 +22,10 @@ void ApplicationLoadState::End() {
 }
 
 void ApplicationLoadState::Update() {
-    if (nextState->hasBeenPreloaded)
+    if (nextState && nextState->hasBeenPreloaded)
         ChangeState(nextState);
-    chainreaction->Update();
+    if (chainreaction)
+        chainreaction->Update();
 }
 
 } // namespace Vornhalt::Applications

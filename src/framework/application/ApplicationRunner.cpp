@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
 #include "engine/render/camera/Camera.h"
+#include "framework/application/ApplicationLoadState.h"
 #include "framework/application/ApplicationSession.h"
 #include "framework/application/ApplicationState.h"
 
@@ -52,6 +53,7 @@ void ApplicationRunner::OnCreate() {
 
 void ApplicationRunner::OnStart() {
     ApplicationSession::Current().InitializeGameSystem();
+    asm_.CreateLoadState = {this, [] { return std::make_shared<Applications::ApplicationLoadState>(); }};
     asm_.ChangeState(NewStartState());
 }
 

@@ -36,13 +36,13 @@ protected:
     virtual Routine Load() = 0;
 
     template <class... Args>
-    void Success(std::string_view pattern, const Args&... args) {
-        handlers.onSuccess({Engine::Format(pattern, args...), true, this});
+    void Success(std::string_view message, const Args&... messageParams) {
+        handlers.onSuccess({Engine::Format(message, messageParams...), true, this});
     }
 
     template <class... Args>
-    void Error(std::string_view pattern, const Args&... args) {
-        handlers.onError({Engine::Format(pattern, args...), false, this});
+    void Error(std::string_view message, const Args&... messageParams) {
+        handlers.onError({Engine::Format(message, messageParams...), false, this});
     }
 
     void Complete(Ref<T> result) { onComplete(result); }

@@ -19,7 +19,7 @@ public:
     static Routine LoadOrGet(std::string sceneName, bool additive, Callback<void(Ref<T>)> onComplete);
 
     const std::string& SceneName() const { return sceneName; }
-    void SetSceneName(std::string name) { sceneName = std::move(name); }
+    void SetSceneName(std::string str) { sceneName = std::move(str); }
 
     /// Destroys its object and unloads the scene that it was named for.
     virtual void Dispose();

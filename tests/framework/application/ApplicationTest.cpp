@@ -145,6 +145,11 @@ TEST_F(Runner, AStateThatLeavesFromItsOwnBeginLivesToTheEndOfTheUpdate) {
     EXPECT_FALSE(watched);
 }
 
+TEST_F(Runner, ALoadingStateGivenNothingToLoadWaits) {
+    ApplicationLoadState idle;
+    EXPECT_NO_THROW(idle.Update());
+}
+
 TEST_F(Runner, TellsOnlyAStateThatPausesOfALossOfFocus) {
     const auto visit = Enter();
     for (const bool pauses : {false, true}) {
