@@ -101,7 +101,7 @@ void ReadChart(std::string_view bytes) {
     const auto read = [](const JSONNode& node) {
         const ModesInTimeSerializerZunJson serializer;
         const Ref<ModesInTimeContainer> chart = serializer.Load(node);
-        const std::string written = Write(serializer.Save(*chart));
+        std::string written = Write(serializer.Save(*chart));
         Engine::Destroy(chart);
         return written;
     };
@@ -114,7 +114,7 @@ void ReadLevel(std::string_view bytes) {
         const auto noSong = [](std::string_view) { return Ref<Vornhalt::MusicDefinition>(); };
         const Ref<LevelDefinition> level =
             Vornhalt::LevelDefinitionSerializer::LoadLevelDefinition(node, noSong);
-        const std::string written = Write(Vornhalt::LevelDefinitionSerializer::Save(*level));
+        std::string written = Write(Vornhalt::LevelDefinitionSerializer::Save(*level));
         Engine::Destroy(level);
         return written;
     };
