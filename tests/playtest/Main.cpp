@@ -43,14 +43,12 @@ int Run(int argumentCount, char** arguments) {
 
     Commands::SongRequest song;
     std::string difficulty = "Easy";
-    int players = 1;
     bool isIdle = false;
     bool usesButtons = false;
     double lateMilliseconds = 0;
     CLI::App* songCommand = parser.add_subcommand("song", "Play a song from the menus to the save");
     songCommand->add_option("--level", song.levelId, "The level's id")->required();
     songCommand->add_option("--difficulty", difficulty, "Beginner, Easy, Medium or Hard");
-    songCommand->add_option("--players", players, "How many play")->check(CLI::Range(1, 4));
     songCommand->add_option("--fps", setup.framesPerSecond, "Frames a second")
         ->check(CLI::Range(5.0, 1000.0));
     songCommand->add_option("--late-ms", lateMilliseconds, "Answer every note this late");
@@ -105,9 +103,6 @@ int Run(int argumentCount, char** arguments) {
         AddSetupOptions(*command.parser, setup);
     try {
         parser.parse(argumentCount, arguments);
-        if (players > 1)
-            throw CLI::ValidationError("--players", "more than one player needs a split screen, which the "
-                                                    "playtest does not drive yet");
         if (isIdle && usesButtons)
             throw CLI::ValidationError("--idle", "an idle player presses no buttons");
         song.difficulty = Vornhalt::ParseDifficulty(difficulty);
