@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "audio/song/MusicHandler.h"
+#include "engine/core/Memory.h"
 #include "engine/host/Application.h"
 #include "engine/input/Key.h"
 #include "engine/render/draw/Graphics.h"
@@ -21,7 +22,6 @@
 #include <cstdlib>
 #include <map>
 #include <numeric>
-#include <sys/resource.h>
 
 namespace Playtest::Commands {
 namespace {
@@ -296,9 +296,7 @@ double FirstFrame(Game& game, const BenchRequest& request) {
 }
 
 double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+    return static_cast<double>(Engine::Memory::PeakResident()) / (1024 * 1024);
 }
 
 } // namespace

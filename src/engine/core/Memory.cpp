@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace Engine::Memory {
@@ -24,6 +25,13 @@ std::int64_t Resident() {
     std::int64_t residentPages = 0;
     statm >> totalPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+std::int64_t PeakResident() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    constexpr std::int64_t kibibyte = 1024;
+    return usage.ru_maxrss * kibibyte;
 }
 
 void ReleaseFree() {

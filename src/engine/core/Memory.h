@@ -22,6 +22,8 @@ Figures Current();
 
 /// The bytes of memory that the process holds in its pages.
 std::int64_t Resident();
+/// The most bytes that it has held in its pages at any one time.
+std::int64_t PeakResident();
 /// Hands the pages that the allocator keeps free back to the system, so that what stays resident is what is
 /// in use.
 void ReleaseFree();

@@ -8,5 +8,6 @@ TEST(Memory, CountsTouchedPagesAsResident) {
     const std::int64_t before = Engine::Memory::Resident();
     const std::vector<char> block(64 * mebibyte, 1);
     EXPECT_GE(Engine::Memory::Resident() - before, 60 * mebibyte);
+    EXPECT_GE(Engine::Memory::PeakResident(), 60 * mebibyte);
     EXPECT_EQ(block.back(), 1);
 }
