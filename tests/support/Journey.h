@@ -39,6 +39,15 @@ public:
         Play(*this, Release(key));
     }
 
+    /// Six seconds of every lane's key ten times a second, as a player by keys who hits some of the notes.
+    void PressTheLaneKeysForAWhile() {
+        for (int round = 0; round < 60; ++round) {
+            for (const Key key : {Key::A, Key::S, Key::D, Key::F})
+                Type(key);
+            RunFor(0.1);
+        }
+    }
+
     /// Presses Enter once a second until the state comes.
     template <class State>
     bool ConfirmsInto() {

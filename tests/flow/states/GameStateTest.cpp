@@ -117,11 +117,7 @@ TEST_F(GameFlow, AResultLeftAtOnceStillCountsItsAchievementsAndIgnoresTheClickAf
 TEST_F(GameFlow, AFailedSaveAfterASongIsTriedAgainAndKeepsTheScore) {
     host.screen.isTouchScreen = false;
     ASSERT_NO_FATAL_FAILURE(StartFirstSong());
-    for (int round = 0; round < 60; ++round) {
-        for (const Key key : {Key::A, Key::S, Key::D, Key::F})
-            Type(key);
-        RunFor(0.1);
-    }
+    PressTheLaneKeysForAWhile();
     ASSERT_TRUE(RunUntil(IsIn<StateGameResult>, 160));
     RunFor(3);
     // A folder where the new file is to be written makes every write fail.

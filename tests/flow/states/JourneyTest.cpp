@@ -27,11 +27,7 @@ using Journey = Testing::Journey;
 TEST_F(Journey, ANewcomerPlaysASongAndFindsTheScoreAtTheNextStart) {
     host.screen.isTouchScreen = false;
     ASSERT_NO_FATAL_FAILURE(StartFirstSong());
-    for (int round = 0; round < 60; ++round) {
-        for (const Key key : {Key::A, Key::S, Key::D, Key::F})
-            Type(key);
-        RunFor(0.1);
-    }
+    PressTheLaneKeysForAWhile();
     Testing::TakePicture("Playing");
     ASSERT_TRUE(Reaches<StateGameResult>(160));
     ASSERT_TRUE(ConfirmsInto<StateSelectSongSingleplayer>());
