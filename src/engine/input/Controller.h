@@ -37,11 +37,9 @@ public:
     float Value(int element, Pole pole) const;
     ButtonState State(int element, Pole pole = Pole::Positive) const;
 
-    bool CanVibrate() const { return info.canRumble; }
     /// The strength is from 0 to 1, and lasts until it is set again.
     void SetVibration(int motor, float strength);
     void StopVibration() { SendRumble({}); }
-    bool HasLightBar() const { return info.hasLight; }
     void SetLightColor(Color color);
 
     /// What the device does, to be seen from the next snapshot on. An unknown element is ignored.

@@ -25,7 +25,6 @@ public:
     Ref<InputPlayer> Player(int id) const;
     Ref<InputPlayer> SystemPlayer() const { return Player(systemPlayerId); }
 
-    std::span<const InputAction> Actions() const { return actions; }
     /// Null when there is none.
     const InputAction* FindAction(int id) const;
     const InputAction* FindAction(std::string_view name) const;

@@ -145,12 +145,6 @@ int Curve::AddKey(float time, float value) {
     return index;
 }
 
-void Curve::RemoveKey(int index) {
-    if (index < 0 || index >= std::ssize(keys))
-        throw std::out_of_range("The curve has no such key");
-    keys.erase(keys.begin() + index);
-}
-
 void Curve::SmoothTangents(int index) {
     Keyframe& key = keys.at(index);
     float sum = 0;

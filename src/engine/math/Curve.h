@@ -43,7 +43,6 @@ public:
     int AddKey(const Keyframe& key);
     /// The same, smoothing the tangents of the new key and its neighbours.
     int AddKey(float time, float value);
-    void RemoveKey(int index);
 
     /// Gives the key one tangent on both sides: the mean of the slopes to its neighbours.
     void SmoothTangents(int index);

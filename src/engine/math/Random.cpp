@@ -30,16 +30,6 @@ float Random::Range(float a, float b) {
     return Lerp(a, b, Value());
 }
 
-glm::vec2 Random::InsideUnitCircle() {
-    const float angle = Range(0.f, 2 * pi);
-    return glm::vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
-glm::vec3 Random::InsideUnitSphere() {
-    const glm::vec3 direction = OnUnitSphere();
-    return direction * std::cbrt(Value());
-}
-
 glm::vec3 Random::OnUnitSphere() {
     const float angle = Range(0.f, 2 * pi);
     const float z = Range(-1.f, 1.f);

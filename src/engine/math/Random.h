@@ -21,8 +21,6 @@ public:
     /// Between the two, in either order.
     float Range(float a, float b);
 
-    glm::vec2 InsideUnitCircle();
-    glm::vec3 InsideUnitSphere();
     glm::vec3 OnUnitSphere();
 
 private:

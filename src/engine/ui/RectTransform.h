@@ -51,20 +51,15 @@ public:
 
     // Each of these keeps the other values above.
     void SetAnchors(glm::vec2 min, glm::vec2 max);
-    void SetAnchorMin(glm::vec2 min) { SetAnchors(min, anchorMax); }
-    void SetAnchorMax(glm::vec2 max) { SetAnchors(anchorMin, max); }
     void SetPivot(glm::vec2 newPivot);
     void SetDock(Dock dock);
     void SetAnchoredPosition(glm::vec2 newPosition);
     void SetAnchoredPosition3D(glm::vec3 newPosition);
     void SetSizeDelta(glm::vec2 delta);
 
-    /// Its lower left corner from the lower left anchor, and its upper right corner from the upper right one.
-    glm::vec2 OffsetMin() const { return AnchoredPosition() - sizeDelta * pivot; }
-    glm::vec2 OffsetMax() const { return OffsetMin() + sizeDelta; }
+    /// Places its lower left corner from the lower left anchor, and its upper right corner from the upper
+    /// right one.
     void SetOffsets(glm::vec2 min, glm::vec2 max);
-    void SetOffsetMin(glm::vec2 min) { SetOffsets(min, OffsetMax()); }
-    void SetOffsetMax(glm::vec2 max) { SetOffsets(OffsetMin(), max); }
 
     glm::vec2 Size() const { return size; }
     /// Along x (0) or y (1), whatever its anchors.

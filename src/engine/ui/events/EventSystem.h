@@ -31,7 +31,6 @@ public:
     void SetSelected(Ref<SceneObject> object);
 
     /// In screen pixels, where a pointer was last pressed, held or released.
-    glm::vec2 PointerPosition() const { return pointerPosition; }
     bool IsPointerPressed() const;
 
     NavigationInput input;

@@ -46,11 +46,6 @@ void Text::SetString(std::string_view newText) {
     MarkReshaped();
 }
 
-void Text::SetFontSize(float size) {
-    if (std::exchange(fontSize, size) != size)
-        MarkRemeasured();
-}
-
 float Text::ShownFontSize() {
     constexpr int halvings = 7;
     if (minFontSize <= 0 || minFontSize >= fontSize || FitsAt(fontSize))

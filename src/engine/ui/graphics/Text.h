@@ -17,10 +17,7 @@ public:
     const std::string& String() const { return text; }
     void SetString(std::string_view newText);
 
-    /// The height of an em, in canvas units.
-    float FontSize() const { return fontSize; }
-    void SetFontSize(float size);
-    /// Less than `FontSize` when it has shrunk to fit.
+    /// The height of an em, in canvas units: less than its "size" when it has shrunk to fit.
     float ShownFontSize();
 
     /// Its width on unwrapped lines, and its height when wrapped at its rectangle.

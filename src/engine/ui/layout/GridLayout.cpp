@@ -30,11 +30,6 @@ void GridLayout::Arrange(int axis) {
     }
 }
 
-void GridLayout::SetCellSize(glm::vec2 size) {
-    cellSize = size;
-    MarkLayoutDirty();
-}
-
 glm::ivec2 GridLayout::Shape(int count) const {
     constexpr float tolerance = 1e-3f;
     const int fitting = FloorToInt((Room(0) + spacing.x + tolerance) / (cellSize.x + spacing.x));

@@ -11,9 +11,7 @@ public:
     SizeWish Measure(int axis) override;
     void Arrange(int axis) override;
 
-    glm::vec2 CellSize() const { return cellSize; }
     glm::vec2 Spacing() const { return spacing; }
-    void SetCellSize(glm::vec2 size);
 
 private:
     /// How many columns and rows that many children take.

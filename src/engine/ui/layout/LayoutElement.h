@@ -12,12 +12,7 @@ public:
 
     bool IgnoresLayout() const { return ignoresLayout && IsEnabled(); }
 
-    float MinWidth() const { return wishes[0].min; }
-    float MinHeight() const { return wishes[1].min; }
-    void SetMinWidth(float width) { Set(wishes[0].min, width); }
     void SetMinHeight(float height) { Set(wishes[1].min, height); }
-    void SetPreferredWidth(float width) { Set(wishes[0].preferred, width); }
-    void SetPreferredHeight(float height) { Set(wishes[1].preferred, height); }
 
 private:
     void OnEnable() override { MarkLayoutDirty(); }
