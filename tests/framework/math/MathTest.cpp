@@ -33,6 +33,70 @@ TEST(GameMath, NumbersExtrapolateAndVectorsDoNot) {
     EXPECT_FLOAT_EQ(Easing::EaseOutExpo(1, 9, 0.2f), 7);
 }
 
+TEST(Easings, RunFromStartToEndAndInOutCurvesTurnAtTheMiddle) {
+    using namespace Easing;
+    using Curve = float (*)(float, float, float);
+    const struct {
+        const char* name;
+        Curve curve;
+        float half;
+        bool inOut;
+    } cases[] = {
+        {"Linear", Linear, 0.5f, true},
+        {"Clerp", Clerp, 0.5f, true},
+        {"Spring", Spring, 1 - 0.125f * std::cos(1.25f * Engine::pi), false},
+        {"InQuad", EaseInQuad, 0.25f, false},
+        {"OutQuad", EaseOutQuad, 0.75f, false},
+        {"InOutQuad", EaseInOutQuad, 0.5f, true},
+        {"InCubic", EaseInCubic, 0.125f, false},
+        {"OutCubic", EaseOutCubic, 0.875f, false},
+        {"InOutCubic", EaseInOutCubic, 0.5f, true},
+        {"InQuart", EaseInQuart, 0.0625f, false},
+        {"OutQuart", EaseOutQuart, 0.9375f, false},
+        {"InOutQuart", EaseInOutQuart, 0.5f, true},
+        {"InQuint", EaseInQuint, 0.03125f, false},
+        {"OutQuint", EaseOutQuint, 0.96875f, false},
+        {"InOutQuint", EaseInOutQuint, 0.5f, true},
+        {"InSine", EaseInSine, 1 - std::sqrt(0.5f), false},
+        {"OutSine", EaseOutSine, std::sqrt(0.5f), false},
+        {"InOutSine", EaseInOutSine, 0.5f, true},
+        {"InExpo", EaseInExpo, 0.03125f, false},
+        {"OutExpo", EaseOutExpo, 0.96875f, false},
+        {"InOutExpo", EaseInOutExpo, 0.5f, true},
+        {"InCirc", EaseInCirc, 1 - std::sqrt(0.75f), false},
+        {"OutCirc", EaseOutCirc, std::sqrt(0.75f), false},
+        {"InOutCirc", EaseInOutCirc, 0.5f, true},
+        {"InBounce", EaseInBounce, 0.234375f, false},
+        {"OutBounce", EaseOutBounce, 0.765625f, false},
+        {"InOutBounce", EaseInOutBounce, 0.5f, true},
+        {"InBack", EaseInBack, 0.25f * (0.5f - 1.70158f / 2), false},
+        {"OutBack", EaseOutBack, 1 - 0.25f * (0.5f - 1.70158f / 2), false},
+        {"InOutBack", EaseInOutBack, 0.5f, true},
+    };
+    for (const auto& [name, curve, half, inOut] : cases) {
+        // The exponential curves start and stop a thousandth away from their ends.
+        EXPECT_NEAR(curve(0, 1, 0), 0, 1e-3) << name;
+        EXPECT_NEAR(curve(0, 1, 1), 1, 1e-3) << name;
+        EXPECT_NEAR(curve(0, 1, 0.5f), half, 1e-6) << name;
+        EXPECT_NEAR(curve(2, 6, 0.5f), 2 + 4 * half, 1e-5) << name;
+        if (!inOut)
+            continue;
+        for (const float value : {0.1f, 0.3f, 0.45f})
+            EXPECT_NEAR(curve(0, 1, value) + curve(0, 1, 1 - value), 1, 1e-5) << name << " " << value;
+    }
+    EXPECT_NEAR(Clerp(350, 10, 0.25f), 355, 1e-4);
+    EXPECT_NEAR(Clerp(10, 350, 0.75f), -5, 1e-4);
+    EXPECT_GT(EaseOutBack(0, 1, 0.8f), 1);
+    EXPECT_LT(EaseInBack(0, 1, 0.2f), 0);
+    EXPECT_GT(Spring(0, 1, 0.4f), 1.2f);
+    for (const float value : {0.f, 1.f})
+        EXPECT_EQ(Punch(3, value), 0) << value;
+    EXPECT_GT(Punch(3, 1 / 12.f), 2.5f);
+    EXPECT_LT(std::abs(Punch(3, 0.9f)), 0.3f);
+    EXPECT_EQ(EaseInOutExpo(glm::vec2(0, 2), glm::vec2(4, 0), 0.5f), glm::vec2(2, 1));
+    EXPECT_EQ(Linear(glm::vec3(0, 2, 4), glm::vec3(4), 0.25f), glm::vec3(1, 2.5f, 4));
+}
+
 TEST(GameMath, RollsTheUpAxisAboutTheRotationsOwnForward) {
     const glm::quat facingRight = Engine::FromEuler({0, 90, 0});
     using namespace QuaternionExtensions;
