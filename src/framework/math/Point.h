@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <limits>
 #include <string>
 
 namespace Vornhalt::InCommon {
+
+template <class... Components>
+float SquaredSum(Components... components) {
+    return static_cast<float>(((std::int64_t{components} * components) + ...));
+}
 
 /// A place on a flat grid.
 struct Point2 {
@@ -21,8 +28,9 @@ struct Point2 {
     /// Into the box from `min` to below `max`.
     static Point2 Wrap(Point2 point, Point2 min, Point2 max);
 
-    float SqrMagnitude() const { return glm::dot(ToVector2(), ToVector2()); }
-    float Magnitude() const { return glm::length(ToVector2()); }
+    /// Summed exactly, so that a large point loses no odd units before it is made a float.
+    float SqrMagnitude() const { return SquaredSum(X, Y); }
+    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
 
     Point2 operator+(Point2 other) const { return {X + other.X, Y + other.Y}; }
     Point2 operator-(Point2 other) const { return {X - other.X, Y - other.Y}; }
@@ -53,8 +61,8 @@ struct Point3 {
 
     static Point3 Wrap(Point3 point, Point3 min, Point3 max);
 
-    float SqrMagnitude() const { return glm::dot(ToVector3(), ToVector3()); }
-    float Magnitude() const { return glm::length(ToVector3()); }
+    float SqrMagnitude() const { return SquaredSum(X, Y, Z); }
+    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
 
     Point3 operator+(Point3 other) const { return {X + other.X, Y + other.Y, Z + other.Z}; }
     Point3 operator-(Point3 other) const { return {X - other.X, Y - other.Y, Z - other.Z}; }

@@ -108,6 +108,8 @@ TEST(GameMath, PointsRoundWhenMadeAndTruncateWhenMoved) {
     EXPECT_EQ(Point3(glm::vec3(0.5, 1.5, -2.6)).ToString(), "00,02,-03");
     EXPECT_EQ(Point2::Up + glm::vec2(1.9, -1.9), Point2::Right);
     EXPECT_EQ(Point2::Wrap({-1, 4}, Point2::Zero, {4, 4}), Point2(3, 0));
+    EXPECT_EQ(Point2(4097, 1).SqrMagnitude(), 16785410);
+    EXPECT_EQ(Point3(3, 4, 12).Magnitude(), 13);
 }
 
 TEST(HSBColors, EverySectorConvertsBothWays) {
