@@ -1,5 +1,7 @@
+#include "engine/content/Assets.h"
 #include "framework/components/AnimatorComponents.h"
 #include "framework/components/LifetimeComponents.h"
+#include "framework/settings/Profiles.h"
 #include "support/EngineTest.h"
 
 #include <set>
@@ -99,6 +101,27 @@ TEST_F(UtilityComponents, PositionFollowsTheScreensShapeUpToTheLimit) {
         Step();
         EXPECT_FLOAT_EQ(object->Transform().Position().x, x) << width;
     }
+}
+
+TEST_F(UtilityComponents, SettingsProfilesReadWhatIsWrittenAndDefaultTheRest) {
+    using namespace Drevik::Settings;
+    WriteContent("test/Spark.xml", R"(<Object name="Spark"/>)");
+    WriteContent("test/profiles.xml", R"(<Assets>
+        <GameProfile name="Game" loadTimeBackward="5"/>
+        <PickupProfile name="Pickups" warmUpAmount="7">
+          <types><Item sceneObject="test/Spark" identity="Hold"/><Item/></types>
+        </PickupProfile></Assets>)");
+    const auto game = Engine::Assets::Load<GameProfile>("test/profiles#Game");
+    EXPECT_TRUE(game->isTranslatingCamera);
+    EXPECT_EQ(game->loadTimeForward, 30);
+    EXPECT_EQ(game->loadTimeBackward, 5);
+    const auto pickups = Engine::Assets::Load<PickupProfile>("test/profiles#Pickups");
+    EXPECT_EQ(pickups->warmUpAmount, 7);
+    ASSERT_EQ(pickups->types.size(), 2u);
+    EXPECT_EQ(pickups->types[0].sceneObject->Name(), "Spark");
+    EXPECT_EQ(pickups->types[0].identity, PoolPickupIdentity::Hold);
+    EXPECT_FALSE(pickups->types[1].sceneObject);
+    EXPECT_EQ(pickups->types[1].identity, PoolPickupIdentity::None);
 }
 
 } // namespace
