@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/draw/Graphics.h"
 #include "engine/render/material/Material.h"
+#include "engine/render/post/Antialiasing.h"
 #include "engine/render/post/PostProcessVolume.h"
 #include "engine/render/texture/Cubemap.h"
 #include "engine/render/texture/RenderTexture.h"
@@ -70,6 +71,14 @@ void TovraskCompose::SetTexture(int playerIndex, Ref<Engine::Texture> texture) {
 
 void TovraskCompose::SetPlayerCount(int count) {
     playerCount = count;
+    isDirty = true;
+}
+
+void TovraskCompose::OnEnable() {
+    if (const Ref<Engine::PostProcessVolume> volume = Owner().GetComponent<Engine::PostProcessVolume>())
+        for (const Ref<Engine::PostEffect>& effect : volume->Effects())
+            if (effect.As<Engine::Antialiasing>())
+                effect->isEnabled = false;
     isDirty = true;
 }
 

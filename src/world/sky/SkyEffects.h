@@ -19,7 +19,8 @@ public:
     Images images;
 };
 
-/// Hands its textures to the `Compose` of the volume beside it, as soon as there is one.
+/// Hands its textures to the `Compose` of the volume beside it, as soon as there is one. The players'
+/// pictures come to it finished, so it switches off that volume's antialiasing, which would only blur them.
 class TovraskCompose final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -29,7 +30,7 @@ public:
     void SetPlayerCount(int count);
 
 private:
-    void OnEnable() override { isDirty = true; }
+    void OnEnable() override;
     void OnUpdate() override;
 
     Compose::Images textures;

@@ -1,4 +1,5 @@
 #include "engine/host/Application.h"
+#include "engine/render/post/Antialiasing.h"
 #include "engine/render/post/PostProcessVolume.h"
 #include "support/Pictures.h"
 #include "support/WorldTest.h"
@@ -142,7 +143,7 @@ TEST_F(WorldSky, ItsComposerHandsEachPlayersPictureToTheComposition) {
                  R"(<Assets><RenderTexture name="A" size="8 8"/><RenderTexture name="B" size="8 8"/>
         </Assets>)");
     const auto composer = LoadObjects(R"(<Object><Camera/><TovraskCompose texture1="pictures#A"/>
-        <PostProcessVolume><effects><Compose/></effects></PostProcessVolume></Object>)");
+        <PostProcessVolume><effects><Antialiasing/><Compose/></effects></PostProcessVolume></Object>)");
     const auto picture = [](const char* name) {
         return Engine::Assets::Load<Engine::Texture>(std::string("pictures#") + name);
     };
@@ -155,6 +156,9 @@ TEST_F(WorldSky, ItsComposerHandsEachPlayersPictureToTheComposition) {
     const Compose& compose = *composer->GetComponent<Engine::PostProcessVolume>()->Find<Compose>();
     EXPECT_EQ(compose.ImageCount, 3);
     EXPECT_THAT(compose.images, testing::ElementsAre(picture("A"), nullptr, picture("B"), nullptr));
+    // The players' pictures are smoothed already.
+    EXPECT_FALSE(
+        composer->GetComponent<Engine::PostProcessVolume>()->Find<Engine::Antialiasing>()->isEnabled);
 }
 
 } // namespace
