@@ -61,6 +61,26 @@ TEST(ChunkSpline, SpacesItsHandlesEvenlyByParameter) {
     EXPECT_FALSE(ImprovedSpline{{Handle({})}}.GetHandles(0));
 }
 
+TEST(ChunkSpline, KeepsAHandleWhereAnEditorPutItInTheWorldOfATurnedChunk) {
+    const glm::quat chunkRotation = Engine::FromEuler({10, 90, 20});
+    const glm::mat4 localToWorld = Engine::ComposeMatrix({10, 0, 5}, chunkRotation);
+    const glm::mat4 worldToLocal = glm::inverse(localToWorld);
+    const glm::vec3 position{40, 3, -7};
+    const glm::quat rotation = Engine::FromEuler({-30, 45, 15});
+    const glm::vec3 left{44, 2, -1};
+    const glm::vec3 right{37, 4, -12};
+
+    ImprovedSplineHandle handle = Handle({1, 2, 3}, {0, 30, 0});
+    handle.UpdateHandlePosition(worldToLocal, position);
+    handle.UpdateHandleRotation(chunkRotation, rotation);
+    handle.UpdateLeftTangentPosition(worldToLocal, left);
+    handle.UpdateRightTangentPosition(worldToLocal, right);
+    EXPECT_THAT(handle.GetHandleWorldPosition(localToWorld), IsNear(position));
+    EXPECT_LT(Engine::Angle(handle.GetHandleWorldRotation(chunkRotation), rotation), 0.01f);
+    EXPECT_THAT(handle.GetHandleLeftTangentWorldPosition(localToWorld), IsNear(left));
+    EXPECT_THAT(handle.GetHandleRightTangentWorldPosition(localToWorld), IsNear(right));
+}
+
 TEST(Bezier, WrapsAroundAClosedPathAndClampsOnlyItsDerivative) {
     const glm::vec3 path[] = {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}, {0, -1, 0}, {1, -1, 0}};
     EXPECT_THAT(BezierHelper::CubicPositionInPath(path, 3, 1), IsNear(path[0]));

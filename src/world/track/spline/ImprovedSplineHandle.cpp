@@ -50,7 +50,8 @@ void ImprovedSplineHandle::UpdateRightTangentPosition(const glm::mat4& localTran
 
 void ImprovedSplineHandle::UpdateHandleRotation(const glm::quat& rotationTransform,
                                                 const glm::quat& worldRotation) {
-    LocalHandleOrientation = glm::normalize(worldRotation * glm::inverse(rotationTransform));
+    // The undoing of `GetHandleWorldRotation`: the chunk's rotation comes off the side it went on.
+    LocalHandleOrientation = glm::normalize(glm::inverse(rotationTransform) * worldRotation);
 }
 
 } // namespace Vornhalt::Level

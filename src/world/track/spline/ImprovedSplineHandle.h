@@ -42,7 +42,8 @@ struct ImprovedSplineHandle {
     glm::vec3 GetHandleLeftTangentWorldPosition(const glm::mat4& worldTransform) const;
     glm::vec3 GetHandleRightTangentWorldPosition(const glm::mat4& worldTransform) const;
 
-    // For an editor. These take the chunk's world-to-local matrix or its rotation.
+    // For an editor, which hands them where it put a handle in the world. These take the chunk's
+    // world-to-local matrix or its world rotation.
     void UpdateHandlePosition(const glm::mat4& localTransform, glm::vec3 worldPosition);
     void UpdateLeftTangentPosition(const glm::mat4& localTransform, glm::vec3 worldPosition);
     void UpdateRightTangentPosition(const glm::mat4& localTransform, glm::vec3 worldPosition);
