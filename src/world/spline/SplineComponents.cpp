@@ -14,14 +14,14 @@ ENGINE_REGISTER(SpeedScaleTrigger);
 ENGINE_REGISTER(SplineFindClosestPoint);
 
 void SpawnObjectsAlongSpline::Describe(Engine::Fields& fields) {
-    fields("template", objectTemplate);
+    fields("template", template_);
     fields("spline", spline);
 }
 
 void SpawnObjectsAlongSpline::OnStart() {
     for (float a = 0; a < spline->path.totalLength; a += spacing) {
         const PositionAndOrientation pose = spline->GetSplineTransformWithXYOffset({0, -1, a});
-        const Ref<Engine::Transform> copy = Engine::Instantiate(objectTemplate);
+        const Ref<Engine::Transform> copy = Engine::Instantiate(template_);
         copy->SetPosition(pose.position);
         copy->SetLocalRotation(pose.quaternion);
     }

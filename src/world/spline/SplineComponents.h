@@ -15,7 +15,7 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-    Ref<Engine::Transform> objectTemplate;
+    Ref<Engine::Transform> template_;
     Ref<Spline> spline;
 
 private:

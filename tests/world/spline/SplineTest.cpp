@@ -197,7 +197,7 @@ TEST_F(SplinePathTest, LinesThePathWithOcclusionAreasUntilAPieceHasNoLength) {
 
 TEST_F(SplinePathTest, SpawnsCopiesEveryFiveUnitsAUnitBelowThePath) {
     const auto spawner = Add<SpawnObjectsAlongSpline>();
-    spawner->objectTemplate = &Engine::SceneObject::CreateTemplate("Marker")->Transform();
+    spawner->template_ = &Engine::SceneObject::CreateTemplate("Marker")->Transform();
     spawner->spline = spline;
     Step();
     int copies = 0;
