@@ -144,6 +144,34 @@ TEST_F(SplinePathTest, LaysAClosedRoadOfPiecesOnTheCircle) {
     EXPECT_EQ(lit, 16);
 }
 
+TEST_F(SplinePathTest, MergesItsRoadWhereThePiecesLayEvenWhenItsObjectIsMoved) {
+    const auto mesh = spline->Owner().Transform().Find("Road")->Owner().GetComponent<SplineMesh>();
+    mesh->BakeToOneMesh = true;
+    mesh->Transform().SetLocalPosition({5, 0, 0});
+    mesh->Transform().SetLocalRotation(Engine::FromEuler({0, 30, 0}));
+    const int pieces = static_cast<int>(std::ceil(spline->path.totalLength / 10));
+    const int verticesPerPiece = mesh->Templates[0]->sharedMesh->Data().VertexCount();
+
+    // A rebuild replaces what the first merge made.
+    for (int build = 0; build < 2; ++build) {
+        mesh->StartRoutine(mesh->CreateSplineMesh());
+        Step();
+        ASSERT_TRUE(RunUntil([&] { return mesh->status == "Done"; })) << build;
+        ASSERT_EQ(mesh->combinedMeshes.size(), 1u) << build;
+        ASSERT_EQ(mesh->Transform().ChildCount(), 1) << build;
+        const Engine::Transform& combined = *mesh->combinedMeshes[0];
+        EXPECT_EQ(combined.Parent(), Ref(&mesh->Transform()));
+        const Engine::MeshData& data =
+            combined.Owner().GetComponent<Engine::MeshFilter>()->sharedMesh->Data();
+        ASSERT_EQ(data.VertexCount(), pieces * verticesPerPiece) << build;
+        for (const glm::vec3& vertex : data.positions) {
+            const glm::vec3 world = combined.TransformPoint(vertex);
+            ASSERT_NEAR(glm::length(glm::vec2(world.x, world.z)), radius, 6.2f) << build;
+            ASSERT_NEAR(world.y, 0, 1e-3) << build;
+        }
+    }
+}
+
 TEST_F(SplinePathTest, StandsTriangleFramesAtEvenIntervals) {
     const auto tunnel = spline->Owner().Transform().Find("Tunnel")->Owner().GetComponent<Toblerone>();
     const struct {
