@@ -103,7 +103,10 @@ void StateGameResult::Begin() {
         for (const Ref<ViewGameResults>& view : ScoreViews())
             view->SetActive(false);
     }
+    menuSceneRoot->viewGameResultStats->SetActive(false);
+    menuSceneRoot->viewGameResultHighscore->SetActive(false);
     menuSceneRoot->viewGameResultsMultiplayer->SetActive(false);
+    menuSceneRoot->viewGameResultsCommon->SetActive(false);
     menuSceneRoot->FadeInBlack(fadeInTime);
     if (IsMultiplayerResult()) {
         ShowMultiplayerResults();
@@ -242,8 +245,6 @@ void StateGameResult::ShowResults() {
         view->Populate(scoreThisRound, oldScore, onClicked);
         view->TransitionIn(true);
     }
-    menuSceneRoot->viewGameResultHighscore->SetActive(false);
-    menuSceneRoot->viewGameResultStats->SetActive(false);
     menuSceneRoot->viewGameResultStats->Populate(*player, scoreThisRound, &oldScore, *menuBadges);
 
     ViewGameResultsCommon& frame = *menuSceneRoot->viewGameResultsCommon;
