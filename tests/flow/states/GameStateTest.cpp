@@ -1,6 +1,9 @@
 #include "audio/song/MusicHandler.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/session/GameSession.h"
+#include "flow/session/LevelDefinition.h"
+#include "flow/session/LevelSceneDefinition.h"
 #include "flow/states/StateSave.h"
 #include "flow/states/game/StateGameEnd.h"
 #include "flow/states/game/StateGamePause.h"
@@ -8,8 +11,10 @@
 #include "flow/states/menu/StateTitleMenu.h"
 #include "framework/application/ApplicationSession.h"
 #include "gameplay/player/Player.h"
+#include "gameplay/scoring/PlayerGameSession.h"
 #include "services/achievements/AchievementTracker.h"
 #include "services/profile/UserData.h"
+#include "services/progression/Progression.h"
 #include "support/Journey.h"
 #include "ui/menu/MenuModule.h"
 #include "ui/menu/MenuSceneRoot.h"
@@ -19,6 +24,8 @@
 
 namespace Vornhalt::Tovrask {
 namespace {
+
+using Modules::ProgressionModules::Progression;
 
 class GameFlow : public Testing::Journey {
 public:
@@ -112,6 +119,47 @@ TEST_F(GameFlow, AResultLeftAtOnceStillCountsItsAchievementsAndIgnoresTheClickAf
     ASSERT_TRUE(Reaches<StateGame>());
     RunFor(6);
     EXPECT_TRUE(Game().Players().at(0)->musicHandler->IsMusicPlaying());
+}
+
+TEST_F(GameFlow, AResultKeepsTheGreaterProgressAndAddsEveryPlaysScore) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstSong());
+    ASSERT_TRUE(RunUntil(IsIn<StateGameEnd>, 160));
+    // Every note of the song counted as caught, before the results score it.
+    PlayerScore& played = GameSession::Current()->FirstPlayer()->playerGameSession->PlayerScore;
+    played.TotalGoodEvents = played.TotalPassedEvents;
+    played.ScorePoints = 1234;
+    ASSERT_TRUE(RunUntil(IsIn<StateGameResult>, 10));
+    auto& results = dynamic_cast<StateGameResult&>(*ApplicationRunner::Current()->asm_.CurrentState());
+    UserData& profile = ApplicationSession::OnlineUserData();
+    const PlayerSetting& player = *GameSession::Current()->FirstPlayer();
+    const LevelDefinition& level = *GameSession::Current()->levelDefinition;
+    const int world = level.sceneDefinition->worldIndex;
+    const auto progress = [&] {
+        return Progression::GetLevelProgress(world, level.levelId, profile.worldProgression);
+    };
+    const std::int64_t score = 1234;
+    ASSERT_EQ(profile.GetAccumulatedScore(), score);
+    EXPECT_EQ(progress(), 100);
+
+    // The same play again earns nothing new, yet its score still counts; once the progress is gone, the
+    // play completes the level for the first time, on a campaign level or another.
+    const struct {
+        bool isProgressKept, isCampaign, isFirstCompletion;
+    } cases[] = {{true, true, false}, {false, true, true}, {false, false, true}};
+    std::int64_t total = score;
+    for (const auto& [isProgressKept, isCampaign, isFirstCompletion] : cases) {
+        SCOPED_TRACE(testing::Message() << isProgressKept << isCampaign);
+        if (!isProgressKept)
+            Progression::SetLevelProgress(0, world, level.levelId, profile.worldProgression);
+        profile.isDirty = false;
+        bool firstCompletion = !isFirstCompletion;
+        results.ProgressPlayer(player, isCampaign, firstCompletion);
+        total += score;
+        EXPECT_EQ(firstCompletion, isFirstCompletion);
+        EXPECT_EQ(progress(), 100);
+        EXPECT_EQ(profile.GetAccumulatedScore(), total);
+        EXPECT_TRUE(profile.isDirty);
+    }
 }
 
 TEST_F(GameFlow, AFailedSaveAfterASongIsTriedAgainAndKeepsTheScore) {

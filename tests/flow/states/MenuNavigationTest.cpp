@@ -1,5 +1,7 @@
+#include "engine/animation/Animator.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
+#include "flow/session/GameSession.h"
 #include "flow/session/GlobalSettings.h"
 #include "flow/states/game/StateGamePause.h"
 #include "flow/states/game/StateGameResult.h"
@@ -7,6 +9,7 @@
 #include "flow/states/options/StateOptionsConfirm.h"
 #include "flow/states/options/StateOptionsMenu.h"
 #include "framework/application/ApplicationSession.h"
+#include "gameplay/scoring/PlayerGameSession.h"
 #include "input/RemapInputHelper.h"
 #include "services/profile/UserData.h"
 #include "support/Journey.h"
@@ -107,6 +110,37 @@ TEST_F(MenuNavigation, TheSongSelectionsOptionsLieAboveTheFirstSongForKeysAndPad
     Push(PadElement::DpadDown);
     Push(PadElement::DpadDown);
     EXPECT_EQ(SelectedName(), "Options");
+}
+
+TEST_F(MenuNavigation, ASecondSongPressedTwiceStartsAtTheDifficultyOfItsRow) {
+    ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
+    ASSERT_NO_FATAL_FAILURE(EnterSongSelectionFromMainMenu());
+    const auto playButton = [](const Engine::SceneObject& row) {
+        return row.Transform()
+            .Find("Body/Face")
+            ->Owner()
+            .GetComponent<Engine::Animator>()
+            ->CurrentState()
+            .nameHash;
+    };
+    Press(Key::DownArrow);
+    const Ref<Engine::SceneObject> first = RemapInputHelper::GetCurrentSelectedObject();
+    Press(Key::Enter);
+    EXPECT_EQ(playButton(*first), Engine::NameHash("ShowPlayButton"));
+    // The label steps on to another difficulty, which the rows do not follow.
+    Press(Key::RightArrow);
+    EXPECT_EQ(SelectedName(), first->Name());
+    EXPECT_EQ(GameSession::Current()->FirstPlayer()->playerGameSession->Difficulty, Difficulty::Medium);
+
+    Press(Key::DownArrow);
+    const std::string second = SelectedName();
+    ASSERT_NE(second, first->Name());
+    Press(Key::Enter);
+    EXPECT_EQ(playButton(*first), Engine::NameHash("HidePlayButton"));
+    Press(Key::Enter);
+    ASSERT_TRUE(Reaches<StateGame>());
+    EXPECT_EQ(GameSession::Current()->levelDefinition->GetNameInList(), second);
+    EXPECT_EQ(GameSession::Current()->FirstPlayer()->playerGameSession->Difficulty, Difficulty::Easy);
 }
 
 TEST_F(MenuNavigation, TheCalibrationOffersNoWayBackBeforeItCompletes) {

@@ -310,18 +310,23 @@ TEST_F(Options, AScreenChangedWhileTheGraphicsAreOpenIsQuestioned) {
         glm::ivec2 size;
         int refreshRate;
         bool isFullscreen;
-    } cases[] = {{{720, 1280}, 60, false}, {{1280, 720}, 144, false}, {{1280, 720}, 60, true}};
+        const char* changes;
+    } cases[] = {{{720, 1280}, 60, false, " Resolution: True Frame Cap: False Fullscreenmode: False "},
+                 {{1280, 720}, 144, false, " Resolution: True Frame Cap: False Fullscreenmode: False "},
+                 {{1280, 720}, 60, true, " Resolution: False Frame Cap: False Fullscreenmode: True "}};
     ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
     Press(Key::DownArrow);
     Press(Key::DownArrow);
     ASSERT_TRUE(ConfirmsInto<StateOptionsMenu>());
     Press(Key::DownArrow);
-    for (const auto& [size, refreshRate, isFullscreen] : cases) {
+    for (const auto& [size, refreshRate, isFullscreen, changes] : cases) {
         Press(Key::Enter);
         ASSERT_TRUE(Reaches<StateOptionsGraphics>());
         host.screen = {.size = size, .refreshRate = refreshRate, .isFullscreen = isFullscreen};
+        TakeLog(Engine::Log::Level::Info);
         Press(Key::Escape);
         EXPECT_TRUE(Reaches<StateOptionsConfirm>()) << refreshRate;
+        EXPECT_THAT(TakeLog(Engine::Log::Level::Info), testing::Contains(changes));
         host.screen = {};
         Press(Key::Enter);
         ASSERT_TRUE(Reaches<StateOptionsMenu>());

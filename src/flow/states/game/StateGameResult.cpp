@@ -64,10 +64,6 @@ constexpr float leaveTime = 1;
 constexpr float cutsceneMusicFadeTime = 0.5f;
 constexpr float multiplayerShowTime = 0.5f;
 
-bool AreHighscoresEnabled() {
-    return Highscores::GetService().IsEnabled();
-}
-
 GameSystems::GameSystem& Platform() {
     return ApplicationSession::Current().GameSystem();
 }
@@ -85,17 +81,21 @@ StateGameResult::StateGameResult(std::shared_ptr<GameSession> session, Ref<Level
 
 void StateGameResult::Begin() {
     StateMenuModuleBase::Begin();
-    isStateActive = true;
     menuSceneRoot->viewGameInfo->TransitionOutDirectly();
+    isStateActive = true;
+    isLoadingGlobalScores = isLoadingFriendScores = true;
     ChangeToResultMusic();
     ScorePlay();
     SubmitScore();
+    showCutscene = false;
     PutLevelAway();
 
     if (gameSession->isSingleplayer) {
         ShowDioramaScene(true, 0, DioramaModule::SCENE_INDEX_MAINMENU);
         oldScore = *StoredScores()->Clone();
-        ProgressPlayer();
+        bool firstCompletion = false;
+        ProgressPlayer(*player, gameSession->levelDefinition->songPackage == SongPackage::Campaign,
+                       firstCompletion);
         Platform().SetPresence_Result(
             ToVisualPercentString(player->playerGameSession->PlayerScore.Percent()));
     } else {
@@ -103,7 +103,10 @@ void StateGameResult::Begin() {
         for (const Ref<ViewGameResults>& view : ScoreViews())
             view->SetActive(false);
     }
+    menuSceneRoot->viewGameResultStats->SetActive(false);
+    menuSceneRoot->viewGameResultHighscore->SetActive(false);
     menuSceneRoot->viewGameResultsMultiplayer->SetActive(false);
+    menuSceneRoot->viewGameResultsCommon->SetActive(false);
     menuSceneRoot->FadeInBlack(fadeInTime);
     if (IsMultiplayerResult()) {
         ShowMultiplayerResults();
@@ -136,7 +139,7 @@ void StateGameResult::Update() {
     OnResultViewIsFullyVisible();
     if (GetButtonDownAll(ActionIdOk) || GetButtonDownAll(ActionIdCancel))
         GotoChooseSong();
-    else if (GetButtonDownAll(RemapConsts::Action::UI_Replay))
+    else if (!showCutscene && GetButtonDownAll(RemapConsts::Action::UI_Replay))
         OnReplay();
     if (isLeaving)
         PlayMenuSound(AudioShortcut::SFX_MENU_NAVIGATE);
@@ -145,6 +148,7 @@ void StateGameResult::Update() {
 void StateGameResult::End() {
     StateMenuModuleBase::End();
     isStateActive = false;
+    DelayedAction::NoCorutine().Stop(showHighscoresActive);
     levelSceneRoot = nullptr;
     activeGameCamera.clear();
     for (const Ref<ViewGameResults>& view : ScoreViews())
@@ -205,27 +209,31 @@ void StateGameResult::PutLevelAway() {
     stateGame->DeactivateSceneRoot();
 }
 
-bool StateGameResult::ProgressPlayer() {
+bool StateGameResult::ProgressPlayer(const PlayerSetting& player, bool isCampaign, bool& firstCompletion) {
+    firstCompletion = false;
     UserData& userData = ApplicationSession::OnlineUserData();
-    userData.didBeatARecord |= StoredScores()->ApplyHighscores(scoreThisRound);
-    userData.AccumulateScore(scoreThisRound.score);
-    userData.isDirty = true;
-
+    const std::shared_ptr<LevelScores> stored =
+        userData.GetLevelScore(gameSession->levelDefinition->levelId, player.playerGameSession->Difficulty);
     const LevelDefinition& level = *gameSession->levelDefinition;
     auto& worlds = userData.worldProgression;
-    const int earned = scoreThisRound.ProgressPoint();
     worldId = level.sceneDefinition->worldIndex;
-    if (earned <= Progression::GetLevelProgress(worldId, level.levelId, worlds))
-        return false;
-    if (level.IsDynamic()) {
-        Progression::SetLevelProgress(earned, worldId, level.levelId, worlds);
-        return false;
+    const int storedProgress = Progression::GetLevelProgress(worldId, level.levelId, worlds);
+    const int earned = scoreThisRound.ProgressPoint();
+    bool isCutsceneDue = false;
+    if (earned > storedProgress) {
+        firstCompletion = storedProgress == 0;
+        if (isCampaign) {
+            const Progression& progression = progressionModule->CurrentProgression();
+            isCutsceneDue = progression.SetProgressGetTriggerCutscene(worldId, level.levelId, earned, worlds);
+            if (isCutsceneDue)
+                cutsceneId = progression.GetLastAvailableCutsceneIndex(worldId, worlds);
+        } else {
+            Progression::SetLevelProgress(earned, worldId, level.levelId, worlds);
+        }
     }
-    const Progression& progression = progressionModule->CurrentProgression();
-    const bool isCutsceneDue =
-        progression.SetProgressGetTriggerCutscene(worldId, level.levelId, earned, worlds);
-    if (isCutsceneDue)
-        cutsceneId = progression.GetLastAvailableCutsceneIndex(worldId, worlds);
+    userData.didBeatARecord |= stored->ApplyHighscores(scoreThisRound);
+    userData.AccumulateScore(scoreThisRound.score);
+    userData.isDirty = true;
     return isCutsceneDue;
 }
 
@@ -237,8 +245,6 @@ void StateGameResult::ShowResults() {
         view->Populate(scoreThisRound, oldScore, onClicked);
         view->TransitionIn(true);
     }
-    menuSceneRoot->viewGameResultHighscore->SetActive(false);
-    menuSceneRoot->viewGameResultStats->SetActive(false);
     menuSceneRoot->viewGameResultStats->Populate(*player, scoreThisRound, &oldScore, *menuBadges);
 
     ViewGameResultsCommon& frame = *menuSceneRoot->viewGameResultsCommon;
@@ -352,7 +358,7 @@ void StateGameResult::OnGotGlobalHighscores(const HighScoreRows& list, ServerRes
     if (!isStateActive)
         return;
     if (toggleIndex == ResultView::Global)
-        menuSceneRoot->viewGameResultHighscore->ShowHighscores(list, false);
+        ShowHighscores(list, false);
     menuSceneRoot->UpdateNetworkServiceLoginStatus(serverResult);
     RequestHighscores(HighScoreType::Friends, &StateGameResult::OnGotFriendHighscores);
 }
@@ -378,6 +384,26 @@ void StateGameResult::ShowBoard(HighScoreType type) {
     const bool isLoading = isFriends ? isLoadingFriendScores : isLoadingGlobalScores;
     view.ShowHighscores(
         isLoading ? HighScoreItem::LoadingRows() : *Highscores::GetCachedHighscore(type, board), isFriends);
+}
+
+void StateGameResult::ShowHighscores(const HighScoreRows& list, bool animateOut) {
+    NoRoutine& runner = DelayedAction::NoCorutine();
+    runner.Stop(showHighscoresActive);
+    showHighscoresActive = runner.Add({this, [this, list, animateOut] {
+                                           ViewGameResultHighscore& view =
+                                               *menuSceneRoot->viewGameResultHighscore;
+                                           if (!view.Owner().IsActiveInHierarchy())
+                                               return true;
+                                           view.ShowHighscores(list, animateOut);
+                                           showHighscoresActive = nullptr;
+                                           return false;
+                                       }});
+}
+
+bool StateGameResult::AreHighscoresEnabled() {
+    if (!highscoreService)
+        highscoreService = &Highscores::GetService();
+    return highscoreService->IsEnabled();
 }
 
 void StateGameResult::OnToggleView() {

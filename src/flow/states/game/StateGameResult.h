@@ -14,6 +14,9 @@ class LevelSceneRoot;
 class PlayerSetting;
 class ScoreDefinition;
 class ViewGameResults;
+namespace Services {
+class IHighscoreService;
+}
 } // namespace Vornhalt
 
 namespace Vornhalt::Tovrask {
@@ -41,6 +44,10 @@ public:
     void GotoCutscene();
     /// "Continue", "ToggleStats" or "Replay".
     void OnClickedWithMouse(const std::string& action);
+    /// Keeps this play's progress, best values and score in the user data, and marks it dirty.
+    /// `firstCompletion` tells whether the level had no progress before. True when a story cutscene has
+    /// become due on a campaign level.
+    bool ProgressPlayer(const PlayerSetting& player, bool isCampaign, bool& firstCompletion);
 
 private:
     enum class ResultView { Score, Stats, Global, Friends };
@@ -50,8 +57,6 @@ private:
     void ChangeToResultMusic();
     void ScorePlay();
     void PutLevelAway();
-    /// True when a story cutscene has become due.
-    bool ProgressPlayer();
     void ShowResults();
     /// Several players: one view ranks them all, and only OK is heard.
     bool IsMultiplayerResult() const;
@@ -69,6 +74,10 @@ private:
     void OnGotGlobalHighscores(const HighScoreRows& list, ServerResult serverResult);
     void OnGotFriendHighscores(const HighScoreRows& list, ServerResult serverResult);
     void ShowBoard(HighScoreType type);
+    /// Shows the list once the highscore view is active.
+    void ShowHighscores(const HighScoreRows& list, bool animateOut);
+    /// Takes the service on first use.
+    bool AreHighscoresEnabled();
 
     void ShowPage();
     /// Takes no input until the step has been taken.
@@ -96,6 +105,11 @@ private:
     LevelScores oldScore;
     int worldId = 0;
     int cutsceneId = 0;
+    /// Blocks the replay while set. `Begin` clears it, and no way out of the results sets it.
+    bool showCutscene = false;
+    Services::IHighscoreService* highscoreService = nullptr;
+    /// The pending show of a highscore list.
+    Predicate showHighscoresActive;
 
     ResultView toggleIndex = ResultView::Score;
     std::optional<int> transitionInHandle;

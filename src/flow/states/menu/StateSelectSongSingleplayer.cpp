@@ -98,11 +98,12 @@ void StateSelectSongSingleplayer::Begin() {
     highscores.Hide();
 
     ShowView();
-    ShowHints();
     DelayInteractableAtTime(inDelay + navigationDelay);
-    isInteractable = true;
+    if (!buttons.empty())
+        currentSelectedSongMenuItem = songMenuItems.at(buttons.front()).songMenuItem;
+    const float fadeInDuration = BeginSingleplayer(fadeInTime);
     if (fadeIn)
-        menuSceneRoot->FadeInBlack(fadeInTime);
+        menuSceneRoot->FadeInBlack(fadeInDuration);
 }
 
 void StateSelectSongSingleplayer::Update() {
@@ -183,11 +184,20 @@ void StateSelectSongSingleplayer::ShowView() {
     view.highscorePanelTransition->Owner().SetActive(false);
 }
 
-void StateSelectSongSingleplayer::ShowHints() {
+float StateSelectSongSingleplayer::BeginSingleplayer(float fadeInDuration) {
     std::vector<Ref<InputIndicatorItemDefinition>> hints = viewSongMenu->inputIndicatorContent;
-    if (!Services::Highscores::GetService().IsEnabled())
+    if (!AreHighscoresEnabled())
         std::erase_if(hints, [](const auto& hint) { return hint->Name() == "SwitchShowControllerApplet"; });
     viewSongMenu->inputIndicators->Populate(hints, {this, &StateSelectSongSingleplayer::OnClickedWithMouse});
+    viewSongMenu->songList->ScrollableElement()->ScrollToChildIndex(0);
+    isInteractable = true;
+    return fadeInDuration;
+}
+
+bool StateSelectSongSingleplayer::AreHighscoresEnabled() {
+    if (!highscoreService)
+        highscoreService = &Services::Highscores::GetService();
+    return highscoreService->IsEnabled();
 }
 
 void StateSelectSongSingleplayer::PopulateList() {
@@ -227,8 +237,12 @@ void StateSelectSongSingleplayer::DelayInteractableAtTime(float delay) {
     interactableAtTime = Engine::Time::Unscaled() + delay;
     list->SetNavigationEnabled(false);
     DelayedAction::UnscaledTime().Remove(interactableResetHandler);
-    interactableResetHandler =
-        DelayedAction::UnscaledTime().Delay(delay, {this, [list] { list->SetNavigationEnabled(true); }});
+    interactableResetHandler = DelayedAction::UnscaledTime().Delay(
+        delay, {this, &StateSelectSongSingleplayer::EnableSongListNavigation});
+}
+
+void StateSelectSongSingleplayer::EnableSongListNavigation() {
+    viewSongMenu->songList->SetNavigationEnabled(true);
 }
 
 /// The list hears keys and pads only through a row that has the focus, and opens without one.
@@ -241,6 +255,9 @@ void StateSelectSongSingleplayer::ReadKeysWithoutFocus() {
 }
 
 void StateSelectSongSingleplayer::OnSubmit(Ref<LevelDefinition> level, Difficulty difficulty, Button& row) {
+    if (const auto previous = songMenuItems.find(currentButton);
+        previous != songMenuItems.end() && currentButton != Ref(row))
+        previous->second.songMenuItem->PlayAnimation(true);
     if (!isInteractable)
         return;
     if (currentButton != Ref(row))
@@ -257,15 +274,15 @@ void StateSelectSongSingleplayer::OnSubmit(Ref<LevelDefinition> level, Difficult
 }
 
 void StateSelectSongSingleplayer::SelectSong(Ref<LevelDefinition> level, Button& row) {
-    if (const auto previous = songMenuItems.find(currentButton); previous != songMenuItems.end()) {
-        previous->second.songMenuItem->PlayAnimation(true);
-        previous->second.songMenuItem->OnSelected(false);
-    }
-    SongMenuItem& item = *songMenuItems.at(row).songMenuItem;
-    item.PlayAnimation(false);
-    item.OnSelected(true);
+    row.Owner().GetComponent<SongMenuItem>()->PlayAnimation(false);
     currentButton = row;
     selectedLevelDefinition = level;
+    if (currentSelectedSongMenuItem)
+        currentSelectedSongMenuItem->OnSelected(false);
+    if (const auto item = songMenuItems.find(currentButton); item != songMenuItems.end()) {
+        currentSelectedSongMenuItem = item->second.songMenuItem;
+        currentSelectedSongMenuItem->OnSelected(true);
+    }
     menuSceneRoot->HighscoreManager().SetLevel(level);
 
     AudioModule::AudioProvider().Stop(AudioShortcut::SONG_IDLE, idleMusicFadeTime);
@@ -286,8 +303,11 @@ void StateSelectSongSingleplayer::OnClickedWithMouse(const std::string& action) 
 }
 
 void StateSelectSongSingleplayer::StepDifficulty(int direction) {
-    if (FirstPlayer().ChangeDifficulty(direction, gameSession->isSingleplayer))
-        UpdateDifficultyAndChangeLabel(-direction);
+    const Ref<Engine::SceneObject> selected = RemapInputHelper::GetCurrentSelectedObject();
+    if (!FirstPlayer().ChangeDifficulty(direction, gameSession->isSingleplayer))
+        return;
+    UpdateDifficultyAndChangeLabel(-direction);
+    RemapInputHelper::SetCurrentSelectedSceneObject(selected);
 }
 
 void StateSelectSongSingleplayer::CycleDifficulty() {
@@ -308,7 +328,13 @@ void StateSelectSongSingleplayer::StoreDifficulty() {
 }
 
 void StateSelectSongSingleplayer::UpdateDifficultyAndChangeLabel(int direction) {
+    if (direction == 0)
+        return UpdateDifficultyAndLabel();
     viewSongMenu->StartRoutine(DifficultyRoutine(direction));
+    FlashSongs();
+}
+
+void StateSelectSongSingleplayer::FlashSongs() {
     const auto selected = std::ranges::find(buttons, currentButton);
     flashRoutine.Stop();
     flashRoutine =
@@ -354,7 +380,7 @@ Routine StateSelectSongSingleplayer::FlashRoutine(int selectedIndex) {
 }
 
 void StateSelectSongSingleplayer::ToggleHighscores() {
-    const bool isEnabled = Services::Highscores::GetService().IsEnabled();
+    const bool isEnabled = AreHighscoresEnabled();
     Engine::Log::Info(Engine::Format("ToggleHighscores enabled: {0}", isEnabled));
     if (!isEnabled)
         return;

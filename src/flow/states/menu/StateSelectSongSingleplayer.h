@@ -12,7 +12,10 @@ class Button;
 
 namespace Vornhalt {
 class PlayerSetting;
+namespace Services {
+class IHighscoreService;
 }
+} // namespace Vornhalt
 
 namespace Vornhalt::Tovrask {
 
@@ -33,11 +36,15 @@ private:
     void JoinOnePlayer();
     void UnlockNextWorld();
     void ShowView();
-    void ShowHints();
+    /// Shows the hints and takes presses; gives the time for the screen to fade in.
+    float BeginSingleplayer(float fadeInDuration);
+    /// Takes the service on first use.
+    bool AreHighscoresEnabled();
 
     void PopulateList();
     void PopulateButton(Ref<LevelDefinition> level, Difficulty difficulty, Engine::Button& row);
     void DelayInteractableAtTime(float delay);
+    void EnableSongListNavigation();
     void ReadKeysWithoutFocus();
     void OnSubmit(Ref<LevelDefinition> level, Difficulty difficulty, Engine::Button& row);
     void SelectSong(Ref<LevelDefinition> level, Engine::Button& row);
@@ -49,6 +56,8 @@ private:
     void UpdateDifficultyAndChangeLabel(int direction);
     void UpdateDifficultyAndLabel();
     Routine DifficultyRoutine(int direction);
+    /// A wave of light over the rows, out from the selected one.
+    void FlashSongs();
     Routine FlashRoutine(int selectedIndex);
 
     void ToggleHighscores();
@@ -71,6 +80,8 @@ private:
     /// The row that was pressed last, and its level.
     Ref<Engine::Button> currentButton;
     Ref<LevelDefinition> selectedLevelDefinition;
+    /// The row shown as selected.
+    Ref<SongMenuItem> currentSelectedSongMenuItem;
 
     bool isInteractable = false;
     bool isGoingBackToMainMenu = false;
@@ -79,6 +90,7 @@ private:
     std::optional<int> interactableResetHandler;
     std::optional<int> highscoreDelayHandle;
     Engine::RoutineHandle flashRoutine;
+    Services::IHighscoreService* highscoreService = nullptr;
 };
 
 } // namespace Vornhalt::Tovrask

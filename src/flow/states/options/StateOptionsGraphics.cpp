@@ -1,5 +1,6 @@
 #include "flow/states/options/StateOptionsGraphics.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/host/Application.h"
@@ -115,11 +116,11 @@ void StateOptionsGraphics::OnCancelClicked() {
         ChangeState(onEndState);
         return;
     }
-    Engine::Log::Info(fmt::format(" Resolution: {} Frame Cap: {} Fullscreenmode: {} ", isResolutionChanged,
-                                  isCapChanged, isModeChanged));
+    Engine::Log::Info(Engine::Format(" Resolution: {0} Frame Cap: {1} Fullscreenmode: {2} ",
+                                     isResolutionChanged, isCapChanged, isModeChanged));
     Engine::Log::Info(fmt::format("Resolution: {}x{} @{}", resolution.x, resolution.y, refreshRate));
     Engine::Log::Info(fmt::format("Frame Cap: {}", frameLimit));
-    Engine::Log::Info(fmt::format("Fullscreen Mode: {}", fullscreenMode));
+    Engine::Log::Info(Engine::Format("Fullscreen Mode: {0}", fullscreenMode));
 
     const auto confirm = std::make_shared<StateOptionsConfirm>(
         gameSession, viewSettingsMenu->confirmDialog, shared_from_this(), onEndState,
