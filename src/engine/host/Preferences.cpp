@@ -23,15 +23,19 @@ public:
         }
     }
 
-    ~Store() override { SaveIfChanged(); }
+    /// A write that failed is tried once more on the way out, so that nothing set is lost for want of a
+    /// later change.
+    ~Store() override {
+        if (hasChanged)
+            Save();
+    }
 
     void Run(Phase phase) override {
-        if (phase == Phase::Presentation)
-            SaveIfChanged();
+        if (phase == Phase::Presentation && hasChanged && !isWaitingForChange)
+            Save();
     }
 
     bool Save() {
-        hasChanged = false;
         std::string text;
         for (const auto& [key, value] : values)
             text += fmt::format("{} {}\n", key, value);
@@ -41,22 +45,25 @@ public:
                 KeepUnreadableCopy(file);
             isFileUnreadable = false;
             WriteFileAtomically(file, text);
+            hasChanged = isWaitingForChange = false;
             return true;
         } catch (const std::system_error& error) {
             Log::Warning("The preferences were not saved: {}", error.what());
+            isWaitingForChange = true;
             return false;
         }
     }
 
+    void Change() {
+        hasChanged = true;
+        isWaitingForChange = false;
+    }
+
     std::map<std::string, int, std::less<>> values;
+    /// The values differ from the file.
     bool hasChanged = false;
 
 private:
-    void SaveIfChanged() {
-        if (hasChanged)
-            Save();
-    }
-
     void Parse(std::string_view text) {
         for (const std::string_view line : SplitTrimmed(text, "\n")) {
             const std::vector<std::string_view> words = SplitTrimmed(line);
@@ -71,6 +78,8 @@ private:
 
     std::filesystem::path file = Application::DataFolder() / "preferences.txt";
     bool isFileUnreadable = false;
+    /// The last write failed: the frames leave the disk alone until something changes again.
+    bool isWaitingForChange = false;
 };
 
 ENGINE_SYSTEM(Store);
@@ -91,13 +100,15 @@ void SetInt(std::string_view key, int value) {
     if (key.empty() || key.find_first_of(whitespace) != key.npos)
         throw std::invalid_argument(fmt::format("\"{}\" is not one word", key));
     Store& store = Global<Store>();
-    store.hasChanged |= !Has(key) || GetInt(key) != value;
+    if (!Has(key) || GetInt(key) != value)
+        store.Change();
     store.values[std::string(key)] = value;
 }
 
 void Remove(std::string_view key) {
     Store& store = Global<Store>();
-    store.hasChanged |= store.values.erase(std::string(key)) > 0;
+    if (store.values.erase(std::string(key)) > 0)
+        store.Change();
 }
 
 bool Save() {

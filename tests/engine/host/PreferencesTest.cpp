@@ -32,6 +32,11 @@ TEST_F(DeviceServices, ADamagedPreferenceFileIsKeptAndAFailedWriteLeavesTheOldOn
     Preferences::SetInt("vsync", 3);
     EXPECT_FALSE(Preferences::Save());
     EXPECT_EQ(ReadFile(file), "vsync 2\n");
+
+    // Not lost: the game writes it once more as it closes.
+    std::filesystem::remove(file.string() + ".new");
+    Restart();
+    EXPECT_EQ(ReadFile(file), "vsync 3\n");
 }
 
 TEST_F(DeviceServices, OnlyAnAddressIsOpened) {
