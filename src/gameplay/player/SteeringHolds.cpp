@@ -61,7 +61,8 @@ void Steering::UpdateStrumHold() {
         if (isHeld)
             HoldStrum(hold);
 
-        const bool isOver = hold.note->pos.time + hold.note->pos.length < static_cast<float>(SongTime());
+        // Like its hit, the note's end is judged as the player sees it: late by the video latency.
+        const bool isOver = hold.note->Time() + hold.note->pos.length < static_cast<float>(SongTime());
         if (!isHeld || isOver) {
             holds.erase(holds.begin() + i);
             ReleaseStrum(!isHeld, *hold.note);
@@ -77,7 +78,7 @@ void Steering::HoldStrum(const Hold& hold) {
                                 GetCurrentLane(modeType));
 
     // An update that skips a payment makes only one; the bonus makes up for the rest.
-    const int paymentsDue = Engine::ToInt((now - hold.note->pos.time) / (SecondsPerBeat() / paymentsPerBeat));
+    const int paymentsDue = Engine::ToInt((now - hold.note->Time()) / (SecondsPerBeat() / paymentsPerBeat));
     if (paymentsDue <= lastMod)
         return;
     lastMod = paymentsDue;

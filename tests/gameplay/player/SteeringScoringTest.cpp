@@ -1,6 +1,8 @@
 #include "audio/AudioShortcut.h"
+#include "flow/session/GlobalSettings.h"
 #include "gameplay/scoring/BattleHandler.h"
 #include "input/ButtonPlay.h"
+#include "services/settings/LocalSettings.h"
 #include "support/InputEvents.h"
 #include "support/PlayerTest.h"
 
@@ -82,6 +84,31 @@ TEST_F(HeldNotes, AreDroppedByAReplay) {
     FingerDown(Mark(1));
     RunUpTo(2.55);
     EXPECT_EQ(Score().ScorePoints, 12 + 8 * 2);
+}
+
+// The player sees and hears the song late by the video latency, and holds the note for as long as they see
+// it.
+TEST_F(HeldNotes, LastAsLongAsTheyAreSeenWithAVideoLatency) {
+    LocalSettings::Instance().audioProfile = 1;
+    const double latency = Tovrask::GlobalSettings::Live().VideoLatency();
+    ASSERT_GT(latency, 0.25);
+    Start({"List", Hold(2, 1)});
+    // Let go a little over half-way, then once the whole note has been seen.
+    const struct {
+        double heldFor;
+        int score, completed;
+    } cases[] = {{0.52, 12 + 8 * 2, 0}, {1.05, 12 + 16 * 2, 1}};
+    for (const auto& [heldFor, score, completed] : cases) {
+        if (&heldFor != &cases[0].heldFor)
+            Replay();
+        RunUpTo(2 + latency);
+        FingerDown(Mark(1));
+        RunUpTo(2 + latency + heldFor);
+        FingerUp();
+        RunUpTo(4 + latency);
+        EXPECT_EQ(Score().ScorePoints, score) << heldFor;
+        EXPECT_EQ(player->L1HoldCount, completed) << heldFor;
+    }
 }
 
 class Buttons : public Testing::PlayerTest {
