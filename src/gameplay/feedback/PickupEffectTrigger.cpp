@@ -66,7 +66,8 @@ void PickupEffectTrigger::Describe(Engine::Fields& fields) {
 }
 
 void PickupEffectTrigger::Pickup(bool isGood, Color effectColor, Vornhalt::Pickup& pickup, bool playSound) {
-    if (isGood && Vornhalt::Pickup::IsPickup(pickup.pos.type)) {
+    // A kind without a colour of its own, such as a strum tap, leaves the latest one.
+    if (isGood && Vornhalt::Pickup::HasColorIndex(pickup.pos.type)) {
         pickupColor = effectColor;
         pickupType = Vornhalt::Pickup::ConvertToColorIndex(pickup.pos.type);
     }

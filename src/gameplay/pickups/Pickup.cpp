@@ -35,11 +35,7 @@ ENGINE_REGISTER(Pickup);
 int Pickup::ConvertToColorIndex(EntityType type) {
     if (type == EntityType::PickupAir)
         return 0;
-    const auto isBetween = [type](EntityType first, EntityType last) {
-        return first <= type && type <= last;
-    };
-    if (isBetween(EntityType::PickupLeft, EntityType::PickupTurnRight) ||
-        isBetween(EntityType::FieldLeft, EntityType::FieldFarRight))
+    if (HasColorIndex(type))
         return static_cast<int>(type);
     throw std::invalid_argument("type must be of a color, it was: " + Engine::EnumName(type));
 }

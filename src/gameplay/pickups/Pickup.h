@@ -58,6 +58,12 @@ public:
     static constexpr bool IsLanePickup(EntityType type) { return type <= EntityType::PickupTurnRight; }
     /// Whether it is judged as hit or missed.
     static constexpr bool IsPickupable(EntityType type) { return IsPickup(type) || IsStrumType(type); }
+    /// Lane notes, turns, air notes and fields.
+    static constexpr bool HasColorIndex(EntityType type) {
+        return type == EntityType::PickupAir ||
+               (EntityType::PickupLeft <= type && type <= EntityType::PickupTurnRight) ||
+               (EntityType::FieldLeft <= type && type <= EntityType::FieldFarRight);
+    }
     /// Throws `std::invalid_argument` for a kind without a colour.
     static int ConvertToColorIndex(EntityType type);
 

@@ -59,6 +59,16 @@ TEST_F(ShipEffects, FollowTheTierAndTheLatestColourCaught) {
     EXPECT_EQ(feedback.pickupColor, Color::blue);
 }
 
+TEST_F(ShipEffects, KeepTheLatestColourThroughAHitOnAKindWithoutOne) {
+    Start({.notes = ListNote(2) + Note(3, EntityType::StrumLeftTap)});
+    RunUpTo(2.5);
+    PickupEffectTrigger& feedback = *player->pickupEffects;
+    feedback.Pickup(true, Color::green, NoteAt(2), false);
+    feedback.Pickup(true, Color::red, NoteAt(3), false);
+    EXPECT_EQ(feedback.pickupColor, Color::green);
+    EXPECT_EQ(feedback.pickupType, static_cast<int>(EntityType::FieldMiddle));
+}
+
 TEST_F(ShipEffects, ALandingsTintKeepsItsOpacity) {
     Start({});
     Engine::Material& ring = *player->Transform()
