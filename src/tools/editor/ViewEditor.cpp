@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "input/RemapInputHelper.h"
 #include "ui/localisation/DifficultyHelper.h"
+#include "ui/localisation/Globalizer.h"
 #include "ui/widgets/list/UIItemData.h"
 #include "ui/widgets/list/UIList.h"
 
@@ -54,7 +55,7 @@ void ViewEditor::CloseOptionsMenu() {
 }
 
 void ViewEditor::SetDifficulty(Vornhalt::Difficulty difficulty) {
-    Difficulty->SetString(Engine::ToUpper(DifficultyHelper::GetLocalizedName(difficulty)));
+    Difficulty->SetString(Globalizer::ToUpper(DifficultyHelper::GetLocalizedName(difficulty)));
 }
 
 void ViewEditor::SetName(std::string_view name) {

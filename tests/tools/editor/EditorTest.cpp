@@ -4,12 +4,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/application/ApplicationSession.h"
+#include "gameplay/chart/Difficulty.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
 #include "tools/editor/BezierEditorHelper.h"
 #include "tools/editor/IngameEditorAudio.h"
 #include "tools/editor/IngameEditorWindow.h"
 #include "tools/editor/ViewEditor.h"
+#include "ui/localisation/Globalizer.h"
 
 namespace Vornhalt {
 namespace {
@@ -147,6 +150,12 @@ TEST_F(Editor, TheWaveformReadsNeitherTheFirstValueNorASpanTooShortForOne) {
 TEST_F(Editor, TheViewNamesItsSongAndModeAndShowsTheRightIndicator) {
     view->SetName("");
     EXPECT_EQ(view->SongName->String(), "???");
+    // The difficulty is a text of the selected language, and is capitalised as that language writes; the
+    // mode is the editor's own word.
+    ApplicationSession::Current();
+    Globalizer::SetSelectedLanguage(Globalizer::Language::Turkish);
+    view->SetDifficulty(Difficulty::Beginner);
+    EXPECT_EQ(view->Difficulty->String(), "ACEMİ");
     view->SetEditMode(IngameEditorWindow::EditMode::InMenu);
     EXPECT_EQ(view->Mode->String(), "> INMENU <");
     EXPECT_FALSE(view->IndicatorListSelect->IsActive());
