@@ -11,7 +11,7 @@ const bool areListed =
     AddScene("overlaps", "A ball that swings through a box, which shows the overlap", "TestOverlap") &&
     AddScene("midi-effects", "Lamps that pulse with First Light's kick, snare and bass", "TestMidiEffects") &&
     AddScene("chunk-ride", "A marker that rides a chunk's spline, round and round", "TestChunkRide") &&
-    AddScene("editor", "First Light's Hard chart beside its waveform, as the song plays", "Editor");
+    AddScene("editor", "Iron Bloom's Hard chart beside its waveform, as the song plays", "Editor");
 
 } // namespace
 } // namespace Vornhalt
