@@ -136,9 +136,12 @@ TEST_F(Logger, MeasuresTheFrameRateFourTimesASecond) {
     EXPECT_EQ(log->FPS(), 0);
     RunFor(0.3);
     EXPECT_NEAR(log->FPS(), 60, 1);
+    // Each measurement divides its own frames by their own time, also after the first.
+    RunFor(2);
+    EXPECT_NEAR(log->FPS(), 60, 1);
     // Longer updates are split into ones of 1/50 s at most.
-    Step(40, 1.0 / 50);
-    EXPECT_NEAR(log->FPS(), 50, 3);
+    Step(100, 1.0 / 50);
+    EXPECT_NEAR(log->FPS(), 50, 1);
 }
 
 TEST_F(Logger, ReportsToTheServerWithTheNameWithoutBlanksAndTheTrackOnlyWhenTracked) {
