@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/application/ApplicationSession.h"
 #include "gameplay/chart/Difficulty.h"
+#include "input/RemapInputHelper.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
 #include "tools/editor/BezierEditorHelper.h"
@@ -13,6 +14,7 @@
 #include "tools/editor/IngameEditorWindow.h"
 #include "tools/editor/ViewEditor.h"
 #include "ui/localisation/Globalizer.h"
+#include "ui/widgets/list/UIList.h"
 
 namespace Vornhalt {
 namespace {
@@ -166,6 +168,22 @@ TEST_F(Editor, TheViewNamesItsSongAndModeAndShowsTheRightIndicator) {
     view->ShowLoading(false);
     EXPECT_FALSE(view->Loading->Owner().IsActive());
     EXPECT_TRUE(window->Owner().IsActive());
+}
+
+TEST_F(Editor, OpensItsOptionsOnTheFirstRowAndPutsThemAwayWithTheView) {
+    LoadObjects(R"(<Object><EventSystem/></Object>)");
+    Step();
+    view->OpenOptionsMenu();
+    ASSERT_EQ(view->ListOptions->Buttons().size(), 2u);
+    EXPECT_EQ(RemapInputHelper::GetCurrentSelectedObject(),
+              Ref<Engine::SceneObject>(view->ListOptions->Buttons().front()->Owner()));
+    view->CloseOptionsMenu();
+    EXPECT_FALSE(view->ListOptions->Owner().IsActive());
+    EXPECT_FALSE(RemapInputHelper::GetCurrentSelectedObject());
+
+    view->OpenOptionsMenu();
+    view->TransitionOutDirectly();
+    EXPECT_FALSE(view->Owner().IsActive());
 }
 
 TEST(BezierEditorHelper, SpreadsAValueOverFourBytesAndAPathOverThreePixelsAPoint) {
