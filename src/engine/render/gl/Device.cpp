@@ -5,8 +5,23 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <array>
+
 namespace Engine {
 namespace {
+
+/// A software renderer fills a picture only once it is handed over, and sorts each triangle into tiles
+/// on the calling thread first. Handed over in pieces of about this many triangles, the filling threads
+/// start on the first piece while the next are still being sorted. A graphics chip, which may keep the
+/// whole picture in its tiles, is given the picture whole.
+constexpr int trianglesPerPiece = 2000;
+
+bool IsSoftwareRenderer() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe"},
+                               [&](const char* name) { return renderer.find(name) != renderer.npos; });
+}
 
 /// Left, bottom, right and top, in whole pixels.
 glm::ivec4 Edges(const Rect& rect) {
@@ -73,6 +88,7 @@ Device::Device() {
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     for (const char* extension : {"GL_EXT_color_buffer_half_float", "GL_EXT_color_buffer_float"})
         hasHalfTargets |= extensions.find(extension) != extensions.npos;
+    isSoftware = IsSoftwareRenderer();
 }
 
 Device::~Device() {
@@ -131,8 +147,18 @@ void Device::DrawBatch(const RenderTarget& target, const DrawList::Entry& entry,
     SetScissor(item.clip ? std::optional(Carry(*item.clip, surroundings.pixelRect, target.pixels))
                          : std::nullopt);
     GpuMesh::Of(*item.mesh).Draw(*item.range, instanceBuffer, firstInstance, instanceCount);
+    const int triangles = item.range->count / 3 * instanceCount;
     ++counts.drawCalls;
-    counts.triangles += item.range->count / 3 * instanceCount;
+    counts.triangles += triangles;
+    HandOver(triangles);
+}
+
+void Device::HandOver(int triangles) {
+    trianglesHeld += triangles;
+    if (!isSoftware || trianglesHeld < trianglesPerPiece)
+        return;
+    glFlush();
+    trianglesHeld = 0;
 }
 
 unsigned Device::BindTextures(const GpuShader& shader, const ValueSources& sources, const DrawItem& item,

@@ -52,11 +52,16 @@ private:
     unsigned BindTextures(const GpuShader& shader, const ValueSources& sources, const DrawItem& item,
                           const RenderTarget& target);
     const GpuTexture& Plain(Color color, bool isCube);
+    /// On a renderer that draws in software, lets it start on what it has been given.
+    void HandOver(int triangles);
 
     unsigned drawFramebuffer = 0;
     unsigned readFramebuffer = 0;
     unsigned instanceBuffer = 0;
     bool hasHalfTargets = false;
+    /// The renderer draws on the CPU, sorting each piece of work into tiles before it fills any of them.
+    bool isSoftware = false;
+    int trianglesHeld = 0;
     std::vector<InstanceValues> instances;
     std::vector<PlainTexture> plainTextures;
 };
