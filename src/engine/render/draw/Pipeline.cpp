@@ -122,6 +122,7 @@ void Pipeline::DrawFiltered(const Camera& camera, const RenderTarget& target) {
         device.Copy(target, sceneTarget);
     }
     DrawView(camera.CurrentView(), sceneTarget);
+    device.HandOver();
 
     std::optional<TemporaryTexture> filtered;
     for (std::size_t i = 0; i < filters.size(); ++i) {
@@ -199,7 +200,11 @@ void Pipeline::Blit(const Texture* source, const RenderTarget& destination, cons
          .pass = pass},
         {.blend = material.State().blend, .cull = Cull::None, .depthTest = false, .depthWrite = false}};
     viewValues.UpdateForBlit(source, destination.pixels);
-    Global<Device>().Draw(destination, std::array{&entry}, {nullptr, &viewValues});
+    Device& device = Global<Device>();
+    device.Draw(destination, std::array{&entry}, {nullptr, &viewValues});
+    // A pass into a texture is there to be read.
+    if (destination.texture)
+        device.HandOver();
 }
 
 const Mesh& Pipeline::Cover() {

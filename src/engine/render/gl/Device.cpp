@@ -150,12 +150,13 @@ void Device::DrawBatch(const RenderTarget& target, const DrawList::Entry& entry,
     const int triangles = item.range->count / 3 * instanceCount;
     ++counts.drawCalls;
     counts.triangles += triangles;
-    HandOver(triangles);
+    trianglesHeld += triangles;
+    if (trianglesHeld >= trianglesPerPiece)
+        HandOver();
 }
 
-void Device::HandOver(int triangles) {
-    trianglesHeld += triangles;
-    if (!isSoftware || trianglesHeld < trianglesPerPiece)
+void Device::HandOver() {
+    if (!isSoftware)
         return;
     glFlush();
     trianglesHeld = 0;

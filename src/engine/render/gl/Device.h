@@ -34,6 +34,9 @@ public:
               const Surroundings& surroundings);
     void Copy(const RenderTarget& from, const RenderTarget& to);
     Picture Read(const RenderTarget& source);
+    /// On a renderer that draws in software, lets it start on what it has been given: a picture that is
+    /// read next, or the first part of a long list.
+    void HandOver();
     void Finish();
 
     DrawCounts counts;
@@ -52,8 +55,6 @@ private:
     unsigned BindTextures(const GpuShader& shader, const ValueSources& sources, const DrawItem& item,
                           const RenderTarget& target);
     const GpuTexture& Plain(Color color, bool isCube);
-    /// On a renderer that draws in software, lets it start on what it has been given.
-    void HandOver(int triangles);
 
     unsigned drawFramebuffer = 0;
     unsigned readFramebuffer = 0;
