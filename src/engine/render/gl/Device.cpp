@@ -12,15 +12,20 @@ namespace Engine {
 namespace {
 
 /// A software renderer fills a picture only once it is handed over, and sorts each triangle into tiles
-/// on the calling thread first. Handed over in pieces of about this many triangles, the filling threads
-/// start on the first piece while the next are still being sorted. A graphics chip, which may keep the
-/// whole picture in its tiles, is given the picture whole.
-constexpr int trianglesPerPiece = 2000;
+/// on the calling thread first. Handed over in pieces, the first of about this many triangles and each
+/// next one twice as large, the filling threads start early while the rest is still being sorted; and
+/// the renderer keeps few pieces in hand, each of which holds on to what it drew with. A graphics chip,
+/// which may keep the whole picture in its tiles, is given the picture whole.
+constexpr int firstPieceTriangles = 2000;
 
 bool IsSoftwareRenderer() {
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe"},
                                [&](const char* name) { return renderer.find(name) != renderer.npos; });
+}
+
+std::pair<std::uint64_t, int> SerialOf(const RenderTarget& target) {
+    return {target.texture ? target.texture->Serial() : 0, target.face};
 }
 
 /// Left, bottom, right and top, in whole pixels.
@@ -102,6 +107,7 @@ bool Device::CanDrawInto(TextureFormat format) const {
 }
 
 void Device::Clear(const RenderTarget& target, std::optional<Color> color) {
+    StartPieces(target);
     Bind(GL_DRAW_FRAMEBUFFER, target);
     SetScissor(target.pixels);
     glDepthMask(GL_TRUE);
@@ -114,6 +120,8 @@ void Device::Draw(const RenderTarget& target, std::span<const DrawList::Entry* c
                   const Surroundings& surroundings) {
     if (entries.empty())
         return;
+    if (SerialOf(target) != heldTarget)
+        StartPieces(target);
     Bind(GL_DRAW_FRAMEBUFFER, target);
     const glm::ivec4 edges = Edges(target.pixels);
     glViewport(edges.x, edges.y, edges.z - edges.x, edges.w - edges.y);
@@ -150,9 +158,19 @@ void Device::DrawBatch(const RenderTarget& target, const DrawList::Entry& entry,
     const int triangles = item.range->count / 3 * instanceCount;
     ++counts.drawCalls;
     counts.triangles += triangles;
+    if (!isSoftware)
+        return;
     trianglesHeld += triangles;
-    if (trianglesHeld >= trianglesPerPiece)
+    if (trianglesHeld >= pieceTriangles) {
         HandOver();
+        pieceTriangles *= 2;
+    }
+}
+
+void Device::StartPieces(const RenderTarget& target) {
+    heldTarget = SerialOf(target);
+    trianglesHeld = 0;
+    pieceTriangles = firstPieceTriangles;
 }
 
 void Device::HandOver() {

@@ -55,6 +55,8 @@ private:
     unsigned BindTextures(const GpuShader& shader, const ValueSources& sources, const DrawItem& item,
                           const RenderTarget& target);
     const GpuTexture& Plain(Color color, bool isCube);
+    /// A picture begins, or another target is drawn into: the next piece is a first one.
+    void StartPieces(const RenderTarget& target);
 
     unsigned drawFramebuffer = 0;
     unsigned readFramebuffer = 0;
@@ -62,7 +64,10 @@ private:
     bool hasHalfTargets = false;
     /// The renderer draws on the CPU, sorting each piece of work into tiles before it fills any of them.
     bool isSoftware = false;
+    /// What the pieces are drawn into: the serial number of its texture, 0 for the screen, and its face.
+    std::pair<std::uint64_t, int> heldTarget;
     int trianglesHeld = 0;
+    int pieceTriangles = 0;
     std::vector<InstanceValues> instances;
     std::vector<PlainTexture> plainTextures;
 };
