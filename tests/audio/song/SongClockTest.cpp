@@ -143,6 +143,21 @@ TEST_F(SongClockTest, StartsAfreshWhileItsOwnPreviewIsFadingOut) {
     EXPECT_NEAR(SoundPosition(), 1, 0.02);
 }
 
+TEST_F(SongClockTest, StartsInsideItsClipAndEndsWithTheSoundOnlyOnceThatIsLoaded) {
+    const double length = song->Song()->GetLength();
+    Start(-5);
+    EXPECT_EQ(clock->PlaybackTime(), 0);
+    Start(length + 10);
+    EXPECT_EQ(clock->PlaybackTime(), static_cast<float>(length - 0.001));
+    EXPECT_EQ(clock->ManualSongEnd, length);
+    RunFor(1);
+    EXPECT_EQ(completions, 1);
+
+    song->UnloadAudioItems();
+    clock->Setup(song, sync, 0, length + 100);
+    EXPECT_EQ(clock->ManualSongEnd, length + 100);
+}
+
 TEST_F(SongClockTest, TakesItsBeatFromTheFirstTierLoopWhenItHasOne) {
     EXPECT_FLOAT_EQ(song->SecondsPerBeat(), 0.48387095f);
     const auto loop = Engine::CreateAsset<AudioItem>();
