@@ -1,8 +1,10 @@
 #include "input/touch/TouchController.h"
 
 #include "engine/host/Application.h"
+#include "engine/host/HostEvent.h"
 #include "flow/session/GlobalSettings.h"
 #include "input/touch/TouchBuffer.h"
+#include "support/InputEvents.h"
 #include "support/PlayerTest.h"
 #include "world/walker/Walker.h"
 
@@ -80,6 +82,19 @@ TEST_F(Fingers, TakeOneNoteEach) {
     TapAt(2.05, 1);
     EXPECT_TRUE(NoteAt(2).isPickedUp);
     EXPECT_FALSE(NoteAt(2.1).isPickedUp);
+}
+
+TEST_F(Fingers, TapAlsoWhenLiftedInTheUpdateInWhichTheyCameDownAndTwoAtOnce) {
+    using Finger = Engine::FingerEvent;
+    Start({.notes = ListNote(2, 0) + ListNote(3, 0) + ListNote(3, 2)});
+    RunUpTo(2);
+    Testing::Play(*this, Finger{0, Finger::Kind::Down, Mark(0)}, Finger{0, Finger::Kind::Up, Mark(0)});
+    EXPECT_TRUE(NoteAt(2).isPickedUp);
+    EXPECT_EQ(Score().TotalGoodEvents, 1);
+
+    RunUpTo(3);
+    Testing::Play(*this, Finger{0, Finger::Kind::Down, Mark(0)}, Finger{1, Finger::Kind::Down, Mark(2)});
+    EXPECT_EQ(Score().TotalGoodEvents, 3);
 }
 
 TEST_F(Fingers, TakeATurnWithASwipeInAnyDirection) {
