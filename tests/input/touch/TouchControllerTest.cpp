@@ -97,6 +97,17 @@ TEST_F(Fingers, TapAlsoWhenLiftedInTheUpdateInWhichTheyCameDownAndTwoAtOnce) {
     EXPECT_EQ(Score().TotalGoodEvents, 3);
 }
 
+// Each player's controller sees every finger on the device.
+TEST_F(Fingers, AreJudgedByEveryPlayerAgainstTheirOwnNotes) {
+    Start({.notes = ListNote(2, 0) + ListNote(3, 2)}, 2);
+    TapAt(2, 0);
+    TapAt(3, 2);
+    for (const Ref<Tovrask::Player>& each : players) {
+        EXPECT_EQ(each->PlayerScore().TotalGoodEvents, 2);
+        EXPECT_EQ(each->PlayerScore().TotalPassedEvents, 2);
+    }
+}
+
 TEST_F(Fingers, TakeATurnWithASwipeInAnyDirection) {
     Start({.notes = Note(2, EntityType::PickupTurnLeft)});
     RunUpTo(1.95);
