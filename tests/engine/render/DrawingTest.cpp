@@ -173,6 +173,19 @@ TEST_F(Drawing, DrawsAPngFileUprightAsASpriteWithoutADarkFringe) {
     EXPECT_GT(picture.At(20, 1).r, 0.85f);
 }
 
+TEST_F(Drawing, APictureSeenFromAfarShowsTheMeanOfItsPixels) {
+    Picture checks{{16, 16}, {}};
+    for (int pixel = 0; pixel < 16 * 16; ++pixel)
+        for (const std::uint8_t channel : (pixel + pixel / 16) % 2
+                                              ? std::array<std::uint8_t, 4>{255, 0, 0, 255}
+                                              : std::array<std::uint8_t, 4>{0, 0, 255, 255})
+            checks.bytes.push_back(channel);
+    checks.WritePng(content.Path() / "checks.png");
+    // Four pixels wide, so each pixel on the screen covers sixteen of the picture.
+    LoadObjects(R"(<Object position="20 10 0" scale="25"><SpriteRenderer sprite="checks"/></Object>)");
+    EXPECT_THAT(TakePicture().At(19, 9), LooksLike({0.5f, 0, 0.5f}));
+}
+
 TEST_F(Drawing, ClipsTheOverlayAndKeepsItsOrderAlsoWhenMagnified) {
     const Ref<Mesh> mesh = CreateAsset<Mesh>();
     mesh->Edit().AddRect({0, 0, 30, 20}, {}, Color::white);
