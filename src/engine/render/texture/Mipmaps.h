@@ -12,8 +12,8 @@ namespace Engine {
 glm::ivec2 HalvedSize(glm::ivec2 size);
 
 /// That copy of pixels of `channels` bytes each, row by row. Each of its pixels is the linear sample of the
-/// larger picture at its own centre, edges clamped and each step rounded to a byte, as the software device
-/// makes the copies itself: so an even side averages pairs.
+/// larger picture at its own centre, edges clamped, weighed in 256ths and each step rounded to a byte, as the
+/// software device makes the copies itself: so an even side averages pairs.
 std::vector<std::uint8_t> HalvedPixels(std::span<const std::uint8_t> pixels, glm::ivec2 size, int channels);
 
 } // namespace Engine
