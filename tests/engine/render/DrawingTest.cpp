@@ -1,4 +1,5 @@
 #include "engine/content/Assets.h"
+#include "engine/core/Files.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/Skybox.h"
 #include "engine/render/draw/DrawEvents.h"
@@ -171,6 +172,29 @@ TEST_F(Drawing, DrawsAPngFileUprightAsASpriteWithoutADarkFringe) {
     EXPECT_THAT(picture.At(11, 18), LooksLike(green));
     EXPECT_THAT(picture.At(28, 1), LooksLike(Color::white));
     EXPECT_GT(picture.At(20, 1).r, 0.85f);
+}
+
+TEST_F(Drawing, ABakedPictureLooksAsItsDrawingDoes) {
+    const std::filesystem::path drawing = content.Path() / "drawing.png",
+                                baked = content.Path() / "baked.png";
+    Picture{{3, 2}, {255, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 128, 0, 0, 0, 0, 0, 0, 255, 255, 0, 0, 0, 0}}
+        .WritePng(drawing);
+    // As the build bakes a drawing.
+    Picture picture = Picture::Decode(ReadFile(drawing));
+    picture.BleedIntoClearPixels();
+    picture.WritePng(baked);
+    EXPECT_FALSE(Picture::Decode(ReadFile(drawing)).isBled);
+    EXPECT_TRUE(Picture::Decode(ReadFile(baked)).isBled);
+
+    std::vector<Picture> seen;
+    for (const std::string_view sprite : {"drawing", "baked"}) {
+        const Ref<SceneObject> shown = LoadObjects(fmt::format(
+            R"(<Object position="20 10 0" scale="1000"><SpriteRenderer sprite="{}"/></Object>)", sprite));
+        seen.push_back(TakePicture());
+        shown->SetActive(false);
+    }
+    EXPECT_TRUE(seen[0].bytes == seen[1].bytes);
+    EXPECT_THAT(seen[0].At(20, 10), testing::Not(LooksLike(camera->backgroundColor)));
 }
 
 TEST_F(Drawing, APictureSeenFromAfarShowsTheMeanOfItsPixels) {
