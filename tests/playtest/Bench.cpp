@@ -368,13 +368,14 @@ Report Bench(Game& game, const BenchRequest& request) {
     if (request.firstFrames > 0)
         return FirstFrames(game, request);
     Report report;
+    // Before anything that the game itself would not do at its start.
+    const double firstFrameMs = FirstFrame(game, request);
     const std::string levelId = DensestHardChart();
     if (levelId.empty()) {
         game.Fail("No offered level has a Hard chart");
         return report;
     }
     report.Add("level", levelId).Add("runs", request.runs);
-    const double firstFrameMs = FirstFrame(game, request);
     Testing::TemporaryFolder referencePass;
     Testing::WriteReferencePass(referencePass);
     game.AddContent(referencePass.Path());
