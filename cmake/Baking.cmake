@@ -10,7 +10,8 @@ foreach(drawing IN LISTS drawings)
     add_custom_command(
         OUTPUT ${BAKED_DIR}/${picture}
         COMMAND ${RSVG_CONVERT} --output ${BAKED_DIR}/${picture} ${CONTENT_DIR}/${drawing}
-        DEPENDS ${CONTENT_DIR}/${drawing}
+        COMMAND tovrask-bake-picture ${BAKED_DIR}/${picture}
+        DEPENDS tovrask-bake-picture ${CONTENT_DIR}/${drawing}
         COMMENT "Baking ${picture}")
     list(APPEND baked_files ${BAKED_DIR}/${picture})
 endforeach()

@@ -22,6 +22,9 @@
 #include <cstdlib>
 #include <map>
 #include <numeric>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Playtest::Commands {
 namespace {
@@ -295,6 +298,63 @@ double FirstFrame(Game& game, const BenchRequest& request) {
     return std::chrono::duration<double, std::milli>(Clock::now() - request.programStart).count();
 }
 
+/// Runs the program again, as `bench --first-frame 1` with the same set-up, and reads the figure from the
+/// last line that it prints; empty when it could not be run or failed.
+std::optional<double> FirstFrameOfAnotherStart(const BenchRequest& request) {
+    std::vector<std::string> arguments{"tovrask-playtest", "bench", "--first-frame", "1"};
+    arguments.insert(arguments.end(), request.setupArguments.begin(), request.setupArguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int output[2];
+    if (pipe(output) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    pid_t child = 0;
+    const bool isStarted =
+        posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    std::string printed;
+    char buffer[4096];
+    for (ssize_t count = 0; (count = read(output[0], buffer, sizeof buffer)) > 0;)
+        printed.append(buffer, static_cast<std::size_t>(count));
+    close(output[0]);
+    int status = 0;
+    if (!isStarted || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    constexpr std::string_view key = "\"firstFrameMs\":";
+    const std::size_t found = printed.rfind(key);
+    if (found == std::string::npos)
+        return std::nullopt;
+    return std::strtod(printed.c_str() + found + key.size(), nullptr);
+}
+
+/// The median of the first pictures of that many fresh starts of the program, each a process of its own.
+Report FirstFrames(Game& game, const BenchRequest& request) {
+    Report report;
+    if (request.firstFrames == 1)
+        return report.Raw("firstFrameMs", fmt::format("{:.0f}", FirstFrame(game, request)));
+    std::vector<double> starts;
+    for (int start = 0; start < request.firstFrames; ++start) {
+        if (const std::optional<double> milliseconds = FirstFrameOfAnotherStart(request))
+            starts.push_back(*milliseconds);
+        else
+            game.Fail("A fresh start of the program failed");
+    }
+    if (starts.empty())
+        return report;
+    const auto [least, most] = std::ranges::minmax(starts);
+    return report.Raw("firstFrameMs", fmt::format("{:.0f}", Median(starts)))
+        .Raw("leastFirstFrameMs", fmt::format("{:.0f}", least))
+        .Raw("mostFirstFrameMs", fmt::format("{:.0f}", most))
+        .Add("starts", std::ssize(starts));
+}
+
 double PeakMegabytes() {
     return static_cast<double>(Engine::Memory::PeakResident()) / (1024 * 1024);
 }
@@ -302,17 +362,20 @@ double PeakMegabytes() {
 } // namespace
 
 Report Bench(Game& game, const BenchRequest& request) {
+    // The frames are judged against a reference pass of about 2.2 ms, which is what the software renderer
+    // takes with eight threads: it draws on eight, whatever the machine has, unless told otherwise.
+    setenv("LP_NUM_THREADS", "8", 0);
+    if (request.firstFrames > 0)
+        return FirstFrames(game, request);
     Report report;
+    // Before anything that the game itself would not do at its start.
+    const double firstFrameMs = FirstFrame(game, request);
     const std::string levelId = DensestHardChart();
     if (levelId.empty()) {
         game.Fail("No offered level has a Hard chart");
         return report;
     }
     report.Add("level", levelId).Add("runs", request.runs);
-    // The frames are judged against a reference pass of about 2.2 ms, which is what the software renderer
-    // takes with eight threads: it draws on eight, whatever the machine has, unless told otherwise.
-    setenv("LP_NUM_THREADS", "8", 0);
-    const double firstFrameMs = FirstFrame(game, request);
     Testing::TemporaryFolder referencePass;
     Testing::WriteReferencePass(referencePass);
     game.AddContent(referencePass.Path());

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Playtest {
 
@@ -48,6 +49,10 @@ struct BenchRequest {
     int runs = 3;
     /// When the program began, for the time to its first picture.
     std::chrono::steady_clock::time_point programStart;
+    /// Above 0, only the time to the first picture is taken, as the median of this many fresh starts.
+    int firstFrames = 0;
+    /// The set-up's options as given, for those fresh starts.
+    std::vector<std::string> setupArguments;
     /// The heap allocations of the program so far; unknown where they are not counted.
     std::function<std::optional<std::uint64_t>()> heapAllocations;
 };

@@ -29,6 +29,16 @@ void AddSetupOptions(CLI::App& command, Setup& setup) {
         ->type_name("WxH");
 }
 
+/// The options that give that set-up to another start of the program.
+std::vector<std::string> SetupArguments(const Setup& setup) {
+    std::vector<std::string> arguments{"--size", fmt::format("{}x{}", setup.size.x, setup.size.y)};
+    if (!setup.dataFolder.empty())
+        arguments.insert(arguments.end(), {"--data-dir", setup.dataFolder.string()});
+    if (!setup.contentFolder.empty())
+        arguments.insert(arguments.end(), {"--content", setup.contentFolder.string()});
+    return arguments;
+}
+
 int Run(int argumentCount, char** arguments) {
     const auto programStart = std::chrono::steady_clock::now();
     CLI::App parser("Plays Tovrask on a headless screen through its menus, as a player would, and tells in "
@@ -72,6 +82,10 @@ int Run(int argumentCount, char** arguments) {
         "bench", "Play the densest Hard chart, draw every world, and give the figures of speed");
     benchCommand->add_option("--runs", bench.runs, "Give the medians of this many runs")
         ->check(CLI::Range(1, 99));
+    benchCommand
+        ->add_option("--first-frame", bench.firstFrames,
+                     "Take only the time to the first picture, as the median of this many fresh starts")
+        ->check(CLI::Range(1, 99));
     commands.push_back({benchCommand, [&](Game& game) { return Commands::Bench(game, bench); }});
 
     Commands::MonkeyRequest monkey;
@@ -110,6 +124,7 @@ int Run(int argumentCount, char** arguments) {
         song.lateSeconds = lateMilliseconds / 1000;
         if (monkeyCommand->parsed())
             setup.seed = monkey.seed;
+        bench.setupArguments = SetupArguments(setup);
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0)
             return parser.exit(error);

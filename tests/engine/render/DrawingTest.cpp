@@ -1,4 +1,5 @@
 #include "engine/content/Assets.h"
+#include "engine/core/Files.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/camera/Skybox.h"
 #include "engine/render/draw/DrawEvents.h"
@@ -171,6 +172,42 @@ TEST_F(Drawing, DrawsAPngFileUprightAsASpriteWithoutADarkFringe) {
     EXPECT_THAT(picture.At(11, 18), LooksLike(green));
     EXPECT_THAT(picture.At(28, 1), LooksLike(Color::white));
     EXPECT_GT(picture.At(20, 1).r, 0.85f);
+}
+
+TEST_F(Drawing, ABakedPictureLooksAsItsDrawingDoes) {
+    const std::filesystem::path drawing = content.Path() / "drawing.png",
+                                baked = content.Path() / "baked.png";
+    Picture{{3, 2}, {255, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 128, 0, 0, 0, 0, 0, 0, 255, 255, 0, 0, 0, 0}}
+        .WritePng(drawing);
+    // As the build bakes a drawing.
+    Picture picture = Picture::Decode(ReadFile(drawing));
+    picture.BleedIntoClearPixels();
+    picture.WritePng(baked);
+    EXPECT_FALSE(Picture::Decode(ReadFile(drawing)).isBled);
+    EXPECT_TRUE(Picture::Decode(ReadFile(baked)).isBled);
+
+    std::vector<Picture> seen;
+    for (const std::string_view sprite : {"drawing", "baked"}) {
+        const Ref<SceneObject> shown = LoadObjects(fmt::format(
+            R"(<Object position="20 10 0" scale="1000"><SpriteRenderer sprite="{}"/></Object>)", sprite));
+        seen.push_back(TakePicture());
+        shown->SetActive(false);
+    }
+    EXPECT_TRUE(seen[0].bytes == seen[1].bytes);
+    EXPECT_THAT(seen[0].At(20, 10), testing::Not(LooksLike(camera->backgroundColor)));
+}
+
+TEST_F(Drawing, APictureSeenFromAfarShowsTheMeanOfItsPixels) {
+    Picture checks{{16, 16}, {}};
+    for (int pixel = 0; pixel < 16 * 16; ++pixel)
+        for (const std::uint8_t channel : (pixel + pixel / 16) % 2
+                                              ? std::array<std::uint8_t, 4>{255, 0, 0, 255}
+                                              : std::array<std::uint8_t, 4>{0, 0, 255, 255})
+            checks.bytes.push_back(channel);
+    checks.WritePng(content.Path() / "checks.png");
+    // Four pixels wide, so each pixel on the screen covers sixteen of the picture.
+    LoadObjects(R"(<Object position="20 10 0" scale="25"><SpriteRenderer sprite="checks"/></Object>)");
+    EXPECT_THAT(TakePicture().At(19, 9), LooksLike({0.5f, 0, 0.5f}));
 }
 
 TEST_F(Drawing, ClipsTheOverlayAndKeepsItsOrderAlsoWhenMagnified) {

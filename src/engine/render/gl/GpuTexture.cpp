@@ -1,6 +1,7 @@
 #include "engine/render/gl/GpuTexture.h"
 
 #include "engine/render/texture/Cubemap.h"
+#include "engine/render/texture/Mipmaps.h"
 #include "engine/render/texture/Picture.h"
 
 #include <GLES3/gl3.h>
@@ -29,12 +30,12 @@ GpuTexture& GpuTexture::Of(const Texture& texture) {
     auto& copy = static_cast<GpuTexture&>(*slot.copy);
     if (std::exchange(slot.isStale, false)) {
         if (!texture.pixels.empty()) {
-            copy.Upload(texture.size, texture.format, texture.pixels);
+            copy.Upload(texture.size, texture.format, texture.pixels, texture.hasMipmaps);
         } else {
             std::vector<std::uint8_t> pixels = texture.MakePixels();
             if (pixels.empty() && texture.format <= TextureFormat::Alpha8)
                 pixels.resize(texture.size.x * texture.size.y * Picture::bytesPerPixel);
-            copy.Upload(texture.size, texture.format, pixels);
+            copy.Upload(texture.size, texture.format, pixels, texture.hasMipmaps);
         }
     }
     return copy;
@@ -49,7 +50,7 @@ GpuTexture::GpuTexture(Color color, bool isCube) : GpuTexture(isCube) {
     for (int face = 0; face < (isCube ? Cubemap::faceCount : 1); ++face)
         for (const float channel : {color.r, color.g, color.b, color.a})
             pixels.push_back(ChannelByte(channel));
-    Upload({1, 1}, TextureFormat::Rgba8, pixels);
+    Upload({1, 1}, TextureFormat::Rgba8, pixels, false);
     SetSampling({FilterMode::Point, TextureWrap::Clamp, false});
 }
 
@@ -73,7 +74,8 @@ void GpuTexture::Attach(unsigned framebufferTarget, unsigned attachment, int fac
     areMipmapsStale = true;
 }
 
-void GpuTexture::Upload(glm::ivec2 size, TextureFormat format, std::span<const std::uint8_t> pixels) {
+void GpuTexture::Upload(glm::ivec2 size, TextureFormat format, std::span<const std::uint8_t> pixels,
+                        bool withMipmaps) {
     Bind();
     const auto [stored, channels, type] = layouts[static_cast<int>(format)];
     const int faceCount = target == GL_TEXTURE_CUBE_MAP ? Cubemap::faceCount : 1;
@@ -89,8 +91,23 @@ void GpuTexture::Upload(glm::ivec2 size, TextureFormat format, std::span<const s
             glTexParameteri(target, channel, GL_ONE);
         glTexParameteri(target, GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
-    isAllocated = true;
     areMipmapsStale = true;
+    // The device could make the smaller copies itself, but a software device compiles a program for that
+    // first, which costs more than making them here.
+    const bool hasBytes = format == TextureFormat::Rgba8 || format == TextureFormat::Alpha8;
+    if (withMipmaps && hasBytes && faceCount == 1 && !pixels.empty()) {
+        const int bytesPerPixel = format == TextureFormat::Alpha8 ? 1 : Picture::bytesPerPixel;
+        std::vector<std::uint8_t> level;
+        std::span<const std::uint8_t> larger = pixels;
+        for (int index = 1; size != glm::ivec2(1); ++index) {
+            level = HalvedPixels(larger, size, bytesPerPixel);
+            size = HalvedSize(size);
+            glTexImage2D(target, index, stored, size.x, size.y, 0, channels, type, level.data());
+            larger = level;
+        }
+        areMipmapsStale = false;
+    }
+    isAllocated = true;
 }
 
 void GpuTexture::SetSampling(Sampling wanted) {

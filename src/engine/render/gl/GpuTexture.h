@@ -32,7 +32,9 @@ private:
 
     explicit GpuTexture(bool isCube);
 
-    void Upload(glm::ivec2 size, TextureFormat format, std::span<const std::uint8_t> pixels);
+    /// With mipmaps, the smaller copies of pixels of bytes are made and sent too.
+    void Upload(glm::ivec2 size, TextureFormat format, std::span<const std::uint8_t> pixels,
+                bool withMipmaps);
     void SetSampling(Sampling wanted);
     unsigned FaceTarget(int face) const;
 

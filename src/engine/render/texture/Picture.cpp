@@ -5,11 +5,60 @@
 #include <fmt/format.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <utility>
 
 namespace Engine {
 namespace {
 
 constexpr int rowAboveToBelow = -1;
+
+/// What a PNG file starts with, and the header chunk that must follow it: its length, type, 13 bytes and
+/// check.
+constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+constexpr std::size_t headerChunkBytes = 4 + 4 + 13 + 4;
+/// The type of a chunk of our own, without data, that a bled picture's file carries before its pixels. Small
+/// letters make it optional and private, and the last capital tells programs that change the pixels to drop
+/// it.
+constexpr std::string_view bledChunkType = "blED";
+
+std::uint32_t ReadBigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(0, 4))
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+std::string BigEndian(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+/// The check of a chunk: CRC-32 over its type and data.
+std::uint32_t ChunkCheck(std::string_view typeAndData) {
+    std::uint32_t check = 0xffffffff;
+    for (const char byte : typeAndData) {
+        check ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            check = check >> 1 ^ (check & 1 ? 0xedb88320 : 0);
+    }
+    return ~check;
+}
+
+/// Whether a chunk of that type comes before the pixels. Anything that does not read as chunks says no.
+bool HasChunkBeforePixels(std::string_view png, std::string_view type) {
+    if (!png.starts_with(signature))
+        return false;
+    for (std::size_t at = signature.size(); at <= png.size() && png.size() - at >= 8;) {
+        const std::string_view found = png.substr(at + 4, 4);
+        if (found == type)
+            return true;
+        if (found == "IDAT")
+            return false;
+        // Its length, type, data and check.
+        at += 4 + 4 + ReadBigEndian(png.substr(at, 4)) + 4;
+    }
+    return false;
+}
 
 const stbi_uc* BytesOf(std::string_view file) {
     return reinterpret_cast<const stbi_uc*>(file.data());
@@ -47,6 +96,7 @@ Picture Picture::Decode(std::string_view png) {
     picture.bytes.resize(stride * picture.size.y);
     for (int y = 0; y < picture.size.y; ++y)
         std::copy_n(rows.get() + (picture.size.y - 1 - y) * stride, stride, &picture.bytes[y * stride]);
+    picture.isBled = HasChunkBeforePixels(png, bledChunkType);
     return picture;
 }
 
@@ -65,6 +115,8 @@ Color Picture::At(int x, int y) const {
 }
 
 void Picture::BleedIntoClearPixels() {
+    if (std::exchange(isBled, true))
+        return;
     const glm::u8vec3 overall = MeanColor(*this, glm::ivec2(0), size).value_or(glm::u8vec3(0));
     for (glm::ivec2 at(0); at.y < size.y; ++at.y) {
         for (at.x = 0; at.x < size.x; ++at.x) {
@@ -86,6 +138,10 @@ void Picture::WritePng(const std::filesystem::path& file) const {
     if (bytes.empty() || !stbi_write_png_to_func(append, &png, size.x, size.y, bytesPerPixel,
                                                  &bytes[bytes.size() - stride], rowAboveToBelow * stride))
         throw std::runtime_error("Cannot encode " + file.string());
+    if (isBled) {
+        const std::string chunk = std::string(bledChunkType);
+        png.insert(signature.size() + headerChunkBytes, BigEndian(0) + chunk + BigEndian(ChunkCheck(chunk)));
+    }
     WriteFileAtomically(file, png);
 }
 

@@ -14,6 +14,8 @@ struct Picture {
 
     glm::ivec2 size{0};
     std::vector<std::uint8_t> bytes;
+    /// Its clear pixels have the colour of their surroundings. A file written so says it, and reads so again.
+    bool isBled = false;
 
     /// Both throw `std::runtime_error` for what is not a picture.
     static Picture Decode(std::string_view png);
@@ -23,6 +25,7 @@ struct Picture {
     Color At(int x, int y) const;
 
     /// Gives fully clear pixels the colour of their surroundings, so that filtering leaves no dark fringe.
+    /// Does nothing to a picture that is bled already, such as one that the build has baked.
     void BleedIntoClearPixels();
 
     /// Throws when the file cannot be written.

@@ -65,9 +65,14 @@ void ChunkPool::AddBlueprint(Ref<Engine::SceneObject> chunk) {
                            controller->ChunkHashID.hash, chunk->Name(), twin->second->SceneObject()->Name());
         return;
     }
-    for (Routine generation = geometry->GenerateMeshes(); generation.Step();) {
-    }
     chunkBlueprintsByHashID.emplace(controller->ChunkHashID, blueprint);
+}
+
+ChunkInstance& ChunkPool::BlueprintWithMeshes(ChunkID hashID, ChunkInstance& blueprint) {
+    if (blueprintsWithMeshes.insert(hashID).second)
+        for (Routine generation = blueprint.Geometry().GenerateMeshes(); generation.Step();) {
+        }
+    return blueprint;
 }
 
 std::shared_ptr<ChunkInstance> ChunkPool::GetChunkInstanceByHashID(ChunkID hashID) {
@@ -81,7 +86,7 @@ std::shared_ptr<ChunkInstance> ChunkPool::GetChunkInstanceByHashID(ChunkID hashI
     if (blueprint == chunkBlueprintsByHashID.end())
         return nullptr;
     Landscape::BuildAll(blueprint->second->Controller());
-    std::shared_ptr<ChunkInstance> copy = blueprint->second->Clone();
+    std::shared_ptr<ChunkInstance> copy = BlueprintWithMeshes(hashID, *blueprint->second).Clone();
     copy->AllowReuse = true;
     return copy;
 }

@@ -5,6 +5,7 @@
 #include "world/track/chunks/LevelChunkDefinition.h"
 
 #include <map>
+#include <set>
 
 namespace Vornhalt::Tovrask {
 class Player;
@@ -37,11 +38,14 @@ public:
 private:
     void OnStart() override;
     void AddBlueprint(Ref<Engine::SceneObject> chunk);
+    /// Generates a blueprint's meshes when it is first copied, so that starting the game makes none.
+    ChunkInstance& BlueprintWithMeshes(ChunkID hashID, ChunkInstance& blueprint);
 
     /// The templates.
     std::vector<Ref<Engine::SceneObject>> Chunks;
     Ref<Engine::SceneObject> chunkBlueprintHolder;
     std::map<ChunkID, std::shared_ptr<ChunkInstance>> chunkBlueprintsByHashID;
+    std::set<ChunkID> blueprintsWithMeshes;
     /// The copies that were given back, the latest last.
     std::map<ChunkID, std::vector<std::shared_ptr<ChunkInstance>>> chunkInstanceByHashID;
 };
