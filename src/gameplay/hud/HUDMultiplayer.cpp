@@ -63,11 +63,15 @@ void HUDMultiplayer::ShowInventoryPickupIcon(AfflictionType type) {
         ShowNextInventoryIcon();
 }
 
+// An item without an icon is passed over, so that it does not hold up those behind it.
 void HUDMultiplayer::ShowNextInventoryIcon() {
-    const AfflictionType type = inventoryIconQueue.front();
-    const Ref<HUDIcon> icon = GetFromPool(inventoryIconPool, type);
+    Ref<HUDIcon> icon;
+    while (!inventoryIconQueue.empty() &&
+           !(icon = GetFromPool(inventoryIconPool, inventoryIconQueue.front())))
+        inventoryIconQueue.pop_front();
     if (!icon)
         return;
+    const AfflictionType type = inventoryIconQueue.front();
     icon->OnCompleteCallback = {this, [this, icon, type] {
                                     Engine::Log::Info("Remove Icon {}", icon->Owner().Name());
                                     inventoryIconQueue.pop_front();

@@ -43,6 +43,25 @@ TEST_F(MultiplayerHud, HeldItemsArriveOneAfterAnother) {
     EXPECT_TRUE(ShownIcons("MultiplayerPickup").empty());
 }
 
+TEST_F(MultiplayerHud, AHeldItemWithoutAnIconLetsTheOthersThrough) {
+    const auto root =
+        LoadObjects(R"(<Object template="hud/Multiplayer"><HUDMultiplayer DistortIcon=""/></Object>)");
+    const Ref<HUDMultiplayer> partial = root->GetComponent<HUDMultiplayer>();
+    const Engine::Transform& holder = *partial->Transform().Find("MultiplayerPickup");
+    Step();
+    for (const Type type : {Type::DistortedGlass, Type::Shield, Type::DistortedGlass, Type::AutoPilot})
+        partial->ShowInventoryPickupIcon(type);
+    std::vector<std::string> shown;
+    for (int step = 0; step < 300 && shown.size() < 2; ++step) {
+        Step();
+        for (const Ref<HUDIcon>& icon : holder.Owner().GetComponentsInChildren<HUDIcon>())
+            if (shown.empty() || shown.back() != icon->Owner().Name())
+                shown.push_back(icon->Owner().Name());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(testing::StartsWith("ShieldIconTemplate"),
+                                            testing::StartsWith("AutoPilotIconTemplate")));
+}
+
 TEST_F(MultiplayerHud, OneShieldIsShownHoweverOftenItIsSufferedAndEndsWithItsEffect) {
     Step();
     for (int time = 0; time < 2; ++time)
