@@ -62,6 +62,12 @@ public:
         pools.Add<T>(id, std::move(createFunction), prewarm);
     }
 
+    /// Whether items of that class and id have been added.
+    template <class T>
+    bool Has(std::string_view id) const {
+        return pools.Find<T>(id) != nullptr;
+    }
+
     template <class T>
     Ref<T> Get(std::string_view id) {
         return GetPool<T>(id).Get();

@@ -63,7 +63,10 @@ TEST_F(Pools, ProceduralPoolHandsOutTheOldestAndRefusesMisuse) {
     const auto fails = [](const char* message) {
         return ThrowsMessage<std::logic_error>(testing::StrEq(message));
     };
+    EXPECT_FALSE(pool.Has<PooledItem>("id"));
     add();
+    EXPECT_TRUE(pool.Has<PooledItem>("id"));
+    EXPECT_FALSE(pool.Has<PooledItem>("x"));
     EXPECT_EQ(made.size(), 2u);
     pool.Return("id", pool.Get<PooledItem>("id"));
     EXPECT_EQ(pool.Get<PooledItem>("id"), made[1]);
