@@ -219,7 +219,8 @@ void HUDMultiplayer::AddToPool(AfflictionType type, ProceduralPool& pool, Ref<En
 }
 
 Ref<HUDIcon> HUDMultiplayer::GetFromPool(ProceduralPool& pool, AfflictionType type) {
-    if (!attackTypeIcon[static_cast<int>(type)])
+    // Before the panel has started, its pools hold nothing.
+    if (!attackTypeIcon[static_cast<int>(type)] || !pool.Has<HUDIcon>(PoolId(type)))
         return nullptr;
     const Ref<HUDIcon> icon = pool.Get<HUDIcon>(PoolId(type));
     if (!icon)

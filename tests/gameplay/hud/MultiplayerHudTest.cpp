@@ -62,6 +62,15 @@ TEST_F(MultiplayerHud, AHeldItemWithoutAnIconLetsTheOthersThrough) {
                                             testing::StartsWith("AutoPilotIconTemplate")));
 }
 
+TEST_F(MultiplayerHud, ShowsNothingBeforeItHasStarted) {
+    panel->ShowInventoryPickupIcon(Type::Shield);
+    panel->ShowAfflictionEffect(1, {}, Type::Shield, 2, {0.5f, 0.5f, 1}, nullptr);
+    Step();
+    EXPECT_TRUE(ShownIcons("MultiplayerPickup").empty());
+    EXPECT_TRUE(ShownIcons().empty());
+    EXPECT_FALSE(IsShown("ShieldHolder"));
+}
+
 TEST_F(MultiplayerHud, OneShieldIsShownHoweverOftenItIsSufferedAndEndsWithItsEffect) {
     Step();
     for (int time = 0; time < 2; ++time)
