@@ -158,7 +158,7 @@ void Steering::Reset() {
     shipTargetLocalPosition = glm::vec2(0);
     smoothFly.SetValue(glm::vec2(0));
     tweenPosition = glm::vec2(0);
-    reposition.reset();
+    repositionFunction.reset();
     walker->SetRotationLane(0, false);
     walker->rotation = 0;
     rollLane = middleLane;

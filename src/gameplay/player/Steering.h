@@ -191,7 +191,7 @@ private:
     double modeChangedAtTime = 0;
     double prevUpdatePlaybackTime = 0;
     glm::quat newLocalShipRotation = Engine::noRotation;
-    std::optional<Glide> reposition;
+    std::optional<Glide> repositionFunction;
     glm::vec2 tweenPosition{0};
 
     /// The direction of the latest lane change, until the input is back in the middle.

@@ -68,16 +68,16 @@ void Steering::Fly(glm::vec2 steer) {
 
 float Steering::KeepInsideFlyArea() {
     constexpr float lookAhead = 10;
-    ImprovedLevelFlyAreaData area = Level::LevelPositionHelpers::GetLevelFlyArea(
+    ImprovedLevelFlyAreaData lastFlyArea = Level::LevelPositionHelpers::GetLevelFlyArea(
         *walker->levelManager, walker->PosInSplineZ() + lookAhead);
 
     float openness = static_cast<float>(modeEndTime - SongTime()) / (SecondsPerBeat() * closingBeats);
     if (openness >= 0 && openness < 1)
-        area = ImprovedLevelFlyAreaData::Lerp(endArea, area, openness);
+        lastFlyArea = ImprovedLevelFlyAreaData::Lerp(endArea, lastFlyArea, openness);
     else
         openness = 1;
 
-    const glm::vec2 inside = NearestPointInside(area, shipTargetLocalPosition);
+    const glm::vec2 inside = NearestPointInside(lastFlyArea, shipTargetLocalPosition);
     const float distanceOutside = glm::distance(inside, shipTargetLocalPosition);
     shipTargetLocalPosition = Engine::Lerp(inside, shipTargetLocalPosition, openness * FreeflyForceAreaLerp);
     return distanceOutside;
@@ -104,7 +104,7 @@ void Steering::TurnInFlight(glm::vec2 steer, float distanceOutside) {
 
 void Steering::RollInFlight(glm::vec2 steer) {
     glm::vec3 angles = Engine::ToEuler(newLocalShipRotation);
-    if (!reposition)
+    if (!repositionFunction)
         angles.z -= LocalFrameFixedVelocity().x * FlyMaxRollVelocity;
     angles.z -= steer.x * FlyMaxRoll + smoothFly.Current().x * RollOnSteering;
     ship->SetLocalRotation(Engine::Slerp(newLocalShipRotation, Engine::FromEuler(angles), FlyRollLerp));

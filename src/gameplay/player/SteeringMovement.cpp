@@ -110,26 +110,26 @@ void Steering::StartShipTransition() {
     const glm::vec2 from = std::exchange(shipTargetLocalPosition, glm::vec2(0));
     if (!Owner().IsActiveInHierarchy())
         return;
-    reposition = Glide{from, Engine::Time::Now()};
+    repositionFunction = Glide{from, Engine::Time::Now()};
     UpdateShipTransition();
 }
 
 void Steering::UpdateShipTransition() {
     constexpr float duration = 1.3f;
-    if (!reposition)
+    if (!repositionFunction)
         return;
-    if (reposition->elapsed >= duration) {
+    if (repositionFunction->elapsed >= duration) {
         tweenPosition = glm::vec2(0);
-        reposition.reset();
+        repositionFunction.reset();
         return;
     }
 
-    reposition->elapsed = static_cast<float>(Engine::Time::Now() - reposition->startTime);
-    const float t = reposition->elapsed / duration;
+    repositionFunction->elapsed = static_cast<float>(Engine::Time::Now() - repositionFunction->startTime);
+    const float t = repositionFunction->elapsed / duration;
     // Overshooting its aim brings the height down within a fifth of a second.
     const float descent = InCommon::Easing::EaseOutExpo(0, 1.5f, t);
-    tweenPosition = {Engine::SmoothStep(reposition->from.x, 0, t),
-                     Engine::Lerp(reposition->from.y, 0, descent)};
+    tweenPosition = {Engine::SmoothStep(repositionFunction->from.x, 0, t),
+                     Engine::Lerp(repositionFunction->from.y, 0, descent)};
 }
 
 } // namespace Vornhalt

@@ -22,7 +22,7 @@ void HUDCounter::SetCounterValue(float value) {
     currentValue = std::exchange(targetValue, value);
     if (!Owner().IsActiveInHierarchy())
         return;
-    count = Count{currentValue, CountDuration};
+    countRoutine = Count{currentValue, CountDuration};
     Display(currentValue);
 }
 
@@ -42,13 +42,14 @@ void HUDCounter::AnimateValue(float fromValue, float toValue, bool round, std::s
 }
 
 void HUDCounter::OnUpdate() {
-    if (!count)
+    if (!countRoutine)
         return;
-    count->elapsed += Engine::Time::Delta();
-    if (count->elapsed < count->duration) {
-        Display(Engine::Lerp(count->from, targetValue, count->elapsed / count->duration));
+    countRoutine->elapsed += Engine::Time::Delta();
+    if (countRoutine->elapsed < countRoutine->duration) {
+        Display(
+            Engine::Lerp(countRoutine->from, targetValue, countRoutine->elapsed / countRoutine->duration));
     } else {
-        count.reset();
+        countRoutine.reset();
         Display(targetValue);
         std::exchange(OnComplete, nullptr)();
     }

@@ -43,7 +43,7 @@ private:
     std::string Formatted(float value) const;
 
     float targetValue = 0;
-    std::optional<Count> count;
+    std::optional<Count> countRoutine;
 };
 
 } // namespace Vornhalt

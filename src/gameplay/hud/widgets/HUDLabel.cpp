@@ -17,6 +17,10 @@ void HUDLabel::OnAwake() {
 
 void HUDLabel::SetLabel(std::string_view text) {
     label = text;
+    UpdateTextLabel();
+}
+
+void HUDLabel::UpdateTextLabel() {
     if (textComponent)
         textComponent->SetString(label);
 }

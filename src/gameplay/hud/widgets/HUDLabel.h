@@ -25,7 +25,10 @@ public:
 
 protected:
     void OnAwake() override;
-    void OnEnable() override { std::exchange(onStart, nullptr)(); }
+    void OnEnable() override { InvokeStart(); }
+    void InvokeStart() { std::exchange(onStart, nullptr)(); }
+    /// Writes `label` to the text.
+    void UpdateTextLabel();
 
     /// The authored text, which a counter takes as its format.
     std::string defaultText;
