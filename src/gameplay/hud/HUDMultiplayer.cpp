@@ -93,12 +93,13 @@ void HUDMultiplayer::ShowAttackUse(glm::vec3 viewportTarget, Ref<Engine::Camera>
     icon->RunUseAnimation();
     if (!camera)
         return;
-    const glm::vec3 from = icon->Transform().Parent()->TransformPoint(inventoryIconLocalPosition);
     const double start = GameTime::Instance().Time();
+    // It sets off from the ship as the ship flies on, towards a point that goes with the camera.
     icon->SetViewModelUpdateFunction(
-        {this, [icon, camera, viewportTarget, from, start] {
+        {this, [this, icon, camera, viewportTarget, start] {
              const float elapsed = GameTime::Instance().Time() - start;
              const float t = std::clamp(elapsed / useFlightTime, 0.f, 1.f);
+             const glm::vec3 from = icon->Transform().Parent()->TransformPoint(inventoryIconLocalPosition);
              icon->Transform().SetPosition(glm::mix(from, camera->ViewportToWorldPoint(viewportTarget), t));
              if (elapsed >= useFlightTime) {
                  icon->SetViewModelUpdateFunction(nullptr);

@@ -1,3 +1,5 @@
+#include "engine/render/camera/Camera.h"
+#include "framework/time/GameTime.h"
 #include "gameplay/hud/HUDMultiplayer.h"
 #include "gameplay/hud/widgets/HUDIcon.h"
 #include "support/EngineTest.h"
@@ -60,6 +62,26 @@ TEST_F(MultiplayerHud, AHeldItemWithoutAnIconLetsTheOthersThrough) {
     }
     EXPECT_THAT(shown, testing::ElementsAre(testing::StartsWith("ShieldIconTemplate"),
                                             testing::StartsWith("AutoPilotIconTemplate")));
+}
+
+TEST_F(MultiplayerHud, AUsedItemSetsOffFromTheShipAsItFliesOn) {
+    const Ref<Engine::Camera> camera = Add<Engine::Camera>("Camera");
+    GameTime::Instance().StartGameTime();
+    Step();
+    panel->ShowInventoryPickupIcon(Type::Shield);
+    Step();
+    const Ref<HUDIcon> icon = ShownIcons("MultiplayerPickup").at(0);
+    const glm::vec3 aim{0.5f, 0.5f, 10};
+    const double start = GameTime::Instance().Time();
+    panel->ShowAttackUse(aim, camera);
+    panel->Transform().SetPosition({100, 0, 0});
+    // Short of the end of its fading, which completes it.
+    RunFor(0.15);
+
+    const float t = static_cast<float>(GameTime::Instance().Time() - start) / 1.5f;
+    const glm::vec3 from = panel->GetInventoryIconPosition();
+    const glm::vec3 expected = glm::mix(from, camera->ViewportToWorldPoint(aim), t);
+    EXPECT_LT(glm::distance(icon->Transform().Position(), expected), 2.f);
 }
 
 TEST_F(MultiplayerHud, ShowsNothingBeforeItHasStarted) {
