@@ -36,7 +36,7 @@ public:
             ReadHeader();
         for (Record type = ReadRecordType(); type != Record::MessageEnd; type = ReadRecordType()) {
             ParseRecord(type);
-            pendingNulls = 0;
+            PendingNullCounter = 0;
         }
         if (!isLegacy)
             for (const Reference reference : references)
@@ -125,7 +125,7 @@ private:
             return reader.ReadString();
         case Record::BinaryArray: {
             const int slots = ReadArrayShape();
-            return ReadElements(slots, ReadTypeDetails(reader.Read<Binary>()));
+            return ReadElements(slots, GetTypeAdditionalInfo(reader.Read<Binary>()));
         }
         case Record::ArraySinglePrimitive: {
             const int length = ReadCount();
@@ -157,13 +157,14 @@ private:
             types.assign(info.memberNames.size(), Primitive::Null);
         else
             for (const char kind : reader.Take(info.memberNames.size()))
-                types.push_back(ReadTypeDetails(static_cast<Binary>(kind)));
+                types.push_back(GetTypeAdditionalInfo(static_cast<Binary>(kind)));
         if (!isSystem)
             reader.Read<int>();
         return {std::make_shared<ClassInfo>(std::move(info)), std::move(types)};
     }
 
-    MemberType ReadTypeDetails(Binary kind) {
+    /// Reads what stands after a binary type, and gives the primitive type of a value that is written bare.
+    MemberType GetTypeAdditionalInfo(Binary kind) {
         if (kind > Binary::PrimitiveArray)
             throw StreamError("A member is of an unknown kind");
         if (kind == Binary::Primitive)
@@ -195,25 +196,26 @@ private:
     ClassObject ReadMembers(const ClassLayout& layout) {
         ClassObject object{layout.info, {}};
         for (const MemberType type : layout.types)
-            object.values.push_back(ReadValue(type));
+            object.values.push_back(GetTypeValue(type));
         return object;
     }
 
     BinaryArray ReadElements(int count, MemberType type) {
         BinaryArray array;
         for (; count > 0; --count)
-            array.values.push_back(ReadValue(type));
+            array.values.push_back(GetTypeValue(type));
         return array;
     }
 
-    Value ReadValue(MemberType type) {
+    /// A member's or an element's value.
+    Value GetTypeValue(MemberType type) {
         if (valuesLeft-- == 0)
             throw StreamError("The stream claims more values than it can hold");
         if (type)
             return ReadPrimitive(*type);
-        if (pendingNulls == 0)
+        if (PendingNullCounter == 0)
             return ParseRecord(ReadRecordType());
-        --pendingNulls;
+        --PendingNullCounter;
         return {};
     }
 
@@ -258,7 +260,7 @@ private:
 
     /// Gives the first of the run.
     Value StartNulls(int count) {
-        pendingNulls = std::max(count - 1, 0);
+        PendingNullCounter = std::max(count - 1, 0);
         return {};
     }
 
@@ -272,7 +274,8 @@ private:
     ByteReader reader;
     bool isLegacy;
     std::size_t valuesLeft;
-    int pendingNulls = 0;
+    /// Nulls still owed by a run of them.
+    int PendingNullCounter = 0;
     int depth = 0;
     ObjectGraph graph;
     /// By the id of the object that brought them.
