@@ -118,19 +118,28 @@ public:
         return Profile();
     }
 
-    /// The file of a full profile, with one of its root's members changed: renamed away without a value.
+    /// Gives one of the object's members another value, or without one renames it away.
+    static void Change(Saves::ClassObject& object, std::string_view member,
+                       std::optional<Saves::Value> value) {
+        Saves::ClassInfo info = *object.info;
+        const auto name = std::ranges::find(info.memberNames, member);
+        if (value)
+            object.values.at(name - info.memberNames.begin()) = *value;
+        else
+            *name = "former " + *name;
+        object.info = std::make_shared<Saves::ClassInfo>(info);
+    }
+
+    static Saves::ClassObject& Root(ObjectGraph& graph) {
+        return std::get<Saves::ClassObject>(graph.objects.at(graph.rootId));
+    }
+
+    /// The file of a full profile, with one of its root's members changed.
     static std::string FileWith(std::string_view member, std::optional<Saves::Value> value) {
         UserData full;
         Fill(full);
         ObjectGraph graph = Saves::WriteProfile(full);
-        auto& root = std::get<Saves::ClassObject>(graph.objects.at(1));
-        Saves::ClassInfo info = *root.info;
-        const auto name = std::ranges::find(info.memberNames, member);
-        if (value)
-            root.values.at(name - info.memberNames.begin()) = *value;
-        else
-            *name = "somethingElse";
-        root.info = std::make_shared<Saves::ClassInfo>(info);
+        Change(Root(graph), member, std::move(value));
         return FileOf(graph);
     }
 
@@ -180,6 +189,8 @@ TEST_F(SaveFile, AFullProfileSurvivesARestart) {
 
     UserData& loaded = StartOn(bytes);
     ExpectTheProgress(loaded);
+    // A difficulty other than that of a fresh start is taken in as a change.
+    EXPECT_TRUE(loaded.isDirty);
     EXPECT_TRUE(loaded.settings->Equals(*saved.settings));
     EXPECT_EQ(loaded.settings->visualType, VisualPickup::Playstation);
     EXPECT_EQ(loaded.daily, saved.daily);
@@ -207,6 +218,38 @@ TEST_F(SaveFile, AnOlderRecordIsImported) {
     EXPECT_EQ(loaded.settings->framerateCap, 60);
     EXPECT_FALSE(loaded.HasFinishedTutorial);
     EXPECT_THAT(TakeLog(Level::Warning), SizeIs(0));
+}
+
+TEST_F(SaveFile, AnOlderRecordWithoutScoresOrWorldsKeepsItsNumbersAndSettings) {
+    UserData old;
+    old.settings->SetControlsInverted(true);
+    old.settings->shakeToBoost = false;
+    old.hasPlayedFirstBoot = old.HasFinishedTutorial = true;
+    ObjectGraph graph = Saves::WriteProfile(old);
+    Saves::ClassObject& root = Root(graph);
+    for (const char* member : {"daily", "levelScores", "worldProgression"})
+        Change(root, member, std::nullopt);
+    // Older saves held the accumulated score in 32 bits.
+    Change(root, "accumulatedScore", 7);
+    Change(root, "prestige", 2);
+    Change(root, "difficulty", 9);
+    const auto settings =
+        std::ranges::find(root.info->memberNames, "settings") - root.info->memberNames.begin();
+    const int settingsId = std::get<Saves::Reference>(root.values.at(settings)).id;
+    Change(std::get<Saves::ClassObject>(graph.objects.at(settingsId)), "musicVolume", 1.5f);
+
+    const UserData& loaded = StartOn(FileOf(graph));
+    EXPECT_TRUE(loaded.LoadWasSuccessful && loaded.levelScores.empty() && loaded.worldProgression.empty());
+    EXPECT_EQ(
+        std::tuple(loaded.accumulatedScore, loaded.prestige, loaded.hasPlayedFirstBoot, loaded.Difficulty()),
+        std::tuple(7, 2, true, Difficulty::Easy));
+    EXPECT_EQ(std::tuple(loaded.settings->MusicVolume(), loaded.settings->GetIsControlsInverted(),
+                         loaded.settings->shakeToBoost),
+              std::tuple(1.f, true, false));
+    // The import passes over the tutorial, and may have passed over more: the file is kept aside.
+    EXPECT_FALSE(loaded.HasFinishedTutorial);
+    EXPECT_THAT(TakeLog(Level::Warning), SizeIs(0));
+    EXPECT_TRUE(Save() && Exists("save.dat.unreadable"));
 }
 
 TEST_F(SaveFile, AMissingOrOddMemberCostsOnlyItsOwnGroup) {
