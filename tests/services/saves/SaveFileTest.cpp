@@ -252,6 +252,25 @@ TEST_F(SaveFile, AnOlderRecordWithoutScoresOrWorldsKeepsItsNumbersAndSettings) {
     EXPECT_TRUE(Save() && Exists("save.dat.unreadable"));
 }
 
+TEST_F(SaveFile, ARecordFromALaterVersionWithMembersOfItsOwnLoadsWhole) {
+    UserData full;
+    Fill(full);
+    ObjectGraph graph = Saves::WriteProfile(full);
+    for (auto& [id, object] : graph.objects)
+        if (auto* record = std::get_if<Saves::ClassObject>(&object); record && !record->info->type.isSystem) {
+            Saves::ClassInfo info = *record->info;
+            info.memberNames.insert(info.memberNames.begin(), "laterMember");
+            record->values.insert(record->values.begin(), std::string("later"));
+            record->info = std::make_shared<Saves::ClassInfo>(info);
+        }
+
+    UserData& loaded = StartOn(FileOf(graph));
+    ExpectTheProgress(loaded);
+    EXPECT_TRUE(loaded.HasFinishedTutorial && loaded.awardedAchievments.size() == 2);
+    EXPECT_THAT(TakeLog(Level::Warning), SizeIs(0));
+    EXPECT_TRUE(Save() && !Exists("save.dat.unreadable"));
+}
+
 TEST_F(SaveFile, AMissingOrOddMemberCostsOnlyItsOwnGroup) {
     const UserData* loaded = &StartOn(FileWith("prestige", std::nullopt));
     EXPECT_FALSE(loaded->HasFinishedTutorial || loaded->earlyAdopter || loaded->numABadges);
