@@ -68,29 +68,53 @@ bool AudioClip::Load() {
 
 bool AudioClip::ReadSamples(std::span<float> samples, std::int64_t firstFrame) {
     std::ranges::fill(samples, 0);
-    const std::shared_ptr<SoundSamples> source = AcquireSamples();
+    std::shared_ptr<SoundSamples> source = AcquireSamples();
     if (!source || firstFrame < 0)
+        return false;
+    // A streamed sound is read through samples of its own, so that what plays it keeps its blocks.
+    if (source->IsStreamed() && !(source = ReadAlone()))
         return false;
     const std::int64_t count =
         std::min(std::ssize(samples) / format.channels, format.frameCount - firstFrame);
-    source->Decode(firstFrame, count);
-    for (std::int64_t frame = 0; frame < count; ++frame)
-        for (int channel = 0; channel < format.channels; ++channel)
-            samples[frame * format.channels + channel] =
-                source->At(firstFrame + frame)[channel] / SoundSamples::fullScale;
+    for (std::int64_t done = 0; done < count;) {
+        const std::int64_t first = firstFrame + done;
+        const std::int64_t part =
+            std::min(count - done, SoundSamples::blocksAhead * SoundSamples::blockFrames -
+                                       first % SoundSamples::blockFrames);
+        source->Decode(first, part);
+        const SoundSamples::Reading reading(*source);
+        for (std::int64_t frame = first; frame < first + part; ++frame)
+            for (int channel = 0; channel < format.channels; ++channel)
+                samples[(frame - firstFrame) * format.channels + channel] =
+                    source->At(frame)[channel] / SoundSamples::fullScale;
+        done += part;
+    }
     return !source->IsDamaged();
+}
+
+std::unique_ptr<SoundReader> AudioClip::OpenChecked() const {
+    if (!open)
+        throw std::logic_error("It has no samples");
+    std::unique_ptr<SoundReader> reader = open();
+    if (reader->Format() != format)
+        throw std::runtime_error("It has changed");
+    return reader;
+}
+
+std::shared_ptr<SoundSamples> AudioClip::ReadAlone() const {
+    try {
+        return std::make_shared<SoundSamples>(OpenChecked());
+    } catch (const std::exception& error) {
+        Log::Error("Cannot load the sound \"{}\": {}", Name(), error.what());
+        return nullptr;
+    }
 }
 
 std::shared_ptr<SoundSamples> AudioClip::AcquireSamples() {
     std::shared_ptr<SoundSamples> samples = inUse.lock();
     try {
         if (!samples) {
-            if (!open)
-                throw std::logic_error("It has no samples");
-            std::unique_ptr<SoundReader> reader = open();
-            if (reader->Format() != format)
-                throw std::runtime_error("It has changed");
-            inUse = samples = AudioSystem::Current().Load(std::move(reader), Name());
+            inUse = samples = AudioSystem::Current().Load(OpenChecked(), Name());
         }
     } catch (const std::exception& error) {
         Log::Error("Cannot load the sound \"{}\": {}", Name(), error.what());

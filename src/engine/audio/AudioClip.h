@@ -11,7 +11,8 @@ namespace Engine {
 class SoundSamples;
 
 /// A sound: an .ogg or .wav file, or one made at run time. Its format is known without its samples, which
-/// take 12 MB a minute while it is loaded.
+/// take 12 MB a minute while it is loaded; of a longer sound, only the eleven seconds or so about where it
+/// plays are kept.
 class AudioClip final : public Asset {
 public:
     using OpenReader = std::function<std::unique_ptr<SoundReader>()>;
@@ -36,13 +37,17 @@ public:
     void Unload() { kept.reset(); }
     bool IsLoaded() const { return kept != nullptr; }
 
-    /// Fills `samples`, channels interleaved, from that frame on and with zeros past the end.
+    /// Fills `samples`, channels interleaved, from that frame on and with zeros past the end. A long sound is
+    /// decoded for it once more, so that what plays it goes on undisturbed.
     bool ReadSamples(std::span<float> samples, std::int64_t firstFrame = 0);
 
     /// For whatever plays it. Null, and logged, when it cannot be read.
     std::shared_ptr<SoundSamples> AcquireSamples();
 
 private:
+    std::unique_ptr<SoundReader> OpenChecked() const;
+    std::shared_ptr<SoundSamples> ReadAlone() const;
+
     OpenReader open;
     SoundFormat format;
     std::shared_ptr<SoundSamples> kept;

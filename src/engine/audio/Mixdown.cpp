@@ -110,6 +110,7 @@ void Mixdown::AddVoices(std::span<StereoFrame> output, std::int64_t firstFrame) 
             voice.command.samples->Decode(
                 std::max<std::int64_t>(0, playhead.At(firstFrame) - interpolationReach),
                 output.size() * playhead.step + 2 * interpolationReach + 1);
+        const SoundSamples::Reading reading(*voice.command.samples);
         voice.AddTo(output, firstFrame);
     }
     std::erase_if(voices, [](const Voice& voice) { return voice.isOver; });

@@ -31,8 +31,8 @@ void Voice::Seek(std::int64_t clipFrame) {
 }
 
 void Voice::Prepare() const {
-    if (id == 0)
-        samples->Decode(playhead.clipFrame, SoundSamples::blockFrames);
+    if (!IsOver())
+        samples->Decode(ClipFrame(), SoundSamples::blockFrames);
 }
 
 void Voice::Synchronise(const Settings& settings, std::int64_t outputFrame) {
