@@ -51,6 +51,10 @@ private:
         Element element = Named(node.name(), "");
         if (depth > deepestNesting)
             element.Fail("Elements are nested too deeply");
+        // Exactly as many as there are: a parsed document stays in memory for the runtime's life.
+        element.attributes.reserve(std::ranges::distance(node.attributes()));
+        element.children.reserve(
+            std::ranges::count(node.children(), pugi::node_element, &pugi::xml_node::type));
         for (const pugi::xml_attribute attribute : node.attributes()) {
             if (element.Attribute(attribute.name()))
                 element.Fail(fmt::format("\"{}\" is given twice", attribute.name()));
