@@ -109,6 +109,10 @@ TEST_F(Meshes, CombiningKeepsEveryVertexInOrderAndOnlyTheNamedTriangles) {
     EXPECT_EQ(data.positions.at(1), glm::vec3(0, 1, 5));
     EXPECT_THAT((std::array{data.colors[3], data.colors[4], data.colors[8]}),
                 ElementsAre(Color::white, Color::red, Color::white));
+    // A combined track piece is kept for the whole level, so it holds no spare room.
+    EXPECT_EQ(data.positions.capacity(), data.positions.size());
+    EXPECT_EQ(data.colors.capacity(), data.colors.size());
+    EXPECT_EQ(data.indices.capacity(), data.indices.size());
 }
 
 TEST_F(Meshes, BoundsFollowEditsUnlessSetByHand) {

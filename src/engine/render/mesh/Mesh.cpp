@@ -3,6 +3,8 @@
 #include "engine/content/Fields.h"
 #include "engine/render/mesh/MeshFiles.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 template <>
@@ -38,7 +40,25 @@ MeshData& Mesh::Edit() {
 }
 
 void Mesh::Combine(std::span<const Instance> instances) {
+    // Room for exactly all of them: a combined mesh stays as it is for as long as it is shown.
     MeshData combined;
+    std::size_t vertexCount = 0;
+    std::size_t indexCount = 0;
+    for (const auto& [mesh, subMeshIndex, transform] : instances) {
+        vertexCount += mesh->data.positions.size();
+        indexCount += mesh->data.SubMesh(subMeshIndex).count;
+    }
+    const auto reserve = [&](auto values) {
+        if (std::ranges::any_of(
+                instances, [&](const Instance& instance) { return !values(instance.mesh->data).empty(); }))
+            values(combined).reserve(vertexCount);
+    };
+    reserve([](auto& data) -> auto& { return data.positions; });
+    reserve([](auto& data) -> auto& { return data.normals; });
+    reserve([](auto& data) -> auto& { return data.colors; });
+    for (int channel = 0; channel < MeshData::uvChannelCount; ++channel)
+        reserve([channel](auto& data) -> auto& { return data.uvs[channel]; });
+    combined.indices.reserve(indexCount);
     for (const auto& [mesh, subMeshIndex, transform] : instances)
         combined.Append(mesh->data, mesh->data.SubMesh(subMeshIndex), transform);
     Edit() = std::move(combined);
