@@ -34,6 +34,11 @@ std::int64_t PeakResident() {
     return usage.ru_maxrss * kibibyte;
 }
 
+void GiveLargeBlocksBack() {
+    // A fixed threshold also keeps the allocator from raising it each time a large block is freed.
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+}
+
 void ReleaseFree() {
     malloc_trim(0);
 }

@@ -24,6 +24,10 @@ Figures Current();
 std::int64_t Resident();
 /// The most bytes that it has held in its pages at any one time.
 std::int64_t PeakResident();
+/// Has blocks of `largeBlockBytes` or more come straight from the system, and go straight back to it when
+/// they are freed: a texture, mesh or sound that is let go then leaves no hole behind that holds pages.
+void GiveLargeBlocksBack();
+constexpr std::int64_t largeBlockBytes = 256 * 1024;
 /// Hands the pages that the allocator keeps free back to the system, so that what stays resident is what is
 /// in use.
 void ReleaseFree();

@@ -3,6 +3,7 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/core/Guarded.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Time.h"
 #include "engine/host/Application.h"
 #include "engine/math/Random.h"
@@ -21,6 +22,7 @@ constexpr double timeTolerance = 1e-6;
 } // namespace
 
 Runtime::Runtime(Host& host, RuntimeOptions options) : host(host) {
+    Memory::GiveLargeBlocksBack();
     Global<Host*>() = &host;
     Global<ObjectStore>();
     Global<Time::Clock>() = {.start = host.Now(), .moment = host.Now()};
