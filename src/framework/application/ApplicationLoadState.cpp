@@ -1,5 +1,7 @@
 #include "framework/application/ApplicationLoadState.h"
 
+#include "engine/core/Memory.h"
+
 namespace Vornhalt::Applications {
 
 void ApplicationLoadState::BeginLoad(std::shared_ptr<ChainReaction> chain,
@@ -19,6 +21,8 @@ Routine ApplicationLoadState::PreloadRoutine() {
 void ApplicationLoadState::End() {
     if (loadingView)
         loadingView->TransitionOutDirectly();
+    // Loading leaves many small blocks free between those that stay; their pages go back now.
+    Engine::Memory::ReleaseFree();
 }
 
 void ApplicationLoadState::Update() {

@@ -1,4 +1,5 @@
 #include "engine/host/Application.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Time.h"
 #include "engine/input/Key.h"
 #include "engine/ui/controls/Button.h"
@@ -143,6 +144,31 @@ TEST_F(Runner, AStateThatLeavesFromItsOwnBeginLivesToTheEndOfTheUpdate) {
     EXPECT_TRUE(watched);
     Step();
     EXPECT_FALSE(watched);
+}
+
+/// Leaves most of 40 MB of small blocks free, with a few kept among them, and tells what is resident then.
+Routine LoadAndLeaveHoles(std::vector<std::unique_ptr<char[]>>& kept, std::int64_t& resident) {
+    constexpr int blockBytes = 400;
+    std::vector<std::unique_ptr<char[]>> made;
+    for (int i = 0; i < 100'000; ++i) {
+        made.push_back(std::make_unique<char[]>(blockBytes));
+        made.back()[blockBytes - 1] = 1;
+    }
+    for (std::size_t i = 0; i < made.size(); i += 64)
+        kept.push_back(std::move(made[i]));
+    made.clear();
+    resident = Engine::Memory::Resident();
+    co_yield LoadOperationMessage::DO_PRELOAD_STATE;
+}
+
+TEST_F(Runner, WhatALoadLeftFreeIsHandedBackWhenItsStateBegins) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The address sanitizer keeps freed blocks for a while, by its own allocator";
+#endif
+    std::vector<std::unique_ptr<char[]>> kept;
+    std::int64_t resident = 0;
+    Enter([&](Visit&) { return LoadAndLeaveHoles(kept, resident); });
+    EXPECT_LT(Engine::Memory::Resident(), resident - 20 * 1024 * 1024);
 }
 
 TEST_F(Runner, ALoadingStateGivenNothingToLoadWaits) {
