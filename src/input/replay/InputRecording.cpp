@@ -62,7 +62,9 @@ void Read(std::string_view text, bool& value) {
 
 void Read(std::string_view text, float& value) {
     value = 0;
-    if (!text.empty() && std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
+    const char* end = text.data() + text.size();
+    if (const auto read = std::from_chars(text.data(), end, value);
+        !text.empty() && (read.ec != std::errc() || read.ptr != end))
         throw std::invalid_argument(fmt::format("Not a number in a recording: {}", text));
 }
 
@@ -108,6 +110,8 @@ auto AnyPlayer(std::string_view name, Read read) {
 
 template <class T>
 void InputRecordingData::SetValue(T value, std::string_view key, RecordingSet<T>& set, int frame) {
+    if (frame < 0)
+        throw std::out_of_range(fmt::format("A recording has no frame {}", frame));
     auto found = Find(set, key);
     if (found == set.end()) {
         set.emplace_back(std::string(key), std::vector<T>()).second.reserve(reservedFrames);

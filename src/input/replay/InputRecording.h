@@ -20,7 +20,7 @@ public:
     RecordingSet<bool> recordingButtonUp;
     RecordingSet<float> recordingAxis;
 
-    /// Fills the frames before with false or 0.
+    /// Fills the frames before with false or 0. Throws `std::out_of_range` for a frame below 0.
     template <class T>
     static void SetValue(T value, std::string_view key, RecordingSet<T>& set, int frame);
     /// False or 0 for a name or frame that was not recorded.

@@ -69,5 +69,15 @@ TEST(ReplayText, WritesFalseAndZeroAsNothing) {
     EXPECT_TRUE(loaded.IsEqualTo(data));
 }
 
+TEST(ReplayText, RefusesWhatItCouldNotKeepAndLosesNothing) {
+    InputRecordingData data;
+    InputRecordingData::SetValue(0.5f, "Horizontal", data.recordingAxis, 1);
+    const std::string saved = data.Save();
+    for (const char* text : {"\n\n\nHorizontal=0.5x;", "\n\n\nHorizontal=,0.5.5;"})
+        EXPECT_THROW(data.Load(text), std::invalid_argument) << text;
+    EXPECT_THROW(InputRecordingData::SetValue(1.f, "Horizontal", data.recordingAxis, -1), std::out_of_range);
+    EXPECT_EQ(data.Save(), saved);
+}
+
 } // namespace
 } // namespace Vornhalt::Replay
