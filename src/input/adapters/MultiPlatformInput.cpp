@@ -36,9 +36,7 @@ bool MultiPlatformInput::IsKeyDown() const {
 }
 
 bool MultiPlatformInput::AnyTouchStarted() {
-    return std::ranges::any_of(Engine::Input::Touches(), [](const Engine::Touch& touch) {
-        return touch.phase == Engine::TouchPhase::Began;
-    });
+    return Engine::Input::AnyTouchBegan();
 }
 
 } // namespace Vornhalt
