@@ -142,6 +142,9 @@ void Channel::SetupAudio(Ref<Engine::AudioSource> source) {
 }
 
 void Channel::ResetAudio(Ref<Engine::AudioSource> source) {
+    // A fade belongs to the sound that has ended; left running, it would fade out and give back the next
+    // sound on this source.
+    Engine::DestroyImmediate(source->Owner().GetComponent<AudioFade>());
     source->SetClip(nullptr);
     source->mute = _mute;
     source->pitch = 1;

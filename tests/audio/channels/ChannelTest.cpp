@@ -68,6 +68,21 @@ TEST_F(ChannelTest, ASourceFadedOutAndStoppedIsFreeOnceAndGoesToOneSound) {
     EXPECT_NEAR(HeardLeft(), 0.6f, 0.01f);
 }
 
+TEST_F(ChannelTest, AFadeOfASoundThatEndedFirstLeavesTheNextSoundOnItsSourceAlone) {
+    Channel& effects = Effects();
+    effects.Play(Level(0.1, 0.5f));
+    Step();
+    effects.FadeOutAndReturnActive(1);
+    RunFor(0.3);
+    ASSERT_TRUE(effects.InUse().empty());
+
+    const auto next = effects.Play(Level(5, 0.25f));
+    RunFor(1.5);
+    EXPECT_NEAR(HeardLeft(), 0.25f, 0.01f);
+    ASSERT_EQ(effects.InUse().size(), 1u);
+    EXPECT_EQ(effects.InUse()[0], next);
+}
+
 TEST_F(ChannelTest, ASourceThatStopsIsFreeAtTheEndOfThatUpdate) {
     Channel& music = Music();
     const auto source = music.Play(Level(0.1, 0.5f));
