@@ -72,7 +72,9 @@ bool AudioClip::ReadSamples(std::span<float> samples, std::int64_t firstFrame) {
     if (!source || firstFrame < 0)
         return false;
     // A streamed sound is read through samples of its own, so that what plays it keeps its blocks.
-    if (source->IsStreamed() && !(source = ReadAlone()))
+    if (source->IsStreamed())
+        source = ReadAlone();
+    if (!source)
         return false;
     const std::int64_t count =
         std::min(std::ssize(samples) / format.channels, format.frameCount - firstFrame);
