@@ -53,10 +53,6 @@ bool Application::IsQuitting() {
     return Status().isQuitting;
 }
 
-bool Application::HasFocus() {
-    return Status().hasFocus;
-}
-
 int Application::TargetFrameRate() {
     return Status().targetFrameRate;
 }

@@ -15,7 +15,6 @@ namespace Application {
 /// Ends the run after the current frame.
 void Quit();
 bool IsQuitting();
-bool HasFocus();
 
 /// Frames a second; below 1 means the screen's own rate.
 int TargetFrameRate();

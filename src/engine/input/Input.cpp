@@ -36,7 +36,6 @@ public:
 
     TouchTracker touchTracker;
     MouseMotion mouse;
-    glm::vec2 mouseDelta{0};
     bool hasMouse = false;
 
 private:
@@ -77,7 +76,6 @@ private:
     }
 
     void StepMouse() {
-        mouseDelta = reportedMouse.position - mouse.position;
         mouse = reportedMouse;
         reportedMouse.wheel = {};
         if (mouse.wheel != glm::vec2(0))
@@ -120,10 +118,6 @@ ButtonState State(MouseButton button) {
 
 glm::vec2 MousePosition() {
     return Global<InputSystem>().mouse.position;
-}
-
-glm::vec2 MouseDelta() {
-    return Global<InputSystem>().mouseDelta;
 }
 
 bool HasMouse() {

@@ -20,7 +20,6 @@ ButtonState State(MouseButton button);
 
 /// In pixels from the lower left corner.
 glm::vec2 MousePosition();
-glm::vec2 MouseDelta();
 /// False until the mouse has been moved or pressed: a touch screen has nothing that hovers.
 bool HasMouse();
 /// Notches turned in this update; right and away from the user are positive.
