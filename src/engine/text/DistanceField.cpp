@@ -48,9 +48,9 @@ DistanceField::DistanceField(std::span<const OutlineEdge> edges) {
     const int count = size.x * size.y;
     std::vector<float> squaredDistances(count, reach * reach);
     std::vector<int> crossings(count);
-    const glm::vec2 firstCentre = glm::vec2(origin) + 0.5f;
+    const glm::vec2 firstCenter = glm::vec2(origin) + 0.5f;
     for (const OutlineEdge& edge : edges) {
-        const OutlineEdge shifted{edge.from - firstCentre, edge.to - firstCentre};
+        const OutlineEdge shifted{edge.from - firstCenter, edge.to - firstCenter};
         LowerDistances(shifted, size, squaredDistances);
         MarkCrossings(shifted, size.x, crossings);
     }

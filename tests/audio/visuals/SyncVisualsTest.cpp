@@ -77,7 +77,7 @@ TEST_F(SyncVisualsTest, ALineCatchesUpWhileItsNoteIsOnAndIsThenLeftBehindAndPark
     EXPECT_THAT(trail->Transform().Position(), IsNear({0, 0, 120}));
 }
 
-TEST_F(SyncVisualsTest, OneOrTwoOfFourLinesGetTheFirstColour) {
+TEST_F(SyncVisualsTest, OneOrTwoOfFourLinesGetTheFirstColor) {
     WriteLine();
     const auto ship = LoadObjects(R"(<Object name="Ship"><DolphinColors A="1, 2" B="3, 4"/>
         <Object name="1" template="Line"/><Object name="2" template="Line"/>

@@ -74,7 +74,7 @@ public:
     Ref<Puppet> puppet;
 };
 
-TEST_F(AnimatorTest, DrivesVectorsColoursAndFlags) {
+TEST_F(AnimatorTest, DrivesVectorsColorsAndFlags) {
     Load(R"(<State name="All">
         <Track Transform.position="add: 0 0, 1 10 20 30" Transform.scale="0 1, 1 3" Puppet.level="times: 2"
                Puppet.color="0 #00000000, 1 #f00 4"/>

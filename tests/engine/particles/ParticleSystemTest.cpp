@@ -101,7 +101,7 @@ TEST_F(ParticleSystemTest, PlaysStopsAndFinishesWithItsChildren) {
     EXPECT_FALSE(system->IsAlive());
 }
 
-TEST_F(ParticleSystemTest, AStartColourTintsOnlyLaterParticlesAndTheSeedFixesThem) {
+TEST_F(ParticleSystemTest, AStartColorTintsOnlyLaterParticlesAndTheSeedFixesThem) {
     const auto burstTwice = [this] {
         const Ref<ParticleSystem> system = Load(R"(bursts="0 1" speed="1 9")");
         Step();

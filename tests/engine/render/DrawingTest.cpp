@@ -280,7 +280,7 @@ TEST_F(Drawing, AProbeMirrorsWhatIsAroundIt) {
     EXPECT_THAT(TakePicture().At(20, 10), LooksLike(green));
 }
 
-TEST_F(Drawing, ALineHasItsWidthAndColours) {
+TEST_F(Drawing, ALineHasItsWidthAndColors) {
     LoadObjects(R"(<Object position="0 10 0"><LineRenderer useWorldSpace="false" startWidth="4" endWidth="4"
         positions="0 0 0, 10 0 0, 10 0 0, 30 0 0" gradient="0 #f00, 1 #0f0"/></Object>)");
     const Picture picture = TakePicture();

@@ -130,7 +130,7 @@ TEST_F(PostEffects, ImageEffectsRunInTurnWithinTheViewportOverWhatWasThere) {
     EXPECT_THAT(picture.At(160, 90), LooksLike(Color::white * 0.25f));
 }
 
-TEST_F(PostEffects, AnHdrCameraHandsOnColoursAboveOne) {
+TEST_F(PostEffects, AnHdrCameraHandsOnColorsAboveOne) {
     Quad(R"(size="2" position="0 0 9" color="1.6 0 0")");
     const Ref<Camera> camera = CameraWith("");
     camera->Owner().AddComponent<Dimmer>();

@@ -133,7 +133,7 @@ TEST_F(UiPicture, EachScriptHasGlyphsOfItsOwn) {
     }
 }
 
-TEST_F(UiPicture, TextIsAlignedColouredAndSharpAtAnySize) {
+TEST_F(UiPicture, TextIsAlignedColoredAndSharpAtAnySize) {
     Load(R"(<Text text="■&lt;color=red>■&lt;/color>" size="40" align="TopRight" color="#0f0"/>)");
     Expect({{43, 75, Color::green}, {81, 75, Color::red}, {15, 75, Color::black}, {81, 30, Color::black}});
 

@@ -100,7 +100,7 @@ TEST_F(CustomLevels, ALoadMergesIntoWhatIsThere) {
     }
 }
 
-TEST(ColourText, ReadsWhatItCan) {
+TEST(ColorText, ReadsWhatItCan) {
     using namespace LevelDefinitionSerializer;
     for (const auto& [text, written] :
          {std::pair{"", "0,0,0,1"}, {"1,0.5", "1,0.5,0,1"}, {"x,1,1,1,1", "0,1,1,1"}})

@@ -118,8 +118,8 @@ TEST_F(SplinePathTest, LaysAClosedRoadOfPiecesOnTheCircle) {
     for (const Ref<Engine::Transform>& piece : mesh->Transform().Children()) {
         const Engine::MeshData& data = piece->Owner().GetComponent<Engine::MeshFilter>()->sharedMesh->Data();
         for (const glm::vec3& vertex : data.positions) {
-            const float fromCentre = glm::length(glm::vec2(vertex.x, vertex.z));
-            ASSERT_NEAR(fromCentre, radius, 6.2f);
+            const float fromCenter = glm::length(glm::vec2(vertex.x, vertex.z));
+            ASSERT_NEAR(fromCenter, radius, 6.2f);
             ASSERT_NEAR(vertex.y, 0, 1e-3);
         }
     }

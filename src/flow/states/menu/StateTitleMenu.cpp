@@ -56,9 +56,9 @@ void StateTitleMenu::Update() {
         gotoNextState = false;
     }
     // Any other input tries again, also a tap beside the answers.
-    const bool isCancelled = failure.TakeTappedAnswer() == ViewNotice::Answer::Cancel ||
-                             RemapInputHelper::GetButtonDownAll(RemapInputHelper::ActionIdCancel);
-    if (failure.Owner().IsActive() && isCancelled)
+    const bool isCanceled = failure.TakeTappedAnswer() == ViewNotice::Answer::Cancel ||
+                            RemapInputHelper::GetButtonDownAll(RemapInputHelper::ActionIdCancel);
+    if (failure.Owner().IsActive() && isCanceled)
         StartAfresh();
     else if (HasInput())
         SignInUser();
