@@ -72,12 +72,6 @@ inline float LerpAngle(float from, float to, float t) {
     return from + DeltaAngle(from, to) * Clamp01(t);
 }
 
-/// Equal but for float rounding.
-inline bool Approximately(float a, float b) {
-    constexpr float smallest = 8 * std::numeric_limits<float>::denorm_min();
-    return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), smallest);
-}
-
 /// Cuts off the fraction. Not-a-number gives 0, and a value out of range the nearest limit.
 template <class Integer = int>
 constexpr Integer ToInt(double value) {

@@ -52,7 +52,6 @@ public:
 
     glm::vec3 Position() const { return glm::vec3(LocalToWorld()[3]); }
     glm::quat Rotation() const;
-    glm::vec3 EulerAngles() const { return ToEuler(Rotation()); }
     /// Exact unless a rotated child is under an unevenly scaled parent.
     glm::vec3 WorldScale() const;
     void SetPosition(glm::vec3 position);

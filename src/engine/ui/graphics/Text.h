@@ -20,9 +20,8 @@ public:
     /// The height of an em, in canvas units: less than its "size" when it has shrunk to fit.
     float ShownFontSize();
 
-    /// Its width on unwrapped lines, and its height when wrapped at its rectangle.
+    /// Its width on unwrapped lines.
     float PreferredWidth() { return Measure(0).preferred; }
-    float PreferredHeight() { return Measure(1).preferred; }
 
     /// Puts the letters into the glyph atlas as this text would need them, so that showing them later is
     /// cheap.
