@@ -16,7 +16,7 @@
 #include "services/analytics/Analytics.h"
 #include "services/profile/UserData.h"
 #include "services/settings/LocalSettings.h"
-#include "ui/localisation/StringDatabase.h"
+#include "ui/localization/StringDatabase.h"
 #include "ui/widgets/selection/MenuEventSystem.h"
 #include "world/level/LevelSceneRoot.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/content/TextAsset.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 
 namespace Vornhalt {
 

@@ -21,7 +21,7 @@
 #include "gameplay/hud/widgets/HUDWrongLane.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/ship/ShipTimingIndicator.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 
 namespace Vornhalt {
 

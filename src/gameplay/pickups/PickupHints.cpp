@@ -10,7 +10,7 @@
 #include "input/RemapInputHelper.h"
 #include "input/icons/ControlTypeSprites.h"
 #include "input/icons/ControllerIconMapCollection.h"
-#include "ui/localisation/LocalizedSpriteCollection.h"
+#include "ui/localization/LocalizedSpriteCollection.h"
 
 namespace Vornhalt {
 namespace {

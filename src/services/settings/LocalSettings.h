@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 
 #include <glm/glm.hpp>
 

@@ -7,8 +7,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "input/RemapInputHelper.h"
-#include "ui/localisation/DifficultyHelper.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/DifficultyHelper.h"
+#include "ui/localization/Globalizer.h"
 #include "ui/widgets/list/UIItemData.h"
 #include "ui/widgets/list/UIList.h"
 

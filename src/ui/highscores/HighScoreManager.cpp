@@ -10,7 +10,7 @@
 #include "services/highscores/Highscores.h"
 #include "services/profile/UserData.h"
 #include "ui/highscores/HighScoreItem.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/widgets/list/UIList.h"
 

@@ -9,7 +9,7 @@
 #include "framework/application/ApplicationSession.h"
 #include "input/RemapInputHelper.h"
 #include "input/icons/ControllerIconMapCollection.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 
 namespace Vornhalt {
 

@@ -15,7 +15,7 @@
 #include "framework/platform/GameSystem.h"
 #include "services/highscores/Highscores.h"
 #include "ui/highscores/HighScoreManager.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 #include "ui/results/ViewGameResultHighscore.h"
 #include "ui/results/ViewGameResultStats.h"
 #include "ui/results/ViewGameResults.h"

@@ -10,8 +10,8 @@
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "input/RemapInputHelper.h"
 #include "ui/indicators/InputIconRotation.h"
-#include "ui/localisation/DifficultyHelper.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/DifficultyHelper.h"
+#include "ui/localization/Globalizer.h"
 #include "ui/widgets/UIDifficultySymbol.h"
 #include "ui/widgets/buttons/ButtonWithEvents.h"
 
@@ -25,7 +25,7 @@ struct SlotClickGuard {
     float lastClickedTime = std::numeric_limits<float>::lowest();
 };
 
-std::string Localised(std::string_view id) {
+std::string Localized(std::string_view id) {
     return Globalizer::ToUpper(ApplicationSession::Current().GetString(id));
 }
 
@@ -59,7 +59,7 @@ void UIMPPlayerSlot::UpdateUIState(State state) {
     message->SetActive(state != State::DifficultySelection);
     switch (state) {
     case State::WaitingToJoin: {
-        const auto [before, after] = AroundGlyph(Localised("menu.multiplayer.join"));
+        const auto [before, after] = AroundGlyph(Localized("menu.multiplayer.join"));
         messagePreText->SetString(before);
         messagePostText->SetString(after);
         inputIconRotation->Owner().SetActive(true);
@@ -69,7 +69,7 @@ void UIMPPlayerSlot::UpdateUIState(State state) {
     case State::Ready:
         messagePreText->SetString("");
         messagePostText->SetString(
-            Localised(state == State::SongSelect ? "menu.multiplayer.start" : "menu.multiplayer.ready"));
+            Localized(state == State::SongSelect ? "menu.multiplayer.start" : "menu.multiplayer.ready"));
         inputIconRotation->Owner().SetActive(false);
         break;
     case State::DifficultySelection:

@@ -8,8 +8,8 @@
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "services/profile/LevelScores.h"
 #include "services/profile/VisualPercent.h"
-#include "ui/localisation/DifficultyHelper.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/DifficultyHelper.h"
+#include "ui/localization/Globalizer.h"
 #include "ui/widgets/UIDifficultySymbol.h"
 
 namespace Vornhalt {

@@ -10,8 +10,8 @@
 #include "flow/session/PlayerSetting.h"
 #include "gameplay/hud/widgets/HUDCounter.h"
 #include "gameplay/scoring/PlayerGameSession.h"
-#include "ui/localisation/DifficultyHelper.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/DifficultyHelper.h"
+#include "ui/localization/Globalizer.h"
 
 namespace Vornhalt {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/application/ApplicationSession.h"
 #include "ui/highscores/HighScoreItem.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 #include "ui/widgets/list/UIList.h"
 
 namespace Vornhalt {

@@ -11,7 +11,7 @@
 #include "services/badges/BadgeDefinitions.h"
 #include "services/profile/LevelScores.h"
 #include "services/profile/VisualPercent.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 #include "ui/results/UIPlayerResult.h"
 
 namespace Vornhalt {

@@ -13,8 +13,8 @@
 #include "services/badges/BadgeDefinitions.h"
 #include "services/profile/LevelScores.h"
 #include "services/profile/VisualPercent.h"
-#include "ui/localisation/DifficultyHelper.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/DifficultyHelper.h"
+#include "ui/localization/Globalizer.h"
 #include "ui/widgets/buttons/ButtonWithEvents.h"
 
 namespace Vornhalt {

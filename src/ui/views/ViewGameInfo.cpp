@@ -6,7 +6,7 @@
 #include "flow/session/GameSession.h"
 #include "flow/session/LevelDefinition.h"
 #include "gameplay/scoring/PlayerGameSession.h"
-#include "ui/localisation/DifficultyHelper.h"
+#include "ui/localization/DifficultyHelper.h"
 #include "ui/widgets/UIDifficultySymbol.h"
 #include "ui/widgets/UITransition.h"
 

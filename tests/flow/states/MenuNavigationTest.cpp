@@ -13,7 +13,7 @@
 #include "input/RemapInputHelper.h"
 #include "services/profile/UserData.h"
 #include "support/Journey.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 #include "ui/menu/MenuModule.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/results/ViewGameResultStats.h"

@@ -9,7 +9,7 @@
 #include "services/profile/UserData.h"
 #include "support/InputEvents.h"
 #include "support/PlayerTest.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 
 namespace Vornhalt {
 namespace {

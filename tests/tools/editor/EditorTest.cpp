@@ -13,7 +13,7 @@
 #include "tools/editor/IngameEditorAudio.h"
 #include "tools/editor/IngameEditorWindow.h"
 #include "tools/editor/ViewEditor.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 #include "ui/widgets/list/UIList.h"
 
 namespace Vornhalt {

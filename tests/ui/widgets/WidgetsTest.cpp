@@ -6,7 +6,7 @@
 #include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/InputTest.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 #include "ui/widgets/UITransition.h"
 #include "ui/widgets/buttons/ButtonWithEvents.h"
 #include "ui/widgets/list/UIList.h"

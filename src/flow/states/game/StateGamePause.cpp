@@ -18,7 +18,7 @@
 #include "gameplay/ship/ShipTimingIndicator.h"
 #include "input/RemapInputHelper.h"
 #include "services/analytics/Analytics.h"
-#include "ui/localisation/UILocalizationLabel.h"
+#include "ui/localization/UILocalizationLabel.h"
 #include "ui/menu/MenuModule.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/views/ViewGameInfo.h"
@@ -159,8 +159,8 @@ void StateGamePause::PopulateMenu() {
 
 void StateGamePause::SetPauseLabel(std::string_view text) {
     Engine::SceneObject& pauseLabel = Holder().Child(0).Child(0).Owner();
-    if (const auto localisation = pauseLabel.GetComponent<UILocalizationLabel>())
-        localisation->SetEnabled(false);
+    if (const auto label = pauseLabel.GetComponent<UILocalizationLabel>())
+        label->SetEnabled(false);
     pauseLabel.GetComponent<Engine::Text>()->SetString(text);
 }
 

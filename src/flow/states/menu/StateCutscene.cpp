@@ -9,7 +9,7 @@
 #include "flow/session/GlobalSettings.h"
 #include "flow/states/menu/StateMainMenu.h"
 #include "framework/application/DeveloperStates.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "world/dioramas/DioramaModule.h"
 

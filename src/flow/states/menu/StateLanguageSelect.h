@@ -1,7 +1,7 @@
 #pragma once
 
 #include "flow/states/StateMenuModuleBase.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 
 namespace Vornhalt::Tovrask {
 

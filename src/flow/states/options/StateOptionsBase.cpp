@@ -10,7 +10,7 @@
 #include "framework/application/ApplicationSession.h"
 #include "input/RemapInputHelper.h"
 #include "services/profile/UserData.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/views/ViewCalibrationTool.h"
 #include "ui/views/ViewGameLoading.h"

@@ -14,7 +14,7 @@
 #include "tools/diagnostics/ScreenLog.h"
 #include "ui/indicators/InputIndicatorItemDefinition.h"
 #include "ui/indicators/UIIndicatorList.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 #include "ui/menu/MenuModule.h"
 #include "ui/views/ViewSettingsMenu.h"
 #include "ui/widgets/list/UISettingsList.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/application/ApplicationSession.h"
 #include "input/RemapInputHelper.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 #include "ui/widgets/MenuSound.h"
 
 namespace Vornhalt {

@@ -1,4 +1,4 @@
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"

@@ -1,4 +1,4 @@
-#include "ui/localisation/GlobalizedSceneObject.h"
+#include "ui/localization/GlobalizedSceneObject.h"
 
 #include "engine/content/Fields.h"
 #include "engine/scene/SceneObject.h"

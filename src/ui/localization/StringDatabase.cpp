@@ -1,4 +1,4 @@
-#include "ui/localisation/StringDatabase.h"
+#include "ui/localization/StringDatabase.h"
 
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"

@@ -1,7 +1,7 @@
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
 #include "support/EngineTest.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 
 #include <map>
 

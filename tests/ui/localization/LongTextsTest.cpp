@@ -12,7 +12,7 @@
 #include "services/settings/LocalSettings.h"
 #include "support/InputEvents.h"
 #include "support/Pictures.h"
-#include "ui/localisation/UILocalizationLabel.h"
+#include "ui/localization/UILocalizationLabel.h"
 
 namespace Vornhalt::Tovrask {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/content/Asset.h"
 #include "framework/Vocabulary.h"
 #include "input/ControlType.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 
 namespace Engine {
 class Sprite;

@@ -1,10 +1,10 @@
-#include "ui/localisation/UILocalizationLabel.h"
+#include "ui/localization/UILocalizationLabel.h"
 
 #include "engine/content/Fields.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/application/ApplicationSession.h"
 #include "framework/time/DelayedAction.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 
 namespace Vornhalt {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "framework/text/StringCollection.h"
 #include "framework/validation/PRDataAsset.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 
 #include <functional>
 #include <memory>

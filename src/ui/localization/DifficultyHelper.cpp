@@ -1,4 +1,4 @@
-#include "ui/localisation/DifficultyHelper.h"
+#include "ui/localization/DifficultyHelper.h"
 
 #include "engine/core/Enum.h"
 #include "engine/core/Strings.h"

@@ -2,7 +2,7 @@
 
 #include "engine/text/Font.h"
 #include "framework/Vocabulary.h"
-#include "ui/localisation/Globalizer.h"
+#include "ui/localization/Globalizer.h"
 
 #include <optional>
 

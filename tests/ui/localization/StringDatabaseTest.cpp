@@ -1,10 +1,10 @@
-#include "ui/localisation/StringDatabase.h"
+#include "ui/localization/StringDatabase.h"
 
 #include "engine/content/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/application/ApplicationSession.h"
 #include "support/EngineTest.h"
-#include "ui/localisation/DifficultyHelper.h"
+#include "ui/localization/DifficultyHelper.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "ui/localisation/UILocalizationLabelSettings.h"
+#include "ui/localization/UILocalizationLabelSettings.h"
 
 #include "engine/content/Fields.h"
 

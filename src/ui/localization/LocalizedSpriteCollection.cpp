@@ -1,4 +1,4 @@
-#include "ui/localisation/LocalizedSpriteCollection.h"
+#include "ui/localization/LocalizedSpriteCollection.h"
 
 #include "engine/content/Fields.h"
 #include "engine/render/texture/Sprite.h"

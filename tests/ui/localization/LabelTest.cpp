@@ -2,7 +2,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/application/ApplicationSession.h"
 #include "support/EngineTest.h"
-#include "ui/localisation/StringDatabase.h"
+#include "ui/localization/StringDatabase.h"
 
 namespace Vornhalt {
 namespace {

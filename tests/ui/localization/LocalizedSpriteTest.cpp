@@ -3,7 +3,7 @@
 #include "engine/render/texture/Sprite.h"
 #include "input/icons/ControllerIconMap.h"
 #include "support/EngineTest.h"
-#include "ui/localisation/LocalizedSpriteCollection.h"
+#include "ui/localization/LocalizedSpriteCollection.h"
 
 namespace Vornhalt {
 namespace {
