@@ -7,6 +7,7 @@
 #include "flow/session/LevelSceneDefinition.h"
 #include "framework/application/ApplicationSession.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
+#include "gameplay/player/Player.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "gameplay/scoring/ScoreDefinition.h"
 #include "services/achievements/AchievementTracker.h"
@@ -77,6 +78,27 @@ TEST_F(EarningAchievements, ARunOfPerfectHitsIsBrokenByAnythingButFreeFlight) {
     play("PPPPPP");
     EXPECT_THAT(service->awards, ElementsAre(4, 10));
     EXPECT_THAT(profile.awardedAchievments, ElementsAre(4, 10));
+}
+
+TEST_F(EarningAchievements, OnlyABoostOnHardInASoloSongWithoutAMissIsPerfect) {
+    const auto player = LoadObjects("<Object/>")->AddComponent<Tovrask::Player>();
+    player->gameSession = session;
+    player->playerSetting = session->FirstPlayer();
+    const auto boost = [&](Difficulty difficulty, bool isSingleplayer, bool isMissed) {
+        played.Difficulty = difficulty;
+        session->isSingleplayer = isSingleplayer;
+        // A miss before the boost starts does not count against it.
+        AchievementTracker::EvaluatePickupEvent(nullptr, false, false, false);
+        AchievementTracker::EvaluateBoost(*player, true);
+        if (isMissed)
+            AchievementTracker::EvaluatePickupEvent(nullptr, false, false, false);
+        AchievementTracker::EvaluateBoost(*player, false);
+        return std::exchange(service->awards, {});
+    };
+    EXPECT_THAT(boost(Difficulty::Hard, true, true), IsEmpty());
+    EXPECT_THAT(boost(Difficulty::Medium, true, false), IsEmpty());
+    EXPECT_THAT(boost(Difficulty::Hard, false, false), IsEmpty());
+    EXPECT_THAT(boost(Difficulty::Hard, true, false), ElementsAre(9));
 }
 
 TEST_F(EarningAchievements, APerfectFlightNeedsNotesAndAllOfThem) {
