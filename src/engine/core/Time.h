@@ -9,6 +9,9 @@ namespace Engine::Time {
 
 /// No update is longer than this, however slowly frames are drawn.
 inline constexpr double longestUpdate = 1.0 / 50;
+/// Events this close after the one that ends an update are delivered with it, so that a flood of them cannot
+/// make updates without end.
+inline constexpr double eventGrain = 0.001;
 /// What a stall lasts beyond this is dropped instead of being caught up.
 inline constexpr double longestCatchUp = 0.25;
 /// The scaled time between two fixed steps.

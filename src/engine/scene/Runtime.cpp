@@ -16,7 +16,7 @@
 namespace Engine {
 namespace {
 
-/// Keeps rounding from delivering an event one update late, or from losing a fixed step.
+/// Keeps rounding from giving an event an update of its own, or from losing a fixed step.
 constexpr double timeTolerance = 1e-6;
 
 } // namespace
@@ -55,16 +55,29 @@ void Runtime::Run() {
 void Runtime::RunFrame() {
     host.PollEvents(events);
     const double now = host.Now();
-    const double seconds = std::clamp(now - Time::Moment(), 0.0, Time::longestCatchUp);
-    const int updateCount = Time::UpdatesIn(seconds);
-    const double step = seconds / updateCount;
-    for (int left = updateCount - 1; left >= 0; --left)
-        Update(now - left * step, step, left == 0);
+    // Each event ends an update at its own moment, so that it meets the clocks and the sound of that moment
+    // however seldom frames are drawn. An event that came before the last update, or in a stall beyond what
+    // is caught up, comes with the first.
+    double from = now - std::clamp(now - Time::Moment(), 0.0, Time::longestCatchUp);
+    do {
+        const auto next = std::ranges::find_if(
+            events, [from](const TimedEvent& event) { return event.time > from + timeTolerance; });
+        const double until = next == events.end() ? now : std::min(next->time, now);
+        RunUpdates(from, until, until == now);
+        from = until;
+    } while (from < now);
 
     if (host.ShowsFrames()) {
         Draw();
         host.Present();
     }
+}
+
+void Runtime::RunUpdates(double from, double until, bool endsFrame) {
+    const int count = Time::UpdatesIn(until - from);
+    const double step = (until - from) / count;
+    for (int left = count - 1; left >= 0; --left)
+        Update(until - left * step, step, endsFrame && left == 0);
 }
 
 void Runtime::Draw() {
@@ -76,7 +89,7 @@ void Runtime::Update(double moment, double seconds, bool isLastOfFrame) {
     Global<Time::Clock>().BeginUpdate(moment, seconds);
 
     auto next = events.begin();
-    for (; next != events.end() && (isLastOfFrame || next->time <= moment + timeTolerance); ++next)
+    for (; next != events.end() && (isLastOfFrame || next->time <= moment + Time::eventGrain); ++next)
         Deliver(next->event);
     events.erase(events.begin(), next);
     RunSystems(Phase::Input);

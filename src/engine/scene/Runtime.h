@@ -30,12 +30,16 @@ public:
 
     /// Runs frames at the target frame rate until the application quits.
     void Run();
-    /// Runs as many updates as the time since the last frame needs, then draws if the host shows it.
+    /// Runs the updates that the time since the last frame needs, one ending at each event's moment and none
+    /// longer than `Time::longestUpdate`, then draws if the host shows it.
     void RunFrame();
     /// Draws the scene as it stands, without presenting it.
     void Draw();
 
 private:
+    /// Equal updates from the moment `from` to `until`.
+    void RunUpdates(double from, double until, bool endsFrame);
+    /// Delivers the events up to a little after its moment; the last update of a frame delivers all.
     void Update(double moment, double seconds, bool isLastOfFrame);
     void Deliver(const HostEvent& event);
     void RunFixedSteps(double scaledSeconds);

@@ -33,12 +33,40 @@ TEST_F(Frame, IsSplitIntoEqualUpdatesAndCatchesUpAtMostAQuarterSecond) {
     EXPECT_NEAR(Time::Real() - Time::Unscaled(), 2.75, 1e-5);
 }
 
-TEST_F(Frame, EachUpdateOfASlowFrameSeesTheEventsOfItsOwnMoment) {
-    int blurredIn = 0;
-    Add<Testing::Probe>()->on["blur"] = [&] { blurredIn = Time::Frame(); };
-    host.Send(FocusEvent{false}, 0.05);
-    Step(1, 0.1);
-    EXPECT_EQ(blurredIn, 3);
+TEST_F(Frame, EachEventIsMetInAnUpdateThatEndsAtItsOwnMoment) {
+    // Each event turns the focus, so that the probe notes the moment of the update that delivers it.
+    const struct {
+        double frameSeconds;
+        std::vector<double> events;
+        std::vector<double> metAt;
+        int updates;
+    } cases[] = {
+        {1.0 / 60, {0.004, 0.010}, {0.004, 0.010}, 3},
+        {1.0 / 60, {0.004, 0.0045}, {0.004, 0.004}, 2},
+        {1.0 / 15, {0.030}, {0.030}, 4},
+        {1.0 / 144, {1.0 / 144}, {1.0 / 144}, 1},
+        // Beyond the quarter second that is caught up, an event comes with the first update.
+        {1, {0.5, 0.8}, {0.75 + 0.05 / 3, 0.8}, 13},
+    };
+    std::vector<double> metAt;
+    const auto probe = Add<Testing::Probe>();
+    probe->on["blur"] = probe->on["focus"] = [&] { metAt.push_back(Time::Moment()); };
+    for (const auto& [frameSeconds, events, expected, updates] : cases) {
+        const double start = host.Now();
+        bool hasFocus = true;
+        for (const double delay : events)
+            host.Send(FocusEvent{hasFocus = !hasFocus}, delay);
+        if (!hasFocus)
+            host.Send(FocusEvent{true}, frameSeconds);
+        metAt.clear();
+        const int before = Time::Frame();
+        Step(1, frameSeconds);
+        ASSERT_GE(metAt.size(), expected.size()) << frameSeconds;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_NEAR(metAt[i] - start, expected[i], 1e-9) << frameSeconds << " event " << i;
+        EXPECT_EQ(Time::Frame() - before, updates) << frameSeconds;
+        EXPECT_LE(Time::Delta(), Time::longestUpdate + 1e-9);
+    }
 }
 
 TEST_F(Frame, TheTimeScaleSlowsScaledTimeAndFixedStepsAlone) {
@@ -56,7 +84,8 @@ TEST_F(Frame, RunsAtTheTargetRateUntilTheHostSaysQuit) {
     Application::SetTargetFrameRate(100);
     host.Send(QuitEvent{}, 0.995);
     runtime->Run();
-    EXPECT_EQ(Time::Frame(), 101);
+    // 101 frames, the last cut at the moment of the quit.
+    EXPECT_EQ(Time::Frame(), 102);
 }
 
 } // namespace

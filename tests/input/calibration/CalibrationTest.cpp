@@ -44,5 +44,29 @@ TEST_F(LatencyCalibration, TakesTheMeanOfTenTapsFromTheNearestBell) {
     }
 }
 
+TEST_F(LatencyCalibration, MeasuresATapBetweenFramesToTheMillisecond) {
+    // Frames of a 32nd of a second add up to the bell's second exactly; the taps fall inside a frame.
+    constexpr double frame = 1.0 / 32;
+    constexpr double late = 0.29;
+    ViewCalibrationTool& view = *menu->viewCalibrationTool;
+    CalibrationToolHandler& tool = *view.calibrationToolHandler;
+    const auto settings = std::make_shared<Tovrask::GlobalSettings>();
+    int completions = 0;
+    tool.OnCalibrationComplete.Add(&tool, [&] { ++completions; });
+    view.TransitionIn();
+    tool.Init(CalibrationToolHandler::CalibrationState::Music, 60, 120, settings, nullptr);
+    tool.ResetMetronome(true);
+    tool.StartTiming();
+    Step(32, frame);
+    using Kind = Engine::FingerEvent::Kind;
+    for (int tap = 0; tap < 10; ++tap) {
+        host.Send(Engine::FingerEvent{tap + 1, Kind::Down, {10, 10}}, late);
+        host.Send(Engine::FingerEvent{tap + 1, Kind::Up, {10, 10}}, late + 0.05);
+        Step(32, frame);
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_NEAR(settings->StoredVideoLatency(), late, 0.001);
+}
+
 } // namespace
 } // namespace Vornhalt
