@@ -195,6 +195,10 @@ double AudioManager::GetSingleInstanceTime(int nameHash) const {
     return oldest ? oldest->GetClipTime() : 0;
 }
 
+bool AudioManager::HasInstance(int nameHash) const {
+    return static_cast<bool>(OldestInstance(nameHash));
+}
+
 bool AudioManager::IsInstancePlaying(int nameHash) const {
     return OldestInstance(nameHash) || IsQueued(nameHash);
 }

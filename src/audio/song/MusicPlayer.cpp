@@ -10,6 +10,10 @@ namespace {
 
 /// The share of its distance from the sound that the clock makes up in one update.
 constexpr double pull = 1.0 / 60;
+/// Further from the sound than this, the clock joins it at once: after a stall, a seek, a pause or a new
+/// device, where the pull alone would leave it behind for seconds. A device's ordinary jitter moves the sound
+/// about a millisecond against the frames at the most; this is an eighth of the narrowest perfect window.
+constexpr double rejoinSeconds = 0.005;
 
 } // namespace
 
@@ -22,6 +26,7 @@ void MusicPlayer::SwitchAudioItem(Ref<AudioItem> newSong, std::optional<float> s
     songEnd = endTime.value_or(songEnd);
     playbackTime = startTime.value_or(0);
     prevSongTime = 0;
+    hasLooped = false;
     if (start) {
         // `Play` would take an instance that is left over, from a preview or the last run, for its own.
         AudioModule::AudioProvider().Stop(nameHash);
@@ -56,6 +61,7 @@ void MusicPlayer::Stop(float fadeOutTime) {
         AudioModule::AudioProvider().Stop(song->NameHash(), fadeOutTime);
     playbackTime = 0;
     prevSongTime = 0;
+    hasLooped = false;
 }
 
 void MusicPlayer::UpdatePlayback(float deltaTime) {
@@ -63,10 +69,11 @@ void MusicPlayer::UpdatePlayback(float deltaTime) {
         return;
     const double audioTime = GetClipCurrentTime();
     playbackTime += deltaTime;
-    playbackTime += (audioTime - playbackTime) * pull;
+    Follow(audioTime);
 
     if (audioTime < prevSongTime) {
         prevSongTime = audioTime;
+        hasLooped = true;
         OnSongLoop();
     } else if (!AudioModule::AudioProvider().IsInstancePlaying(song->NameHash()) ||
                (playbackTime > songEnd && !loop)) {
@@ -75,6 +82,17 @@ void MusicPlayer::UpdatePlayback(float deltaTime) {
     } else {
         prevSongTime = audioTime;
     }
+}
+
+// A sound that is only asked for has no position yet; once it has wrapped round, its position is no longer
+// the song's, and the clock only glides towards it.
+void MusicPlayer::Follow(double audioTime) {
+    if (!AudioModule::AudioProvider().HasInstance(song->NameHash()))
+        return;
+    if (!hasLooped && std::abs(audioTime - playbackTime) > rejoinSeconds)
+        playbackTime = audioTime;
+    else
+        playbackTime += (audioTime - playbackTime) * pull;
 }
 
 std::span<float> MusicPlayer::GetSpectrumData(std::span<float> samples, int, Engine::SpectrumWindow) {

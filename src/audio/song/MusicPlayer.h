@@ -13,7 +13,7 @@ class AudioItem;
 namespace Vornhalt::TimingWindow {
 
 /// Plays one audio item and keeps the song's time. That moves with the updates and is drawn towards the
-/// sound's position a little in each, so it is smooth and yet never drifts.
+/// sound's position a little in each, so it is smooth and yet never drifts; far from it, it joins it at once.
 class MusicPlayer final : public IPlaybackSource, public Engine::Tracked {
 public:
     /// Without an end time it keeps the one that it had.
@@ -48,6 +48,9 @@ public:
     Event<> OnSongLoop;
 
 private:
+    /// Draws the clock towards the sound's position, or sets it there when they are far apart.
+    void Follow(double audioTime);
+
     double playbackTime = 0;
     bool isPlaying = false;
     Ref<Modules::AudioModules::AudioItem> song;
@@ -57,6 +60,8 @@ private:
     double songEnd = std::numeric_limits<double>::max();
     /// Then the end time does not count.
     bool loop = false;
+    /// The sound's position has gone back since it was started.
+    bool hasLooped = false;
 };
 
 } // namespace Vornhalt::TimingWindow

@@ -2,6 +2,7 @@
 #include "audio/song/MusicHandler.h"
 #include "audio/sync/MidiSignals.h"
 #include "audio/sync/MusicSyncModule.h"
+#include "engine/core/Time.h"
 #include "support/AudioTest.h"
 
 namespace Vornhalt {
@@ -78,6 +79,40 @@ TEST_F(SongClockTest, StaysWithinThreeMillisecondsOfTheSoundAtAnyFrameRateAndAft
         RecordProperty(fmt::format("errorsAt{}", framesPerSecond), fmt::format("{} {}", playing, resumed));
     }
     EXPECT_EQ(loops, 0);
+}
+
+TEST_F(SongClockTest, RejoinsTheSoundInOneUpdateAfterAStallOrASeek) {
+    for (const double stallSeconds : {0.3, 1.0, 2.0}) {
+        SCOPED_TRACE(stallSeconds);
+        Start(0);
+        RunFor(3);
+        Step(1, stallSeconds);
+        EXPECT_LT(std::abs(clock->PlaybackTime() - SoundPosition()), 1e-6);
+        EXPECT_LT(WorstError(1, 60), 1e-6);
+    }
+
+    // Before its sound has begun, the clock keeps the time that it was started at.
+    Start(40);
+    Step();
+    EXPECT_NEAR(clock->PlaybackTime(), 40 + frameSeconds, 1e-6);
+    Step();
+    EXPECT_LT(std::abs(clock->PlaybackTime() - SoundPosition()), 1e-6);
+    EXPECT_EQ(loops, 0);
+}
+
+TEST_F(SongClockTest, GlidesTowardsASoundThatIsOnlyALittleAway) {
+    Start(0);
+    RunFor(1);
+    // A clock that runs slow by a thousandth settles a millisecond behind the sound, without a jump.
+    Engine::Time::SetScale(0.999f);
+    double before = clock->PlaybackTime();
+    for (int frame = 0; frame < 600; ++frame) {
+        Step();
+        const double moved = clock->PlaybackTime() - before;
+        before = clock->PlaybackTime();
+        ASSERT_NEAR(moved, frameSeconds, 1e-4) << frame;
+    }
+    EXPECT_NEAR(SoundPosition() - clock->PlaybackTime(), 60 * 0.001 * frameSeconds, 2e-4);
 }
 
 TEST_F(SongClockTest, SignalsFireOnTheirBeatsThroughTheWholeSongWhichCompletesOnce) {
