@@ -9,6 +9,18 @@ void HeadlessHost::Send(HostEvent event, double delay) {
     queue.insert(std::ranges::upper_bound(queue, time, {}, &TimedEvent::time), {time, std::move(event)});
 }
 
+void HeadlessHost::WaitUntil(double time) {
+    constexpr double bufferSeconds =
+        static_cast<double>(HeadlessSound::bufferFrames) / SoundDevice::framesPerSecond;
+    if (sound.playsOnItsOwn && sound.IsOpen())
+        for (nextSoundRequest = std::max(nextSoundRequest, now); nextSoundRequest <= time;
+             nextSoundRequest += bufferSeconds) {
+            now = nextSoundRequest;
+            sound.Pull(HeadlessSound::bufferFrames);
+        }
+    now = std::max(now, time);
+}
+
 std::chrono::system_clock::time_point HeadlessHost::Utc() const {
     using namespace std::chrono;
     return utcAtStart + duration_cast<system_clock::duration>(duration<double>(now));

@@ -18,7 +18,7 @@ public:
 
     double Now() const override { return now; }
     std::chrono::system_clock::time_point Utc() const override;
-    void WaitUntil(double time) override { now = std::max(now, time); }
+    void WaitUntil(double time) override;
     void PollEvents(std::vector<TimedEvent>& events) override;
     HeadlessPads& Pads() override { return pads; }
     HeadlessSound& Sound() override { return sound; }
@@ -52,6 +52,8 @@ private:
     HeadlessSound sound;
     std::optional<OffscreenSurface> surface;
     double now = 0;
+    /// When a sound device that plays on its own asks for more.
+    double nextSoundRequest = 0;
 };
 
 } // namespace Engine

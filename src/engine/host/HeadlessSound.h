@@ -9,9 +9,12 @@ namespace Engine {
 /// The headless host's sound device: it takes what is mixed in step with the clock.
 class HeadlessSound final : public SoundDevice {
 public:
+    /// A device that plays on its own asks for this many frames each time, as soon as the last are heard.
+    static constexpr int bufferFrames = 512;
+
     bool Open(Fill mixerFill) override {
         fill = std::move(mixerFill);
-        return isPulledByHand;
+        return isPulledByHand || playsOnItsOwn;
     }
     void Close() override { fill = {}; }
     void Write(std::span<const StereoFrame> frames) override {
@@ -30,6 +33,10 @@ public:
     std::vector<StereoFrame> recording;
     /// Set before the runtime starts, to have sound mixed only by `Pull`.
     bool isPulledByHand = false;
+    /// Set before the runtime starts, to have the host pull the sound by its clock, as a real device does on
+    /// its own thread whatever the game is doing: also through a long frame.
+    bool playsOnItsOwn = false;
+    bool IsOpen() const { return static_cast<bool>(fill); }
 
 private:
     Fill fill;

@@ -63,6 +63,35 @@ TEST_F(PulledSound, AStalledDeviceNeitherStopsNorRewindsThePosition) {
     EXPECT_NEAR(source->Position(), 40 * Heard().left, 0.025);
 }
 
+/// The headless host's stand-in for a device that plays on its own thread.
+class DeviceOnItsOwn : public Testing::SoundTest {
+protected:
+    DeviceOnItsOwn() {
+        host.Sound().playsOnItsOwn = true;
+        Restart();
+    }
+};
+
+TEST_F(DeviceOnItsOwn, PlaysOnThroughAStallAndThePositionFollowsIt) {
+    const auto clip = MakeClip(20, [](double time) { return time / 40; });
+    std::vector<float> all(20 * rate);
+    // The hand-stepped clock would outrun the decoding thread.
+    ASSERT_TRUE(clip->Load() && clip->ReadSamples(all));
+    const auto source = SourceOf(clip);
+    source->Play();
+    RunFor(1);
+    const std::size_t beforeStall = host.Sound().recording.size();
+    Step(1, 2);
+    // Heard without a gap while the game stood still, and the position is where the device got to.
+    const auto& heard = host.Sound().recording;
+    EXPECT_GE(heard.size() - beforeStall, static_cast<std::size_t>(2 * rate - HeadlessSound::bufferFrames));
+    constexpr double sampleStep = 1.0 / (1 << 15);
+    for (std::size_t frame = beforeStall + 1; frame < heard.size(); ++frame)
+        ASSERT_NEAR(heard[frame].left - heard[frame - 1].left, sampleStep / 2, sampleStep * 0.6) << frame;
+    EXPECT_NEAR(source->Position(), 40 * Heard().left, 0.025);
+    EXPECT_NEAR(source->Position(), 3, 0.025);
+}
+
 class SdlSoundDevice : public Testing::EngineTest {
 protected:
     ~SdlSoundDevice() override { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
