@@ -30,6 +30,11 @@ struct SongRequest {
     double lateSeconds = 0;
     /// Empty for no pictures.
     std::filesystem::path shots;
+    /// One frame of `stallSeconds` once the song reaches that time, with the sound playing on.
+    std::optional<double> stallAt;
+    double stallSeconds = 1;
+    /// Where each note's judgement is written; empty for nowhere.
+    std::filesystem::path judgements;
 };
 
 /// "song": through the menus into the song, played to its end, and out through the save.

@@ -24,6 +24,7 @@ Game::Game(const Setup& setup)
     : setup(setup), dataFolder(ChosenDataFolder(setup, freshData)), host(dataFolder) {
     host.screen.size = setup.size;
     host.screen.isTouchScreen = setup.isTouchScreen;
+    host.Sound().playsOnItsOwn = setup.soundPlaysOnItsOwn;
     Restart();
 }
 
@@ -80,10 +81,13 @@ std::vector<std::filesystem::path> Game::ContentFolders() const {
 }
 
 void Game::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-        host.Advance(FrameSeconds());
-        runtime->RunFrame();
-    }
+    for (int frame = 0; frame < frames; ++frame)
+        StepFor(FrameSeconds());
+}
+
+void Game::StepFor(double seconds) {
+    host.Advance(seconds);
+    runtime->RunFrame();
 }
 
 void Game::RunFor(double seconds) {

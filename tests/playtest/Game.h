@@ -26,6 +26,9 @@ struct Setup {
     glm::ivec2 size{1280, 720};
     double framesPerSecond = 60;
     bool isTouchScreen = true;
+    /// Whether the sound is asked for by the host's clock, as a real device asks for it on its own thread,
+    /// instead of being mixed in step with the updates.
+    bool soundPlaysOnItsOwn = false;
     /// Fixes the game's random choices.
     std::uint64_t seed = 0;
 };
@@ -52,6 +55,8 @@ public:
 
     /// Runs that many frames at the frame rate of the set-up.
     void Step(int frames = 1);
+    /// Runs one frame that long: a stall, when it is long.
+    void StepFor(double seconds);
     void RunFor(double seconds);
     /// Steps until the condition holds; false when it still does not after that long.
     bool RunUntil(const std::function<bool()>& condition, double longestSeconds);

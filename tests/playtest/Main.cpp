@@ -66,6 +66,16 @@ int Run(int argumentCount, char** arguments) {
     songCommand->add_flag("--buttons", usesButtons, "Play by keys, on a screen without touch");
     songCommand->add_option("--shots", song.shots, "Write a picture every few seconds into the folder")
         ->type_name("DIR");
+    songCommand->add_option("--stall-at", song.stallAt, "Stall once the song reaches this time, in seconds")
+        ->check(CLI::NonNegativeNumber);
+    songCommand->add_option("--stall-seconds", song.stallSeconds, "How long the stall's one frame lasts (1)")
+        ->check(CLI::PositiveNumber);
+    songCommand->add_flag("--sound-device", setup.soundPlaysOnItsOwn,
+                          "Play the sound as a device that goes on by itself does; --stall-at does it too");
+    songCommand
+        ->add_option("--judgements", song.judgements,
+                     "Write each note's time, kind, lane, judgement and error in milliseconds to the file")
+        ->type_name("FILE");
     commands.push_back({songCommand, [&](Game& game) { return Commands::Song(game, song); }});
 
     Commands::TourRequest tour;
@@ -122,6 +132,7 @@ int Run(int argumentCount, char** arguments) {
         song.difficulty = Vornhalt::ParseDifficulty(difficulty);
         song.hands = isIdle ? Hands::Idle : usesButtons ? Hands::Buttons : Hands::Touch;
         song.lateSeconds = lateMilliseconds / 1000;
+        setup.soundPlaysOnItsOwn = setup.soundPlaysOnItsOwn || song.stallAt.has_value();
         if (monkeyCommand->parsed())
             setup.seed = monkey.seed;
         bench.setupArguments = SetupArguments(setup);

@@ -64,7 +64,7 @@ double Pilot::Now() const {
 }
 
 double Pilot::Next() const {
-    return Now() + game.FrameSeconds();
+    return Now() + comingFrameSeconds;
 }
 
 double Pilot::Delay(double at) const {
@@ -77,6 +77,11 @@ Pilot::NoteId Pilot::Id(const Pickup& note) {
 }
 
 void Pilot::Act() {
+    Act(game.FrameSeconds());
+}
+
+void Pilot::Act(double frameSeconds) {
+    comingFrameSeconds = frameSeconds;
     if (hands == Hands::Idle)
         return;
     LiftWhatIsDue();
@@ -110,10 +115,8 @@ void Pilot::LiftWhatIsDue() {
     });
 }
 
-// Each note is answered at the moment when it reaches its mark, never before, however many updates the game
-// makes of a frame: a touch counts in the first update at or after its own moment. No update is longer than
-// the narrowest perfect window, so the answer is perfect at any frame rate, and always on the same side of
-// the beat.
+// Each note is answered at the moment when it reaches its mark, never before. The game meets each touch and
+// key in an update of its own moment, so an answer counts exactly as late as it was given, at any frame rate.
 void Pilot::AnswerDueNotes() {
     const double next = Next();
     const double update = game.UpdateSeconds();
@@ -147,6 +150,12 @@ void Pilot::ChangeLaneIfNeeded() {
     const Walker& walker = *player.walker;
     if (player.steering->modeType != ModeType::List || now < laneChangeWaitsUntil ||
         std::abs(std::remainder(walker.targetRotation - walker.rotation, 360.f)) > turnedDegrees)
+        return;
+    // A swipe in any direction takes a turn, so none is made while the swipe for a turn is still to come.
+    const auto isTurnAwaited = [&](const Ref<Pickup>& note) {
+        return Pickup::IsTurnType(note->entityType) && answered.contains(Id(*note)) && !note->isPickedUp;
+    };
+    if (std::ranges::any_of(player.placePickups->GetActivePickups(), isTurnAwaited))
         return;
 
     const Pickup* coming = nullptr;

@@ -37,6 +37,8 @@ public:
 
     /// Moves the hands for the next frame; once before each frame of the song.
     void Act();
+    /// The same before a frame of that length, such as a stall, through which the player plays on.
+    void Act(double frameSeconds);
     /// Lifts every finger and releases every key.
     void LetGo();
 
@@ -83,6 +85,8 @@ private:
     Vornhalt::Tovrask::Player& player;
     const Hands hands;
     const double lateSeconds;
+    /// The length of the frame that the hands are moved for.
+    double comingFrameSeconds = 0;
 
     std::vector<double> sectionStarts;
     std::set<NoteId> answered;

@@ -9,6 +9,7 @@
 #include "playtest/Catalogue.h"
 #include "playtest/Commands.h"
 #include "playtest/Game.h"
+#include "playtest/Judgements.h"
 #include "playtest/Route.h"
 
 namespace Playtest::Commands {
@@ -38,23 +39,36 @@ Report Song(Game& game, const SongRequest& request) {
         return report;
 
     Pilot pilot(game, *player, request.hands, request.lateSeconds);
+    const Ref<JudgementLog> judgements = JudgementLog::Watch(*player);
     const double longest = level->Modes->EndTime + Route::songEndSeconds;
     double nextShot = 0;
-    for (const double start = game.Host().Now(); !game.IsIn<StateGameResult>(); game.Step()) {
+    bool hasStalled = !request.stallAt;
+    for (const double start = game.Host().Now(); !game.IsIn<StateGameResult>();) {
         if (game.Host().Now() - start > longest) {
             game.Fail("The song did not end");
             return report;
         }
-        if (!game.IsIn<StateGame>())
+        if (!game.IsIn<StateGame>()) {
+            game.Step();
             continue;
-        pilot.Act();
+        }
         if (!request.shots.empty() && player->musicHandler->PlaybackTime() >= nextShot) {
             game.Photograph(request.shots / fmt::format("{}-{}-{:03.0f}.png", request.levelId,
                                                         Engine::EnumName(request.difficulty), nextShot));
             nextShot += shotSeconds;
         }
+        if (!hasStalled && player->musicHandler->PlaybackTime() >= *request.stallAt) {
+            hasStalled = true;
+            pilot.Act(request.stallSeconds);
+            game.StepFor(request.stallSeconds);
+            continue;
+        }
+        pilot.Act();
+        game.Step();
     }
     pilot.LetGo();
+    if (!request.judgements.empty())
+        judgements->Write(request.judgements);
 
     const PlayerScore& score = player->PlayerScore();
     report.Add("judged", score.TotalPassedEvents)
