@@ -1,3 +1,4 @@
+#include "audio/items/AudioItem.h"
 #include "audio/song/MusicDefinition.h"
 #include "engine/content/ContentReader.h"
 #include "engine/core/Format.h"
@@ -60,8 +61,10 @@ void LevelDefinition::OnRead(const Engine::Element& element) {
     for (const auto& [name, chart] : {std::pair("Modes", Modes), std::pair("MobileModes", MobileModes)}) {
         const Engine::Element* field = WrittenField(element, name);
         const Engine::Element* written = field ? ChartElement(*field) : nullptr;
-        if (chart && written)
+        if (chart && written) {
             ChartRules::Check(*chart, *written);
+            CheckSoundEnd(*chart, *written);
+        }
     }
     if (const Engine::Element* offered = WrittenField(element, "availableDifficultiesMobile"))
         CheckOfferedDifficulties(*offered);
@@ -78,6 +81,20 @@ void LevelDefinition::CheckChunks(const Engine::Element& chunkIds) const {
             chunkIds.Fail(
                 fmt::format("There is no chunk \"{}\" (the chunks: {})", name, fmt::join(names, ", ")));
         }
+}
+
+void LevelDefinition::CheckSoundEnd(const ModesInTimeContainer& chart, const Engine::Element& written) const {
+    const Ref<Modules::AudioModules::AudioItem> song = MusicDefinition ? MusicDefinition->Song() : nullptr;
+    // A sound that is not there has been reported, and plays as silence.
+    const double soundSeconds = song ? song->GetLength() : 0;
+    if (soundSeconds > 0 && chart.EndTime > soundSeconds - ChartRules::insideSound + ChartRules::tolerance) {
+        const Engine::Element* endTime = written.Attribute("EndTime");
+        (endTime ? *endTime : written)
+            .Fail(
+                fmt::format("EndTime lies {} s or more before the end of the sound, at {:.3f} s, not at {} s "
+                            "(the rule \"end-time\" of charts)",
+                            ChartRules::insideSound, soundSeconds, chart.EndTime));
+    }
 }
 
 void LevelDefinition::CheckOfferedDifficulties(const Engine::Element& offered) const {

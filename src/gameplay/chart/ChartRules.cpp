@@ -15,8 +15,7 @@ namespace {
 
 using Engine::Element;
 
-/// Written times are rounded; a gap this much too short is no fault.
-constexpr double tolerance = 1e-3;
+constexpr double tolerance = ChartRules::tolerance;
 /// The key that all strum notes share, whatever their zone.
 constexpr int strumKey = -1;
 /// In the order of `Difficulty`.

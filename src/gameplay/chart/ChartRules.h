@@ -17,6 +17,10 @@ public:
     static constexpr double leadIn = 3;
     /// Seconds from the end of the last note to `EndTime`.
     static constexpr double leadOut = 1;
+    /// Seconds from `EndTime` to the end of the sound.
+    static constexpr double insideSound = 0.5;
+    /// Written times are rounded; a gap this much too short is no fault.
+    static constexpr double tolerance = 1e-3;
     /// Seconds between the starts of two notes of one zone, which a finger needs to play both.
     static constexpr double withinZone = 0.35;
 

@@ -132,6 +132,9 @@ TEST_F(BrokenLevel, IsLeftOutNamingThePlaceAndTheRuleWhileTheOthersGoOn) {
                                     R"(availableDifficultiesMobile="Hard")");
          },
          R"(The level offers Hard, but its chart has no note of Hard from StartTime to EndTime)"},
+        {"an end after the sound's", chartFile,
+         [](BrokenLevel& t) { return t.chart.Replace(R"(EndTime="[0-9.]+")", R"(EndTime="999")"); },
+         R"(not at 999 s (the rule "end-time" of charts))"},
         {"a missing list", chartFile,
          [](BrokenLevel& t) {
              t.chart.ReplaceSpan("<_hard>", "</_hard>", "");
