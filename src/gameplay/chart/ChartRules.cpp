@@ -55,7 +55,7 @@ public:
 
     void Check() {
         SortByTime();
-        const double start = std::max(chart.StartTime, chart.TransitionIntoSongAt.TotalSeconds());
+        const double start = chart.TransitionIntoSongAt.TotalSeconds();
         for (std::size_t i = 0; i < notes.size(); ++i) {
             const Strum& note = notes[i];
             if (note.time < start + ChartRules::leadIn - tolerance)

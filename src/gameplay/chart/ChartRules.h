@@ -13,7 +13,8 @@ class ModesInTimeContainer;
 /// instead, with a warning, since their meaning is certain.
 class ChartRules {
 public:
-    /// Seconds from the start of play to the first note: the ship must first reach the track.
+    /// Seconds from where play starts in the song (`TransitionIntoSongAt`) to the first note: the ship must
+    /// first fly in.
     static constexpr double leadIn = 3;
     /// Seconds from the end of the last note to `EndTime`.
     static constexpr double leadOut = 1;
