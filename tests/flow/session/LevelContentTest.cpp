@@ -153,7 +153,7 @@ TEST_F(BrokenLevel, IsLeftOutNamingThePlaceAndTheRuleWhileTheOthersGoOn) {
         CopyAgain();
         const int line = test.breakIt(*this);
         EXPECT_FALSE(ReadCatalogue());
-        EXPECT_EQ(gameLevels.size(), 7u);
+        EXPECT_EQ(gameLevels.size(), Engine::Assets::Expand("levels/*").size() - 1);
         const std::vector<std::string> errors = TakeLog(Engine::Log::Level::Error);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_THAT(errors[0], HasSubstr(fmt::format("{}:{}: ", test.file, line)));
@@ -182,19 +182,22 @@ TEST_F(BrokenLevel, HasNotesOutOfOrderSortedWithAWarning) {
 }
 
 TEST_F(BrokenLevel, WithTheNameOfAnotherSongsAudioItemIsLeftOut) {
-    WriteContent("songs/zz-copy/items.xml", Engine::ContentFiles::Read("songs/first-light/items.xml"));
+    Edit items{Engine::ContentFiles::Read("songs/first-light/items.xml")};
+    const int line = items.Replace(R"(name="First Light")", "$&");
+    WriteContent("songs/zz-copy/items.xml", items.text);
     Edit music{Engine::ContentFiles::Read("songs/first-light/music.xml")};
     music.Replace("songs/first-light/items#First Light\"", "songs/zz-copy/items#First Light\"");
     WriteContent("songs/zz-copy/music.xml", music.text);
     level.Replace("songs/first-light/music", "songs/zz-copy/music");
 
     EXPECT_FALSE(ReadCatalogue());
-    EXPECT_EQ(gameLevels.size(), 7u);
+    EXPECT_EQ(gameLevels.size(), Engine::Assets::Expand("levels/*").size() - 1);
     const std::vector<std::string> errors = TakeLog(Engine::Log::Level::Error);
     ASSERT_FALSE(errors.empty());
     EXPECT_THAT(errors[0],
-                HasSubstr(R"(songs/zz-copy/items.xml:2: The audio item name "First Light" is taken )"
-                          R"(already, at songs/first-light/items.xml:2)"));
+                HasSubstr(fmt::format(R"(songs/zz-copy/items.xml:{0}: The audio item name "First )"
+                                      R"(Light" is taken already, at songs/first-light/items.xml:{0})",
+                                      line)));
 }
 
 } // namespace
