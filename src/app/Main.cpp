@@ -30,6 +30,12 @@ void Play(const CommandLine& line) {
         Engine::Log::Written().Add([&logFile](Engine::Log::Level level, std::string_view text) {
             logFile << Engine::Log::Describe(level, text) << std::endl;
         });
+    // The game switches the log off once it runs; whoever started it still sees what goes wrong.
+    Engine::Log::Written().Add([](Engine::Log::Level level, std::string_view text) {
+        const bool isFault = level == Engine::Log::Level::Warning || level == Engine::Log::Level::Error;
+        if (isFault && !Engine::Log::IsEnabled())
+            std::fprintf(stderr, "%s\n", Engine::Log::Describe(level, text).c_str());
+    });
     WireLayers();
     WireDeveloperStart(line);
     if (line.usesButtons)

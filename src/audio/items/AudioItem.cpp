@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Element.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/core/Global.h"
@@ -16,6 +17,8 @@ constexpr float certain = 100;
 
 struct Statics {
     std::map<int, std::string> nameHashLookup;
+    /// Where each item that has been read was written.
+    std::map<std::string, const Engine::Element*, std::less<>> readFrom;
 };
 
 } // namespace
@@ -34,6 +37,15 @@ void AudioItem::Describe(Engine::Fields& fields) {
     fields("OutputVolume", OutputVolume);
     fields("maxPlayingInstances", maxPlayingInstances);
     fields("minTimeBetweenSchedules", minTimeBetweenSchedules);
+}
+
+void AudioItem::OnRead(const Engine::Element& element) {
+    const auto [first, isNew] = Engine::Global<Statics>().readFrom.try_emplace(Name(), &element);
+    if (!isNew && first->second != &element)
+        element.Fail(
+            fmt::format("The audio item name \"{}\" is taken already, at {}:{}; an item's name is used "
+                        "once in the whole game",
+                        Name(), *first->second->file, first->second->line));
 }
 
 int AudioItem::NameHash() const {

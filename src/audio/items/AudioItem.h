@@ -67,6 +67,9 @@ public:
     float minTimeBetweenSchedules = 0;
 
 private:
+    /// Refuses a name that another item has: the game finds items by name.
+    void OnRead(const Engine::Element& element) override;
+
     void OnValidation(const OperationResultHandler& handler) override;
     std::span<const ClipData> SelectedClips() const;
     void DrawNextClip();

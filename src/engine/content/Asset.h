@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+struct Element;
+
 /// Shared data outside any scene: a mesh, a material, a song's definition.
 class Asset : public Object {
 public:
@@ -17,6 +19,9 @@ public:
     /// Takes the place of a file of its class that is missing, so that what refers to it still loads; false
     /// for the classes that cannot, whose missing files are errors.
     virtual bool StandInFor(const std::string& /*file*/) { return false; }
+    /// Checks what its fields cannot say alone, once an element of a content file has set them, and mends
+    /// what has one certain meaning. A fault fails at its place (`Element::Fail`), and the asset is not made.
+    virtual void OnRead(const Element& /*element*/) {}
 
     static Asset& Make(const TypeInfo& type);
 

@@ -177,6 +177,7 @@ Ref<Asset> FromElement(const Element& element) {
     asset.SetName(name ? name->text : StemOf(*element.file));
     try {
         ReadWithBases(asset, element);
+        asset.OnRead(element);
         ContentReader::FinishLoading(asset, element);
     } catch (...) {
         DestroyImmediate(asset);

@@ -1,8 +1,10 @@
 #include "engine/content/Element.h"
 
 #include "engine/core/Global.h"
+#include "engine/core/Strings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fmt/format.h>
 #include <map>
 #include <pugixml.hpp>
@@ -19,7 +21,7 @@ struct Documents {
 class Parser {
 public:
     Parser(std::string_view xml, std::string file)
-        : buffer(xml), file(std::make_shared<const std::string>(std::move(file))) {
+        : buffer(xml), original(xml), file(std::make_shared<const std::string>(std::move(file))) {
         for (std::size_t i = 0; i < xml.size(); ++i)
             if (xml[i] == '\n')
                 lineEnds.push_back(i);
@@ -31,7 +33,7 @@ public:
         const pugi::xml_parse_result result = document.load_buffer_inplace(
             buffer.data(), buffer.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!result)
-            throw ContentError(*file, LineAt(result.offset), result.description());
+            throw ContentError(*file, LineAt(result.offset), Unreadable(result));
         const pugi::xml_node root = document.document_element();
         if (const pugi::xml_node second = root.next_sibling())
             throw ContentError(*file, LineAt(second.offset_debug()), "A file has one root element");
@@ -39,6 +41,23 @@ public:
     }
 
 private:
+    /// The parser's complaint with what it stumbled on, which tells an attribute without quotes or a
+    /// missing "/".
+    std::string Unreadable(const pugi::xml_parse_result& result) const {
+        constexpr std::size_t shown = 40;
+        std::size_t at =
+            std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0)), original.size());
+        // From the start of the word, which is an attribute's name where its value is faulty.
+        while (at > 0 && !std::isspace(static_cast<unsigned char>(original[at - 1])) &&
+               original[at - 1] != '<')
+            --at;
+        const std::size_t lineEnd = std::min(original.find('\n', at), original.size());
+        const std::string_view rest = original.substr(at, std::min(lineEnd - at, shown));
+        if (Trim(rest).empty())
+            return result.description();
+        return fmt::format("{} at \"{}\"", result.description(), Trim(rest));
+    }
+
     int LineAt(std::size_t offset) const {
         return 1 + (std::ranges::lower_bound(lineEnds, offset) - lineEnds.begin());
     }
@@ -70,6 +89,8 @@ private:
     }
 
     std::string buffer;
+    /// As it was before the parser wrote into `buffer`; it outlives the parser.
+    std::string_view original;
     std::shared_ptr<const std::string> file;
     std::vector<std::size_t> lineEnds;
 };

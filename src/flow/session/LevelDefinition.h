@@ -92,6 +92,11 @@ public:
 
 private:
     void OnValidation(const OperationResultHandler& handler) override;
+    /// Refuses a level whose track, chart or offered difficulties could not be played.
+    void OnRead(const Engine::Element& element) override;
+    void CheckChunks(const Engine::Element& chunkIds) const;
+    void CheckSoundEnd(const ModesInTimeContainer& chart, const Engine::Element& written) const;
+    void CheckOfferedDifficulties(const Engine::Element& offered) const;
 };
 
 } // namespace Vornhalt::Tovrask

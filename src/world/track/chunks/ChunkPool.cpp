@@ -1,5 +1,6 @@
 #include "world/track/chunks/ChunkPool.h"
 
+#include "engine/content/Assets.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,16 @@ ENGINE_REGISTER(ChunkPool);
 
 Ref<ChunkPool> ChunkPool::Instance() {
     return Engine::Global<Statics>().instance;
+}
+
+std::map<ChunkID, std::string> ChunkPool::GameChunks() {
+    std::map<ChunkID, std::string> chunks;
+    if (const Ref<ChunkPool> pool = Engine::Assets::Find<ChunkPool>(gamePool))
+        for (const Ref<Engine::SceneObject>& chunk : pool->Chunks)
+            if (const Ref<ChunkController> controller =
+                    chunk ? chunk->GetComponent<ChunkController>() : nullptr)
+                chunks.emplace(controller->ChunkHashID, chunk->Name());
+    return chunks;
 }
 
 void ChunkPool::Describe(Engine::Fields& fields) {

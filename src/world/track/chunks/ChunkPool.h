@@ -19,8 +19,13 @@ class ChunkInstance;
 /// There is one, which survives scene loads: the template "track/ChunkPool".
 class ChunkPool final : public Engine::Component {
 public:
+    /// The path of the game's pool.
+    static constexpr std::string_view gamePool = "track/ChunkPool";
+
     /// Unset until one has started.
     static Ref<ChunkPool> Instance();
+    /// The chunks of the game's pool, as its template lists them, by name: those that a level may name.
+    static std::map<ChunkID, std::string> GameChunks();
 
     void Describe(Engine::Fields& fields) override;
 

@@ -1,0 +1,204 @@
+#include "engine/content/Assets.h"
+#include "flow/session/LevelCollectionModule.h"
+#include "gameplay/chart/ModesInTimeContainer.h"
+#include "support/EngineTest.h"
+
+#include <functional>
+#include <regex>
+
+namespace Vornhalt::Modules::LevelCollectionModules {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Tovrask::LevelDefinition;
+
+/// The text of a game file in which one pattern is replaced, and the line where the first match began.
+struct Edit {
+    std::string text;
+
+    int Replace(const std::string& pattern, const std::string& replacement) {
+        std::smatch found;
+        if (!std::regex_search(text, found, std::regex(pattern))) {
+            ADD_FAILURE() << "The game's file has no " << pattern;
+            return 0;
+        }
+        const int line = LineAt(found.position(0));
+        text = found.prefix().str() + found.format(replacement) + found.suffix().str();
+        return line;
+    }
+
+    /// Replaces all from the start of `from` to the end of `to`.
+    void ReplaceSpan(std::string_view from, std::string_view to, std::string_view replacement) {
+        const std::size_t start = text.find(from);
+        const std::size_t end = text.find(to, start);
+        ASSERT_NE(end, std::string::npos) << from;
+        text.replace(start, end + to.size() - start, replacement);
+    }
+
+    int LineAt(std::ptrdiff_t position) const {
+        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + position, '\n'));
+    }
+};
+
+/// A copy of a game level with a chart of its own, "levels/zz-copy", which is read after the game's levels.
+/// A test breaks the copy and then reads the catalogue.
+class BrokenLevel : public Testing::EngineTest {
+public:
+    static constexpr std::string_view levelFile = "levels/zz-copy.xml";
+    static constexpr std::string_view chartFile = "songs/zz-copy/chart.xml";
+    BrokenLevel() { CopyAgain(); }
+
+    /// Starts the copy afresh from the game's files.
+    void CopyAgain() {
+        level.text = Engine::ContentFiles::Read("levels/first-light.xml");
+        level.Replace(R"(levelId="first-light")", R"(levelId="zz-copy")");
+        level.Replace(R"(songs/first-light/chart)", "songs/zz-copy/chart");
+        chart.text = Engine::ContentFiles::Read("songs/first-light/chart.xml");
+    }
+
+    /// Replaces the first note of Easy, and gives its line and its time.
+    std::pair<int, std::string> ReplaceFirstEasyNote(const std::string& replacement) {
+        std::smatch found;
+        const std::regex note(R"re(<_easy>\s*(<Note time="([0-9.]+)"[^\n]*))re");
+        if (!std::regex_search(chart.text, found, note)) {
+            ADD_FAILURE() << "Easy has no notes";
+            return {};
+        }
+        const int line = chart.LineAt(found.position(1));
+        const std::string time = found[2];
+        chart.text = chart.text.substr(0, found.position(1)) + fmt::format(fmt::runtime(replacement), time) +
+                     chart.text.substr(found.position(1) + found.length(1));
+        return {line, time};
+    }
+
+    /// Writes the copy and reads the catalogue: the copy's level, unless it was refused.
+    Ref<LevelDefinition> ReadCatalogue() {
+        WriteContent(std::string(levelFile), level.text);
+        WriteContent(std::string(chartFile), chart.text);
+        const auto catalogue = Engine::Resources::Load<LevelCollectionModule>("LevelCollectionModule");
+        Ref<LevelDefinition> copy;
+        for (const Ref<LevelDefinition>& each : catalogue->database.GetAll<LevelDefinition>()) {
+            gameLevels.push_back(each->levelId);
+            if (each->levelId == "zz-copy")
+                copy = each;
+        }
+        std::erase(gameLevels, "zz-copy");
+        return copy;
+    }
+
+    Edit level, chart;
+    std::vector<std::string> gameLevels;
+};
+
+TEST_F(BrokenLevel, ALevelAsTheGameHasItIsRead) {
+    EXPECT_TRUE(ReadCatalogue());
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Error), IsEmpty());
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Warning), IsEmpty());
+}
+
+TEST_F(BrokenLevel, IsLeftOutNamingThePlaceAndTheRuleWhileTheOthersGoOn) {
+    const struct Case {
+        std::string_view what;
+        std::string_view file;
+        /// Breaks the level or its chart and gives the line of the fault.
+        std::function<int(BrokenLevel&)> breakIt;
+        std::string_view message;
+    } cases[] = {
+        {"a misspelt chunk", levelFile,
+         [](BrokenLevel& t) { return t.level.Replace("World0Slalom", "World0Slalm"); },
+         R"(There is no chunk "World0Slalm" (the chunks: World0Crest, World0Slalom, World0Sweep, World1Alleys, )"},
+        {"a note in the lead-in", chartFile,
+         [](BrokenLevel& t) {
+             return t.ReplaceFirstEasyNote(R"(<Note time="0.4" type="Pickup" color="70"/>)").first;
+         },
+         R"(not at 0.4 s (the rule "lead-in" of charts))"},
+        {"notes 30 ms apart in one zone", chartFile,
+         [](BrokenLevel& t) {
+             const auto [line, time] =
+                 t.ReplaceFirstEasyNote(R"(<Note time="{0}" type="Pickup" color="70"/>)");
+             t.chart.Replace(
+                 R"(<Note time=")" + time + R"(" type="Pickup" color="70"/>)",
+                 fmt::format(R"($&<Note time="{:.3f}" type="Pickup" color="70"/>)", std::stod(time) + 0.03));
+             return line;
+         },
+         R"(is 0.030 s after the one on line)"},
+        {"an offered difficulty without notes", levelFile,
+         [](BrokenLevel& t) {
+             t.chart.ReplaceSpan("<_hard>", "</_hard>", "<_hard/>");
+             return t.level.Replace(R"(availableDifficultiesMobile="[^"]*")",
+                                    R"(availableDifficultiesMobile="Hard")");
+         },
+         R"(The level offers Hard, but its chart has no note of Hard from StartTime to EndTime)"},
+        {"an end after the sound's", chartFile,
+         [](BrokenLevel& t) { return t.chart.Replace(R"(EndTime="[0-9.]+")", R"(EndTime="999")"); },
+         R"(not at 999 s (the rule "end-time" of charts))"},
+        {"a missing list", chartFile,
+         [](BrokenLevel& t) {
+             t.chart.ReplaceSpan("<_hard>", "</_hard>", "");
+             return t.chart.Replace("<StrumPattern>", "$&");
+         },
+         R"(but <_hard> is missing; one that the level does not offer may be empty (the rule "lists" of charts))"},
+        {"a zone that is not there", chartFile,
+         [](BrokenLevel& t) { return t.ReplaceFirstEasyNote(R"(<Note time="{0}" subLane="Lane3"/>)").first; },
+         R"("subLane" must be one of None, Lane0, Lane1, Lane2, not "Lane3")"},
+        {"an attribute without quotes", chartFile,
+         [](BrokenLevel& t) { return t.ReplaceFirstEasyNote(R"(<Note time="{0}" subLane=Lane3/>)").first; },
+         R"(Error parsing element attribute at "subLane=Lane3/>")"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        CopyAgain();
+        const int line = test.breakIt(*this);
+        EXPECT_FALSE(ReadCatalogue());
+        EXPECT_EQ(gameLevels.size(), Engine::Assets::Expand("levels/*").size() - 1);
+        const std::vector<std::string> errors = TakeLog(Engine::Log::Level::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0], HasSubstr(fmt::format("{}:{}: ", test.file, line)));
+        EXPECT_THAT(errors[0], HasSubstr(test.message));
+        EXPECT_THAT(errors[0], HasSubstr(R"("levels/zz-copy" is left out of "levels/*")"));
+        gameLevels.clear();
+        Restart();
+    }
+}
+
+TEST_F(BrokenLevel, HasNotesOutOfOrderSortedWithAWarning) {
+    std::smatch notes;
+    ASSERT_TRUE(
+        std::regex_search(chart.text, notes, std::regex(R"((<_easy>\s*)(<Note[^\n]*)(\s*)(<Note[^\n]*))")));
+    const int second = chart.LineAt(notes.position(4));
+    chart.text = notes.prefix().str() + notes.format("$1$4$3$2") + notes.suffix().str();
+
+    const Ref<LevelDefinition> copy = ReadCatalogue();
+    ASSERT_TRUE(copy);
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Error), IsEmpty());
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Warning),
+                ElementsAre(AllOf(HasSubstr(fmt::format("{}:{}: ", chartFile, second)),
+                                  HasSubstr(R"(the rule "order" of charts)"))));
+    const std::span<const Strum> easy = copy->Modes->GetStrumPattern().Notes(Difficulty::Easy);
+    EXPECT_TRUE(std::ranges::is_sorted(easy, {}, &Strum::time));
+}
+
+TEST_F(BrokenLevel, WithTheNameOfAnotherSongsAudioItemIsLeftOut) {
+    Edit items{Engine::ContentFiles::Read("songs/first-light/items.xml")};
+    const int line = items.Replace(R"(name="First Light")", "$&");
+    WriteContent("songs/zz-copy/items.xml", items.text);
+    Edit music{Engine::ContentFiles::Read("songs/first-light/music.xml")};
+    music.Replace("songs/first-light/items#First Light\"", "songs/zz-copy/items#First Light\"");
+    WriteContent("songs/zz-copy/music.xml", music.text);
+    level.Replace("songs/first-light/music", "songs/zz-copy/music");
+
+    EXPECT_FALSE(ReadCatalogue());
+    EXPECT_EQ(gameLevels.size(), Engine::Assets::Expand("levels/*").size() - 1);
+    const std::vector<std::string> errors = TakeLog(Engine::Log::Level::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors[0],
+                HasSubstr(fmt::format(R"(songs/zz-copy/items.xml:{0}: The audio item name "First )"
+                                      R"(Light" is taken already, at songs/first-light/items.xml:{0})",
+                                      line)));
+}
+
+} // namespace
+} // namespace Vornhalt::Modules::LevelCollectionModules
