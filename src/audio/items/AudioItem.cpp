@@ -17,8 +17,8 @@ constexpr float certain = 100;
 
 struct Statics {
     std::map<int, std::string> nameHashLookup;
-    /// Where each item that has been read was written.
-    std::map<std::string, const Engine::Element*, std::less<>> readFrom;
+    /// Where each item that has been read was written: its file and line.
+    std::map<std::string, std::pair<std::string, int>, std::less<>> readFrom;
 };
 
 } // namespace
@@ -40,12 +40,13 @@ void AudioItem::Describe(Engine::Fields& fields) {
 }
 
 void AudioItem::OnRead(const Engine::Element& element) {
-    const auto [first, isNew] = Engine::Global<Statics>().readFrom.try_emplace(Name(), &element);
-    if (!isNew && first->second != &element)
+    const std::pair place(*element.file, element.line);
+    const auto [first, isNew] = Engine::Global<Statics>().readFrom.try_emplace(Name(), place);
+    if (!isNew && first->second != place)
         element.Fail(
             fmt::format("The audio item name \"{}\" is taken already, at {}:{}; an item's name is used "
                         "once in the whole game",
-                        Name(), *first->second->file, first->second->line));
+                        Name(), first->second.first, first->second.second));
 }
 
 int AudioItem::NameHash() const {
