@@ -303,6 +303,20 @@ bool StartMultiplayerSong(Game& game, const std::vector<int>& pads, const std::s
     return isAsChosen;
 }
 
+std::vector<int> IntoSplitScreenSong(Game& game, int players, const std::string& levelId,
+                                     std::vector<Difficulty> difficulties) {
+    if (!ToMainMenu(game))
+        return {};
+    const std::vector<int> pads = ToMultiplayerSelection(game, players);
+    if (pads.empty())
+        return {};
+    for (std::size_t pad = 1; pad < pads.size(); ++pad)
+        if (!Join(game, pads[pad]))
+            return {};
+    difficulties.resize(pads.size(), Difficulty::Easy);
+    return StartMultiplayerSong(game, pads, levelId, difficulties) ? pads : std::vector<int>{};
+}
+
 bool QuitSplitScreenSong(Game& game, int pad) {
     return game.PushInto<StateGamePause>(pad, PadElement::Start) &&
            SelectPauseQuit(game, [&] { game.Push(pad, PadElement::DpadDown); }) && (game.Push(pad), true);

@@ -54,6 +54,11 @@ bool Join(Game& game, int pad);
 /// difficulty in their slot and gets ready, the first player last.
 bool StartMultiplayerSong(Game& game, const std::vector<int>& pads, const std::string& levelId,
                           const std::vector<Vornhalt::Difficulty>& difficulties);
+/// From the start of the program by way of the main menu and the join panel into a split-screen song of that
+/// many players, each at its difficulty (or Easy when none is given): the pads, one for each player in the
+/// order of joining; none when it did not get there.
+std::vector<int> IntoSplitScreenSong(Game& game, int players, const std::string& levelId,
+                                     std::vector<Vornhalt::Difficulty> difficulties);
 /// Pauses the split-screen song from the pad and takes the pause's way out with it; true once it is taken.
 bool QuitSplitScreenSong(Game& game, int pad);
 /// From the split screen's results, by the first player's pad, back to its song selection.

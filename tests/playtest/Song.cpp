@@ -206,20 +206,10 @@ Report SongAlone(Game& game, const SongRequest& request, int firstPad) {
 Report SplitScreenSong(Game& game, const SongRequest& request) {
     Report report;
     report.Add("level", request.levelId);
-    if (!Route::ToMainMenu(game))
-        return report;
-    std::vector<int> pads = Route::ToMultiplayerSelection(game, request.players);
-    if (pads.empty() || !FindLevel(request.levelId)) {
-        if (!pads.empty())
-            game.Fail("There is no level " + request.levelId);
-        return report;
-    }
-    for (std::size_t pad = 1; pad < pads.size(); ++pad)
-        if (!Route::Join(game, pads[pad]))
-            return report;
     std::vector<Difficulty> difficulties = request.difficulties;
-    difficulties.resize(pads.size(), request.difficulty);
-    if (!Route::StartMultiplayerSong(game, pads, request.levelId, difficulties))
+    difficulties.resize(request.players, request.difficulty);
+    std::vector<int> pads = Route::IntoSplitScreenSong(game, request.players, request.levelId, difficulties);
+    if (pads.empty())
         return report;
     const std::vector<Ref<Player>> players = Route::WaitForPlayers(game);
     if (players.size() != pads.size()) {
