@@ -191,9 +191,9 @@ Report SongAlone(Game& game, const SongRequest& request, int firstPad) {
         .Add("clearCameras", clearCameras)
         .Add("wholeScreen",
              viewport.x == 0 && viewport.y == 0 && viewport.width == 1 && viewport.height == 1);
-    Performance performance(
-        game, {.levelId = request.levelId, .difficulty = request.difficulty, .shots = request.shots},
-        *player);
+    const SongRequest alone{
+        .levelId = request.levelId, .difficulty = request.difficulty, .shots = request.shots};
+    Performance performance(game, alone, *player);
     performance.pilots.emplace_back(game, *player, Hands::Buttons, request.lateSeconds);
     performance.Photograph("alone");
     if (performance.PlayToResults())
