@@ -73,7 +73,8 @@ int Run(int argumentCount, char** arguments) {
         ->check(CLI::Range(1, 4));
     songCommand
         ->add_option("--difficulties", difficulties,
-                     "Each player's own difficulty in the split screen, such as Hard,Easy")
+                     "Each player's own difficulty in the split screen, such as Hard,Easy; the others "
+                     "play at --difficulty")
         ->delimiter(',');
     songCommand->add_flag("--pause-quit", song.pausesAndQuits,
                           "In the split screen, pause from the last pad in the middle of the song and quit");

@@ -47,6 +47,7 @@ public:
           song(*first.musicHandler),
           longest(FindLevel(request.levelId)->Modes->EndTime + Route::songEndSeconds) {}
 
+    /// One for each player, in the order in which they joined.
     std::vector<Pilot> pilots;
 
     /// Plays until the condition holds; false, and a failure, when the song ends first or takes too long.
