@@ -202,14 +202,44 @@ bool StartForPlayers(Game& game, const std::string& levelId, int players) {
     return true;
 }
 
-/// The median update of a stretch of song; zero when the song could not be played.
+/// Into the song through the menus, on a screen without touch: alone by keys, or in split screen from the
+/// join panel with a pad for each player; the pilots of the players, none when the song did not begin.
+std::vector<Pilot> PilotsThroughTheMenus(Game& game, const std::string& levelId, int players) {
+    game.Restart();
+    std::vector<Pilot> pilots;
+    if (players == 1) {
+        if (!Route::ToSongSelection(game) || !Route::StartSong(game, levelId, Difficulty::Hard))
+            return pilots;
+        if (const Ref<Player> player = Route::WaitForSong(game))
+            pilots.emplace_back(game, *player, Hands::Buttons, 0);
+        return pilots;
+    }
+    const std::vector<int> pads =
+        Route::IntoSplitScreenSong(game, players, levelId, std::vector(players, Difficulty::Hard));
+    const std::vector<Ref<Player>> playing =
+        pads.empty() ? std::vector<Ref<Player>>{} : Route::WaitForPlayers(game);
+    for (std::size_t player = 0; player < playing.size() && player < pads.size(); ++player)
+        pilots.emplace_back(game, *playing[player], Hands::Pad, 0, pads[player]);
+    return pilots;
+}
+
+/// The median update of the first stretch of the song for that many players, each playing it by its pilot;
+/// zero when the song could not be played.
 double MedianUpdate(Game& game, const std::string& levelId, const BenchRequest& request, int players) {
-    if (!StartForPlayers(game, levelId, players))
-        return 0;
+    // Pads play only where the screen takes no touch; one player plays by keys on the same screen.
+    const bool isTouchScreen = std::exchange(game.Host().screen.isTouchScreen, false);
+    std::vector<Pilot> pilots = PilotsThroughTheMenus(game, levelId, players);
     Updates updates(request);
-    for (const double end = SongTime(game) + playersSeconds; IsSongPlaying(game) && SongTime(game) < end;)
+    for (const double end = pilots.empty() ? 0 : SongTime(game) + playersSeconds;
+         IsSongPlaying(game) && SongTime(game) < end;) {
+        for (Pilot& pilot : pilots)
+            pilot.Act();
         updates.Step(game);
-    return updates.MedianMilliseconds();
+    }
+    for (Pilot& pilot : pilots)
+        pilot.LetGo();
+    game.Host().screen.isTouchScreen = isTouchScreen;
+    return pilots.empty() ? 0 : updates.MedianMilliseconds();
 }
 
 struct WorldFrames {

@@ -35,9 +35,21 @@ struct SongRequest {
     double stallSeconds = 1;
     /// Where each note's judgement is written; empty for nowhere.
     std::filesystem::path judgements;
+    /// Above 1, a split screen: each player joins with a pad of its own and plays by it.
+    int players = 1;
+    /// Player for player in the split screen; those not given play at `difficulty`.
+    std::vector<Vornhalt::Difficulty> difficulties;
+    /// In the split screen, the last player pauses in the middle of the song and quits.
+    bool pausesAndQuits = false;
+    /// In the split screen, the pad of this player (from 1) is pulled in the middle of the song and plugged
+    /// back; 0 for none.
+    int unplugged = 0;
+    /// After the split screen, the first player goes back to the main menu and plays the song alone.
+    bool thenAlone = false;
 };
 
-/// "song": through the menus into the song, played to its end, and out through the save.
+/// "song": through the menus into the song, played to its end, and out through the save; in the split
+/// screen, from the join panel to the results and back to the join panel.
 Report Song(Game& game, const SongRequest& request);
 
 struct TourRequest {

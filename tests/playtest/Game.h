@@ -93,11 +93,12 @@ public:
     /// Presses the key about once a second until the game is in that state, then lets it settle.
     template <class T>
     bool PressInto(Engine::Key key, double longestSeconds = 15) {
-        for (double waited = 0; waited < longestSeconds && !IsIn<T>(); waited += 1) {
-            Type(key);
-            RunUntil([this] { return IsIn<T>(); }, 1);
-        }
-        return Settle<T>();
+        return RepeatInto<T>([&] { Type(key); }, longestSeconds);
+    }
+    /// The same with a button of a pad.
+    template <class T>
+    bool PushInto(int pad, Engine::PadElement element, double longestSeconds = 15) {
+        return RepeatInto<T>([&] { Push(pad, element); }, longestSeconds);
     }
     template <class T>
     bool ConfirmInto(double longestSeconds = 15) {
@@ -123,6 +124,14 @@ public:
     const std::filesystem::path& DataFolder() const { return dataFolder; }
 
 private:
+    template <class T>
+    bool RepeatInto(const std::function<void()>& press, double longestSeconds) {
+        for (double waited = 0; waited < longestSeconds && !IsIn<T>(); waited += 1) {
+            press();
+            RunUntil([this] { return IsIn<T>(); }, 1);
+        }
+        return Settle<T>();
+    }
     template <class T>
     bool Settle() {
         if (!IsIn<T>()) {

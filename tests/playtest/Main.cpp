@@ -53,6 +53,7 @@ int Run(int argumentCount, char** arguments) {
 
     Commands::SongRequest song;
     std::string difficulty = "Easy";
+    std::vector<std::string> difficulties;
     bool isIdle = false;
     bool usesButtons = false;
     double lateMilliseconds = 0;
@@ -76,6 +77,24 @@ int Run(int argumentCount, char** arguments) {
         ->add_option("--judgements", song.judgements,
                      "Write each note's time, kind, lane, judgement and error in milliseconds to the file")
         ->type_name("FILE");
+    songCommand
+        ->add_option("--players", song.players,
+                     "How many play: 2 to 4 join in the split screen, each with a pad of its own")
+        ->check(CLI::Range(1, 4));
+    songCommand
+        ->add_option("--difficulties", difficulties,
+                     "Each player's own difficulty in the split screen, such as Hard,Easy; the others "
+                     "play at --difficulty")
+        ->delimiter(',');
+    songCommand->add_flag("--pause-quit", song.pausesAndQuits,
+                          "In the split screen, pause from the last pad in the middle of the song and quit");
+    songCommand
+        ->add_option("--unplug", song.unplugged,
+                     "In the split screen, pull this player's pad in the middle of the song and plug it back")
+        ->type_name("PLAYER")
+        ->check(CLI::Range(1, 4));
+    songCommand->add_flag("--then-alone", song.thenAlone,
+                          "After the split screen, play the song alone from the main menu");
     commands.push_back({songCommand, [&](Game& game) { return Commands::Song(game, song); }});
 
     Commands::TourRequest tour;
@@ -129,8 +148,27 @@ int Run(int argumentCount, char** arguments) {
         parser.parse(argumentCount, arguments);
         if (isIdle && usesButtons)
             throw CLI::ValidationError("--idle", "an idle player presses no buttons");
+        const bool isSplitScreen = song.players > 1;
+        if (!isSplitScreen &&
+            (!difficulties.empty() || song.pausesAndQuits || song.unplugged > 0 || song.thenAlone))
+            throw CLI::ValidationError("--players", "--difficulties, --pause-quit, --unplug and --then-alone "
+                                                    "are for a split screen of 2 to 4 players");
+        if (isSplitScreen && usesButtons)
+            throw CLI::ValidationError("--buttons", "in the split screen every player plays by a pad");
+        if (std::ssize(difficulties) > song.players)
+            throw CLI::ValidationError("--difficulties", "more difficulties than players");
+        if (song.unplugged > song.players)
+            throw CLI::ValidationError("--unplug", "there is no such player");
+        if (song.pausesAndQuits && (song.unplugged > 0 || song.thenAlone))
+            throw CLI::ValidationError("--pause-quit",
+                                       "a song that is quit has no pad to plug back and no end");
         song.difficulty = Vornhalt::ParseDifficulty(difficulty);
-        song.hands = isIdle ? Hands::Idle : usesButtons ? Hands::Buttons : Hands::Touch;
+        for (const std::string& each : difficulties)
+            song.difficulties.push_back(Vornhalt::ParseDifficulty(each));
+        song.hands = isIdle          ? Hands::Idle
+                     : isSplitScreen ? Hands::Pad
+                     : usesButtons   ? Hands::Buttons
+                                     : Hands::Touch;
         song.lateSeconds = lateMilliseconds / 1000;
         setup.soundPlaysOnItsOwn = setup.soundPlaysOnItsOwn || song.stallAt.has_value();
         if (monkeyCommand->parsed())
@@ -145,7 +183,8 @@ int Run(int argumentCount, char** arguments) {
 
     const Command& chosen =
         *std::ranges::find_if(commands, [](const Command& c) { return c.parser->parsed(); });
-    setup.isTouchScreen = !usesButtons;
+    // Pads play notes only where the screen takes no touch.
+    setup.isTouchScreen = !usesButtons && song.players == 1;
     Report report;
     int errors = 1;
     try {

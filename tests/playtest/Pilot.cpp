@@ -46,8 +46,8 @@ bool IsPlayable(const Pickup& note) {
 
 } // namespace
 
-Pilot::Pilot(Game& game, Tovrask::Player& player, Hands hands, double lateSeconds)
-    : game(game), player(player), hands(hands), lateSeconds(lateSeconds) {
+Pilot::Pilot(Game& game, Tovrask::Player& player, Hands hands, double lateSeconds, int pad)
+    : game(game), player(player), hands(hands), lateSeconds(lateSeconds), pad(pad) {
     for (const auto& section : player.gameSession->levelDefinition->Modes->ModesInTime)
         sectionStarts.push_back(section->StartAtTime());
     std::ranges::sort(sectionStarts);
@@ -95,7 +95,7 @@ void Pilot::Act(double frameSeconds) {
 void Pilot::LetGo() {
     for (const Contact& contact : contacts)
         if (contact.key != Key::None)
-            game.Release(contact.key);
+            SendKey(contact.key, false);
         else
             game.Send(Finger{contact.finger, Finger::Kind::Up, contact.at});
     contacts.clear();
@@ -108,7 +108,7 @@ void Pilot::LiftWhatIsDue() {
         if (contact.liftAt > next)
             return false;
         if (contact.key != Key::None)
-            game.Release(contact.key, Delay(contact.liftAt));
+            SendKey(contact.key, false, Delay(contact.liftAt));
         else
             game.Send(Finger{contact.finger, Finger::Kind::Up, contact.at}, Delay(contact.liftAt));
         return true;
@@ -136,7 +136,7 @@ void Pilot::AnswerDueNotes() {
 void Pilot::Answer(const Pickup& note, double at, double target) {
     const double liftAt =
         note.pos.length > 0 ? target + note.pos.length + game.FrameSeconds() : target + tapSeconds;
-    if (hands == Hands::Buttons)
+    if (hands != Hands::Touch)
         return PressKey(KeyFor(note.entityType), at, liftAt);
     if (Pickup::IsTurnType(note.entityType))
         return Swipe(note.entityType == EntityType::PickupTurnLeft ? -1 : 1, at);
@@ -172,7 +172,7 @@ void Pilot::ChangeLaneIfNeeded() {
     if (std::abs(lanes) >= 2)
         lanes += lanes < 0 ? Walker::laneCount : -Walker::laneCount;
     const int direction = lanes < 0 ? -1 : 1;
-    if (hands == Hands::Buttons)
+    if (hands != Hands::Touch)
         PressKey(direction < 0 ? Key::LeftArrow : Key::RightArrow, now, Next() + tapSeconds);
     else
         Swipe(direction, now + game.UpdateSeconds());
@@ -196,7 +196,7 @@ void Pilot::Fly() {
     const glm::vec2 off = target - steering.ShipTargetLocalPosition();
     const bool isInverted = Tovrask::GlobalSettings::Live().GetIsControlsInverted();
 
-    if (hands == Hands::Buttons) {
+    if (hands != Hands::Touch) {
         HoldKey(Key::RightArrow, off.x > keySteeringDeadBand);
         HoldKey(Key::LeftArrow, off.x < -keySteeringDeadBand);
         const bool up = isInverted ? off.y < -keySteeringDeadBand : off.y > keySteeringDeadBand;
@@ -249,26 +249,36 @@ void Pilot::Swipe(int direction, double at) {
 }
 
 void Pilot::PressKey(Key key, double at, double liftAt) {
-    const auto down = std::ranges::find(contacts, key, &Contact::key);
+    const auto down = std::ranges::find_if(contacts, [&](const Contact& contact) {
+        return contact.key != Key::None && IsOneButton(contact.key, key);
+    });
     // One press takes a whole chord.
     if (down != contacts.end()) {
         down->liftAt = std::max(down->liftAt, liftAt);
         return;
     }
-    game.Press(key, Delay(at));
+    SendKey(key, true, Delay(at));
     contacts.push_back({.key = key, .liftAt = liftAt});
 }
 
 void Pilot::HoldKey(Key key, bool isDown) {
     if (isDown == steeringKeys.contains(key))
         return;
-    if (isDown) {
-        game.Press(key);
+    SendKey(key, isDown);
+    if (isDown)
         steeringKeys.insert(key);
-    } else {
-        game.Release(key);
+    else
         steeringKeys.erase(key);
-    }
+}
+
+void Pilot::SendKey(Key key, bool isDown, double delay) {
+    if (hands != Hands::Pad)
+        return game.Send(Engine::KeyEvent{static_cast<int>(key), isDown}, delay);
+    game.Send(Engine::PadEvent{pad, PadElementFor(key), isDown ? 1.f : 0.f}, delay);
+}
+
+bool Pilot::IsOneButton(Key key, Key other) const {
+    return hands == Hands::Pad ? PadElementFor(key) == PadElementFor(other) : key == other;
 }
 
 Key Pilot::KeyFor(EntityType type) {
@@ -295,6 +305,36 @@ Key Pilot::KeyFor(EntityType type) {
         return Key::RightArrow;
     default:
         return Key::Space;
+    }
+}
+
+// Where the README's table puts them: the zones and the lanes on the four face buttons, a long note on a
+// trigger, and turns, lane changes and flight on the pad's cross.
+Engine::PadElement Pilot::PadElementFor(Key key) {
+    using Engine::PadElement;
+    switch (key) {
+    case Key::A:
+    case Key::J:
+        return PadElement::West;
+    case Key::S:
+    case Key::K:
+        return PadElement::South;
+    case Key::D:
+    case Key::L:
+        return PadElement::East;
+    case Key::F:
+    case Key::I:
+        return PadElement::North;
+    case Key::LeftArrow:
+        return PadElement::DpadLeft;
+    case Key::RightArrow:
+        return PadElement::DpadRight;
+    case Key::UpArrow:
+        return PadElement::DpadUp;
+    case Key::DownArrow:
+        return PadElement::DpadDown;
+    default:
+        return PadElement::RightTrigger;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host/HostEvent.h"
+#include "engine/host/PadEvents.h"
 #include "engine/input/Key.h"
 #include "gameplay/chart/EntityType.h"
 
@@ -25,6 +26,8 @@ enum class Hands {
     Touch,
     /// Keys for the zones, the strums, the turns and the steering.
     Buttons,
+    /// The buttons, trigger and pad of a pad of its own, in the places of those keys.
+    Pad,
     /// Does nothing at all.
     Idle,
 };
@@ -33,7 +36,8 @@ enum class Hands {
 /// answers with fingers or keys at the moment when each note reaches its mark. It never asks how it did.
 class Pilot {
 public:
-    Pilot(Game& game, Vornhalt::Tovrask::Player& player, Hands hands, double lateSeconds);
+    /// `pad` is the number of the pad that plays, for `Hands::Pad`.
+    Pilot(Game& game, Vornhalt::Tovrask::Player& player, Hands hands, double lateSeconds, int pad = -1);
 
     /// Moves the hands for the next frame; once before each frame of the song.
     void Act();
@@ -41,6 +45,8 @@ public:
     void Act(double frameSeconds);
     /// Lifts every finger and releases every key.
     void LetGo();
+    /// Plays on with another pad, as after a pad has been plugged in again.
+    void TakePad(int newPad) { pad = newPad; }
 
 private:
     /// A note as the chart knows it; the pool's objects are reused.
@@ -79,7 +85,12 @@ private:
     // Buttons.
     void PressKey(Engine::Key key, double at, double liftAt);
     void HoldKey(Engine::Key key, bool isDown);
+    /// Presses or releases the key, or the pad's button in its place, that many seconds from now.
+    void SendKey(Engine::Key key, bool isDown, double delay = 0);
+    /// Whether the two keys are one button of the hands.
+    bool IsOneButton(Engine::Key key, Engine::Key other) const;
     static Engine::Key KeyFor(Vornhalt::EntityType type);
+    static Engine::PadElement PadElementFor(Engine::Key key);
 
     Game& game;
     Vornhalt::Tovrask::Player& player;
@@ -87,6 +98,7 @@ private:
     const double lateSeconds;
     /// The length of the frame that the hands are moved for.
     double comingFrameSeconds = 0;
+    int pad;
 
     std::vector<double> sectionStarts;
     std::set<NoteId> answered;

@@ -231,12 +231,6 @@ bool HasSceneRoot(std::string_view name) {
                                [&](const Ref<Engine::SceneObject>& root) { return root->Name() == name; });
 }
 
-/// How many have joined the game.
-int Joined() {
-    const std::shared_ptr<GameSession>& session = GameSession::Current();
-    return session ? std::ssize(session->Players()) : 0;
-}
-
 /// Four players with pads of their own. The first one's pad is used during the start, so that its player is
 /// the first in the split screen's song selection; the others join one by one. All play the first song to
 /// its end and are ranked.
@@ -244,24 +238,13 @@ std::vector<Stop> MultiplayerStops() {
     constexpr int padCount = 4;
     const auto pads = std::make_shared<std::vector<int>>();
     const auto join = [pads](int count) {
-        return [pads, count](Game& game) {
-            game.Push(pads->at(count - 1));
-            game.RunFor(1);
-            return game.IsIn<StateSelectSongMultiplayer>() && Joined() == count;
-        };
+        return [pads, count](Game& game) { return Route::Join(game, pads->at(count - 1)); };
     };
     return {
         {"MultiplayerJoin1",
          [pads](Game& game) {
-             game.StartAt("multiplayer");
-             for (pads->clear(); std::ssize(*pads) < padCount;)
-                 pads->push_back(game.PlugPad());
-             // A button that the menus leave alone.
-             for (int pushes = 0; pushes < 300 && !game.IsIn<StateSelectSongMultiplayer>(); ++pushes) {
-                 game.Push(pads->front(), Engine::PadElement::LeftStickButton);
-                 game.RunFor(0.1);
-             }
-             return game.Reach<StateSelectSongMultiplayer>() && Joined() == 1;
+             *pads = Route::ToMultiplayerSelection(game, padCount);
+             return !pads->empty();
          }},
         {"MultiplayerJoin2", join(2)},
         {"MultiplayerJoin3", join(3)},

@@ -206,6 +206,32 @@ TEST_F(Multiplayer, PlayersWhosePadsAreAllUnpluggedGoBackToTheMainMenuAndNeverSt
     ASSERT_TRUE(Reaches<StateMainMenu>(5));
 }
 
+TEST_F(Multiplayer, QuittingAPausedSongGoesBackToTheJoinPanelWithEveryPlayerStillThere) {
+    ASSERT_NO_FATAL_FAILURE(EnterSelection(3));
+    JoinTheOthers();
+    ASSERT_NO_FATAL_FAILURE(StartSong());
+    const Ref<LevelDefinition> song = Session().levelDefinition;
+    // The second player pauses; the way out is the last row, one step up from the first.
+    Push(pads[1], PadElement::Start);
+    ASSERT_TRUE(Reaches<StateGamePause>(3));
+    Push(pads[1], PadElement::DpadUp);
+    Push(pads[1]);
+    ASSERT_TRUE(Reaches<StateSelectSongMultiplayer>(5));
+
+    EXPECT_EQ(std::ssize(Session().Players()), 3);
+    EXPECT_FALSE(Session().isSingleplayer);
+    EXPECT_EQ(Session().levelDefinition, song);
+    EXPECT_EQ(JoinMenu().GetSlotState(0), State::SongSelect);
+    EXPECT_EQ(JoinMenu().GetSlotState(1), State::DifficultySelection);
+    EXPECT_EQ(JoinMenu().GetSlotState(2), State::DifficultySelection);
+    EXPECT_EQ(JoinMenu().GetSlotState(3), State::WaitingToJoin);
+    // Each pad still answers for its own player: the third one leaves.
+    Push(pads[2], PadElement::East);
+    EXPECT_EQ(std::ssize(Session().Players()), 2);
+    EXPECT_EQ(JoinMenu().GetSlotState(2), State::WaitingToJoin);
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Error), testing::IsEmpty());
+}
+
 TEST_F(Multiplayer, AnUnpluggedPadPausesAndALaterSongForOneShowsNoTraceOfTheSplitScreen) {
     ASSERT_NO_FATAL_FAILURE(EnterSelection(3));
     JoinTheOthers();

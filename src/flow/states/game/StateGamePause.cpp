@@ -8,6 +8,7 @@
 #include "flow/session/GameSession.h"
 #include "flow/session/GlobalSettings.h"
 #include "flow/states/game/StateGame.h"
+#include "flow/states/menu/StateSelectSongMultiplayer.h"
 #include "flow/states/menu/StateSelectSongSingleplayer.h"
 #include "flow/states/options/StateOptionsMenu.h"
 #include "framework/application/ApplicationSession.h"
@@ -222,7 +223,12 @@ void StateGamePause::OnQuit() {
     DelayedAction::UnscaledTime().Delay(
         quitDelay,
         {this, [this] {
-             ChangeState(std::make_shared<StateSelectSongSingleplayer>(gameSession, 0, true, true, false));
+             // Everybody who played stays joined for the next song.
+             if (gameSession->isSingleplayer)
+                 ChangeState(
+                     std::make_shared<StateSelectSongSingleplayer>(gameSession, 0, true, true, false));
+             else
+                 ChangeState(std::make_shared<StateSelectSongMultiplayer>(gameSession, 0, true, true, false));
          }});
 }
 
