@@ -13,8 +13,8 @@ constexpr std::size_t oneFingerLevels = 2;
 
 constexpr double shortestSong = 90, longestSong = 150;
 constexpr int starSetsToBoost = 2;
-/// Notes a second, in the order of `levelNames`.
-constexpr std::pair<double, double> densities[] = {{0.7, 1.3}, {1.3, 2.4}, {2.1, 3.5}, {3.8, 5.3}};
+/// Notes a second, in the order of `levelNames`: wide enough for the first song of the list and the last.
+constexpr std::pair<double, double> densities[] = {{0.5, 1.2}, {0.9, 2.6}, {1.5, 4.3}, {2.3, 7}};
 
 void Require(bool holds, const Place& place, std::string_view rule, std::string_view text) {
     if (!holds)
