@@ -200,6 +200,16 @@ TEST(BakeRules, NotesThatBreakARuleAreRejectedByItsName) {
         chart.levels[1] = notes;
         ExpectBroken([&] { CheckPlayable(chart); }, rule);
     }
+
+    // Hard may ask for two thumbs, and no more: two taps at once, or one beside a hold.
+    const std::vector<ChartNote> thirdThumbs[] = {{Tap(3, 0), Tap(3, 1), Tap(3, 2)},
+                                                  {Tap(3, 0), Hold(4, 2), Tap(5, 0), Tap(5, 2)},
+                                                  {Tap(3, 0), Hold(4, 2), Tap(6, 0), Tap(6, 2)}};
+    for (const std::vector<ChartNote>& notes : thirdThumbs) {
+        Chart chart = EmptyChart();
+        chart.levels[3] = notes;
+        ExpectBroken([&] { CheckPlayable(chart); }, "two-thumbs");
+    }
 }
 
 TEST(BakeRules, SongsThatBreakARuleAreRejectedByItsName) {
