@@ -100,7 +100,7 @@ double ShareNear(std::span<const double> times, std::span<const double> onsets, 
 
 /// Reach of the ear's "at once", and the least share of notes that must lie that near an onset.
 constexpr double reachSeconds = 0.03;
-constexpr double leastShare = 0.9;
+constexpr double leastShare = 0.95;
 
 TEST(OnsetDetector, FindsEveryClickOfAQuietBedWithinAFewMilliseconds) {
     constexpr int rate = 48000;
