@@ -9,6 +9,7 @@
 
 #include <kiss_fftr.h>
 #include <numbers>
+#include <numeric>
 #include <random>
 
 namespace Vornhalt {
@@ -19,25 +20,21 @@ namespace {
 class OnsetDetector {
 public:
     static constexpr int frameSize = 1024;
-    static constexpr int hop = 128;
+    static constexpr int hop = 256;
 
     /// Seconds of every onset in the mono mix, in order.
     static std::vector<double> Find(std::span<const float> mono, int framesPerSecond) {
         const std::vector<double> flux = Flux(mono);
-        const int neighbours = static_cast<int>(pickSeconds * framesPerSecond / hop);
-        const int around = static_cast<int>(meanSeconds * framesPerSecond / hop);
-        const double floor = floorShare * std::accumulate(flux.begin(), flux.end(), 0.0) / flux.size();
+        const auto hops = [&](double seconds) {
+            return static_cast<std::ptrdiff_t>(seconds * framesPerSecond / hop);
+        };
+        const double floor = floorShare * Mean(flux);
         std::vector<double> onsets;
-        for (int i = 0; i < std::ssize(flux); ++i) {
-            const int from = std::max(0, i - around), to = std::min<int>(std::ssize(flux), i + around + 1);
-            const double mean = std::accumulate(&flux[from], &flux[0] + to, 0.0) / (to - from);
-            const auto near = std::span(flux).subspan(std::max(0, i - neighbours),
-                                                      std::min<int>(std::ssize(flux), i + neighbours + 1) -
-                                                          std::max(0, i - neighbours));
-            if (flux[i] == std::ranges::max(near) && flux[i] > mean + floor)
+        for (std::ptrdiff_t i = 0; i < std::ssize(flux); ++i)
+            if (flux[i] == std::ranges::max(Around(flux, i, hops(pickSeconds))) &&
+                flux[i] > Mean(Around(flux, i, hops(meanSeconds))) + floor)
                 onsets.push_back((static_cast<double>(i) * hop + attackInFrame * frameSize) /
                                  framesPerSecond);
-        }
         return onsets;
     }
 
@@ -49,6 +46,17 @@ private:
     static constexpr double floorShare = 0.5;
     /// The rise is steepest while an attack has still to reach the middle of the window: this far into it.
     static constexpr double attackInFrame = 0.8;
+
+    static double Mean(std::span<const double> values) {
+        return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
+    }
+
+    /// The values within `reach` of index `i` on either side.
+    static std::span<const double> Around(std::span<const double> values, std::ptrdiff_t i,
+                                          std::ptrdiff_t reach) {
+        const std::ptrdiff_t from = std::max<std::ptrdiff_t>(0, i - reach);
+        return values.subspan(from, std::min(std::ssize(values), i + reach + 1) - from);
+    }
 
     /// How much the log spectrum rises from one hop to the next, summed over the bins that rise.
     static std::vector<double> Flux(std::span<const float> mono) {
@@ -76,17 +84,23 @@ private:
     }
 };
 
-std::vector<float> MonoOf(const std::filesystem::path& file, int& framesPerSecond) {
+struct MonoSound {
+    std::vector<float> samples;
+    int framesPerSecond = 0;
+
+    double Seconds() const { return static_cast<double>(samples.size()) / framesPerSecond; }
+};
+
+MonoSound MonoOf(const std::filesystem::path& file) {
     const std::unique_ptr<Engine::SoundReader> reader = Engine::OpenSoundFile(file);
     const Engine::SoundFormat format = reader->Format();
-    std::vector<float> samples(format.frameCount * format.channels);
-    EXPECT_TRUE(reader->Read(0, samples));
-    std::vector<float> mono(format.frameCount);
-    for (std::size_t frame = 0; frame < mono.size(); ++frame)
+    std::vector<float> interleaved(format.frameCount * format.channels);
+    EXPECT_TRUE(reader->Read(0, interleaved)) << file;
+    MonoSound sound{std::vector<float>(format.frameCount), format.framesPerSecond};
+    for (std::size_t frame = 0; frame < sound.samples.size(); ++frame)
         for (int channel = 0; channel < format.channels; ++channel)
-            mono[frame] += samples[frame * format.channels + channel] / format.channels;
-    framesPerSecond = format.framesPerSecond;
-    return mono;
+            sound.samples[frame] += interleaved[frame * format.channels + channel] / format.channels;
+    return sound;
 }
 
 /// The share of the times that lie within `reach` seconds of an onset.
@@ -126,13 +140,12 @@ TEST_F(ShippedChartsTest, NotesLieWhereTheSongCanBeHeardToStartANote) {
     ASSERT_FALSE(charts.empty());
     for (const std::string& path : charts) {
         const std::string folder = path.substr(0, path.rfind('/'));
-        int rate = 0;
-        const std::vector<float> mono = MonoOf(Engine::ContentFiles::Locate(folder + "/song.ogg"), rate);
-        const std::vector<double> onsets = OnsetDetector::Find(mono, rate);
+        const MonoSound song = MonoOf(Engine::ContentFiles::Locate(folder + "/song.ogg"));
+        const std::vector<double> onsets = OnsetDetector::Find(song.samples, song.framesPerSecond);
         // Any time at all lies that near an onset by this chance.
         std::vector<double> anyTimes(1000);
         std::mt19937 random(1);
-        std::uniform_real_distribution<double> anyTime(3, static_cast<double>(mono.size()) / rate - 3);
+        std::uniform_real_distribution<double> anyTime(3, song.Seconds() - 3);
         std::ranges::generate(anyTimes, [&] { return anyTime(random); });
         const double chance = ShareNear(anyTimes, onsets, reachSeconds);
 
