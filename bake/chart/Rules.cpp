@@ -10,11 +10,13 @@ namespace {
 constexpr double shortestSection = 4;
 constexpr int mostJumps = 4;
 constexpr std::size_t oneFingerLevels = 2;
+/// A phone is held in both hands and played with the thumbs.
+constexpr std::ptrdiff_t thumbs = 2;
 
 constexpr double shortestSong = 90, longestSong = 150;
 constexpr int starSetsToBoost = 2;
-/// Notes a second, in the order of `levelNames`.
-constexpr std::pair<double, double> densities[] = {{0.7, 1.3}, {1.3, 2.4}, {2.1, 3.5}, {3.8, 5.3}};
+/// Notes a second, in the order of `levelNames`: wide enough for the first song of the list and the last.
+constexpr std::pair<double, double> densities[] = {{0.5, 1.2}, {0.9, 2.6}, {1.5, 4.3}, {2.3, 7}};
 
 void Require(bool holds, const Place& place, std::string_view rule, std::string_view text) {
     if (!holds)
@@ -58,6 +60,7 @@ public:
             CheckFitsSection(notes[i], i > 0 ? &notes[i - 1] : nullptr);
             for (const ChartNote& later : notes.subspan(i + 1))
                 CheckPair(notes[i], later);
+            CheckThumbs(notes[i]);
         }
         CheckJumps();
         CheckStarSets();
@@ -146,6 +149,16 @@ private:
                 "notes for one zone or key are 0.35 s apart");
         Require(level >= oneFingerLevels || !overlap, later, "one-finger",
                 "Beginner and Easy are played with one finger");
+    }
+
+    /// A held note keeps its thumb until it ends.
+    void CheckThumbs(const ChartNote& note) const {
+        const auto isDown = [&](const ChartNote& other) {
+            return AreSimultaneous(other, note) ||
+                   (other.IsHold() && other.time < note.time && note.time <= other.End());
+        };
+        Require(std::ranges::count_if(notes, isDown) <= thumbs, note, "two-thumbs",
+                "no more than two notes at once, a hold counting while it lasts");
     }
 
     void CheckJumps() const {

@@ -200,11 +200,21 @@ TEST(BakeRules, NotesThatBreakARuleAreRejectedByItsName) {
         chart.levels[1] = notes;
         ExpectBroken([&] { CheckPlayable(chart); }, rule);
     }
+
+    // Hard may ask for two thumbs, and no more: two taps at once, or one beside a hold.
+    const std::vector<ChartNote> thirdThumbs[] = {{Tap(3, 0), Tap(3, 1), Tap(3, 2)},
+                                                  {Tap(3, 0), Hold(4, 2), Tap(5, 0), Tap(5, 2)},
+                                                  {Tap(3, 0), Hold(4, 2), Tap(6, 0), Tap(6, 2)}};
+    for (const std::vector<ChartNote>& notes : thirdThumbs) {
+        Chart chart = EmptyChart();
+        chart.levels[3] = notes;
+        ExpectBroken([&] { CheckPlayable(chart); }, "two-thumbs");
+    }
 }
 
 TEST(BakeRules, SongsThatBreakARuleAreRejectedByItsName) {
     Chart whole = EmptyChart();
-    for (const auto& [level, count] : {std::pair{0, 10}, {1, 20}, {2, 30}, {3, 45}}) {
+    for (const auto& [level, count] : {std::pair{0, 8}, {1, 20}, {2, 30}, {3, 45}}) {
         whole.levels[level] = {Star(3, 1, true), Star(4, 2, true), Entity(5, PickupTurnLeft),
                                Entity(6, PickupTurnRight, 2), Hold(7, 0.5)};
         for (int i = 0; i < count * 2; ++i)
@@ -224,7 +234,7 @@ TEST(BakeRules, SongsThatBreakARuleAreRejectedByItsName) {
         {"end-time", [](Chart& chart) { chart.endTime = 100.1; }},
         {"song-length", [](Chart& chart) { chart.clipSeconds = 151; }},
         {"density", [](Chart& chart) { chart.levels[0] = chart.levels[2]; }},
-        {"density", [](Chart& chart) { chart.levels[3] = chart.levels[2]; }},
+        {"density", [](Chart& chart) { chart.levels[3] = chart.levels[1]; }},
         {"variety", [](Chart& chart) { chart.sections[2].kind = ModeType::List; }},
         {"variety", [](Chart& chart) { chart.levels[3][4].length = 0; }},
         {"variety", [](Chart& chart) { chart.levels[3][0] = Tap(3, 0); }},
