@@ -1,6 +1,8 @@
 #include "support/Journey.h"
 #include "engine/core/Files.h"
 #include "engine/host/Application.h"
+#include "engine/math/Random.h"
+#include "engine/ui/graphics/Text.h"
 #include "flow/session/GameSession.h"
 #include "flow/states/game/StateGame.h"
 #include "flow/states/game/StateGamePause.h"
@@ -18,6 +20,7 @@
 #include "ui/menu/MenuModule.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/views/FrontViews.h"
+#include "ui/views/StatusViews.h"
 
 namespace Vornhalt::Tovrask {
 namespace {
@@ -79,13 +82,42 @@ TEST_F(Journey, APauseLeavesTheSongListFreeToGoBackAfterTheResults) {
     EXPECT_TRUE(IsIn<StateMainMenu>());
 }
 
-TEST_F(Journey, ASaveThatCannotBeLoadedIsLeftAloneWhenThePlayerStartsAfresh) {
-    data.Write("save.dat", "");
-    runtime->LoadFirstScene();
-    ASSERT_TRUE(Reaches<StateTitleMenu>());
-    Type(Key::Escape);
-    EXPECT_TRUE(Reaches<StateLanguageSelect>());
-    EXPECT_EQ(Engine::ReadFile(data.Path() / "save.dat"), "");
+// A save that cannot be read, noise or a real one cut short, is told before anything else, with where it is
+// kept; starting afresh leaves it there.
+TEST_F(Journey, ASaveThatCannotBeLoadedIsToldWithWhereItIsKeptAndLeftAlone) {
+    Engine::Random random(3);
+    std::string noise(UserData::kSaveDataMaxSize, '\0');
+    for (char& byte : noise)
+        byte = static_cast<char>(random.Bits());
+    UserData played;
+    played.GetLevelScore("first-light", Difficulty::Easy)->score = 5000;
+    const std::string whole = played.WriteToBuffer();
+    const struct {
+        std::string bytes;
+        std::string keptIn;
+    } cases[] = {{noise, "save.dat.unreadable"},
+                 {whole.substr(0, whole.find_last_not_of('\0') / 2), "save.dat.unreadable"},
+                 {"", "save.dat"}};
+    for (const auto& [bytes, keptIn] : cases) {
+        SCOPED_TRACE(bytes.size());
+        std::filesystem::remove_all(data.Path());
+        data.Write("save.dat", bytes);
+        Restart();
+        runtime->LoadFirstScene();
+        ASSERT_TRUE(Reaches<StateTitleMenu>());
+        const Ref<ViewLoadFailed> notice = Engine::FindFirst<ViewLoadFailed>();
+        ASSERT_TRUE(notice && notice->Owner().IsActive());
+        Testing::TakePicture(fmt::format("LoadFailed-{}", bytes.size()));
+        std::vector<std::string> texts;
+        for (const Ref<Engine::Text>& text : notice->Owner().GetComponentsInChildren<Engine::Text>())
+            texts.push_back(text->String());
+        EXPECT_THAT(texts, testing::Contains(testing::HasSubstr((data.Path() / keptIn).string())));
+        EXPECT_EQ(Engine::ReadFile(data.Path() / keptIn), bytes);
+
+        Type(Key::Escape);
+        EXPECT_TRUE(Reaches<StateLanguageSelect>());
+        EXPECT_EQ(Engine::ReadFile(data.Path() / "save.dat"), bytes);
+    }
 }
 
 TEST_F(Journey, TheMainMenuAsksBeforeQuittingOverItsViewAndLeadsToMultiplayer) {

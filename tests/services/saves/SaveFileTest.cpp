@@ -4,6 +4,7 @@
 #include "framework/application/ApplicationSession.h"
 #include "services/saves/ProfileRecord.h"
 #include "services/saves/UserDataPS4.h"
+#include "services/saves/UserDataWindows.h"
 #include "services/saves/stream/SerWriter.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
@@ -328,27 +329,39 @@ TEST_F(SaveFile, WhatCannotBeUnderstoodIsCopiedOnceBeforeItIsOverwritten) {
     const std::string whole = FileWith("savedDay", 1);
     ObjectGraph text;
     text.objects.emplace(1, "no profile");
+    // A load that fails tells where the file is kept: a copy made at once when the file can be read, else
+    // the file itself, which a save copies first.
     const struct {
         std::string bytes;
         bool isSuccess;
         int warnings;
         std::string copy;
+        std::string keptAfterLoad;
     } cases[] = {
-        {"", false, 3, ""},
-        {std::string(4, '\0'), true, 0, ""},
-        {whole.substr(0, 3), false, 3, "save.dat.unreadable"},
-        {whole.substr(0, whole.size() / 2), true, 2, "save.dat.unreadable.1"},
-        {"Not a save at all", true, 2, "save.dat.unreadable.2"},
-        {"\xff\xff\xff\xff" + whole.substr(4), true, 1, "save.dat.unreadable.3"},
-        {std::string(4, '\0') + whole.substr(4), true, 0, "save.dat.unreadable.4"},
-        {FileOf(text), true, 0, "save.dat.unreadable.5"},
+        {"", false, 3, "", "save.dat"},
+        {std::string(4, '\0'), true, 0, "", ""},
+        {whole.substr(0, 3), false, 3, "save.dat.unreadable", "save.dat"},
+        {whole.substr(0, whole.size() / 2), false, 2, "save.dat.unreadable.1", "save.dat.unreadable.1"},
+        {"Not a save at all", false, 2, "save.dat.unreadable.2", "save.dat.unreadable.2"},
+        {"\xff\xff\xff\xff" + whole.substr(4), false, 1, "save.dat.unreadable.3", "save.dat.unreadable.3"},
+        {std::string(4, '\0') + whole.substr(4), true, 0, "save.dat.unreadable.4", ""},
+        {FileOf(text), false, 0, "save.dat.unreadable.5", "save.dat.unreadable.5"},
     };
-    for (const auto& [bytes, isSuccess, warnings, copy] : cases) {
+    for (const auto& [bytes, isSuccess, warnings, copy, keptAfterLoad] : cases) {
         SCOPED_TRACE(copy);
-        const UserData& loaded = StartOn(bytes);
+        UserData& loaded = StartOn(bytes);
         EXPECT_TRUE(loaded.isLoaded && !loaded.IsBuzy() && loaded.levelScores.empty());
         EXPECT_EQ(loaded.LoadWasSuccessful, isSuccess);
         EXPECT_THAT(TakeLog(Level::Warning), SizeIs(warnings));
+        if (!isSuccess) {
+            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), data.Path() / keptAfterLoad);
+            // Another try fails the same way, keeps no second copy and leaves the profile as it was.
+            loaded.prestige = 5;
+            loaded.Load();
+            EXPECT_EQ(std::pair(loaded.LoadWasSuccessful, loaded.prestige), std::pair(false, 5));
+            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), data.Path() / keptAfterLoad);
+            TakeLog(Level::Warning);
+        }
         EXPECT_TRUE(Save() && Save());
         EXPECT_TRUE(copy.empty() ? !Exists("save.dat.unreadable") : Read(copy) == bytes);
     }
