@@ -37,6 +37,8 @@ public:
     void Save(Engine::Callback<void(bool)> onComplete);
     /// A load or a save is under way.
     bool IsBuzy() const { return isWorking; }
+    /// It holds changes that the file may lack: it is dirty, or the last save failed. A load would lose them.
+    bool HasUnsavedChanges() const { return isDirty || hasFailedToSave; }
 
     /// The bytes of a save, and those of the last one.
     std::string WriteToBuffer() const;
@@ -116,6 +118,8 @@ private:
     void TakeOver(UserData&& loaded);
 
     bool isWorking = false;
+    /// The changes of the failed save are still to be written; `isDirty` is cleared all the same.
+    bool hasFailedToSave = false;
     Vornhalt::Difficulty difficulty = Vornhalt::Difficulty::Easy;
 };
 

@@ -55,6 +55,7 @@ void UserData::Save(Engine::Callback<void(bool)> onComplete) {
     UserDataWindows::SaveGame(ByteBuffer(), {this, [this, onComplete](bool isSaved) {
                                                  isWorking = false;
                                                  isDirty = false;
+                                                 hasFailedToSave = !isSaved;
                                                  onComplete(isSaved);
                                              }});
 }

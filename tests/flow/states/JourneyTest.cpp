@@ -120,6 +120,51 @@ TEST_F(Journey, ASaveThatCannotBeLoadedIsToldWithWhereItIsKeptAndLeftAlone) {
     }
 }
 
+// On a full disk the player goes on without saving: the score stays in the game, also back in the main menu,
+// and the next save that can be written keeps it.
+TEST_F(Journey, AScoreThePlayerWentOnWithoutSavingStaysUntilALaterSaveWritesIt) {
+    host.screen.isTouchScreen = false;
+    ASSERT_NO_FATAL_FAILURE(StartFirstSong());
+    PressTheLaneKeysForAWhile();
+    ASSERT_TRUE(Reaches<StateGameResult>(160));
+    // No file can be written where the save is a folder.
+    const std::filesystem::path save = data.Path() / "save.dat";
+    const std::filesystem::path aside = data.Path() / "aside";
+    ASSERT_TRUE(std::filesystem::exists(save));
+    std::filesystem::rename(save, aside);
+    std::filesystem::create_directory(save);
+    const auto isSaveFailedShown = [] {
+        const Ref<ViewSaveFailed> notice = Engine::FindFirst<ViewSaveFailed>();
+        return notice && notice->Owner().IsActive();
+    };
+    for (int presses = 0; presses < 15 && !isSaveFailedShown(); ++presses) {
+        Type(Key::Enter);
+        RunUntil(isSaveFailedShown, 1);
+    }
+    ASSERT_TRUE(isSaveFailedShown());
+    UserData& profile = ApplicationSession::OnlineUserData();
+    const int score = profile.GetSumOfMaxScoreOfEachLevel();
+    EXPECT_GT(score, 0);
+    Type(Key::Escape);
+    ASSERT_TRUE(Reaches<StateSelectSongSingleplayer>());
+
+    // There is room again, and the old file is back.
+    std::filesystem::remove(save);
+    std::filesystem::rename(aside, save);
+    for (int presses = 0; presses < 3 && !IsIn<StateMainMenu>(); ++presses) {
+        Type(Key::Escape);
+        RunUntil(IsIn<StateMainMenu>, 1);
+    }
+    ASSERT_TRUE(Reaches<StateMainMenu>());
+    EXPECT_EQ(profile.GetSumOfMaxScoreOfEachLevel(), score);
+
+    // Some later change, and the main menu saves it with the score.
+    profile.SetDifficulty(profile.Difficulty() == Difficulty::Hard ? Difficulty::Easy : Difficulty::Hard);
+    RunFor(2);
+    EXPECT_FALSE(profile.HasUnsavedChanges());
+    ExpectTheScoreAtTheNextStart(score);
+}
+
 TEST_F(Journey, TheMainMenuAsksBeforeQuittingOverItsViewAndLeadsToMultiplayer) {
     ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
     const auto mainMenu =
