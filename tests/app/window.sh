@@ -34,9 +34,21 @@ game=$!
 timeout 60 bash -c "until grep -qs 'Loaded the scene Boot' '$folder/log'; do sleep 0.1; done" || fail "No first scene"
 window=$(timeout 30 xdotool search --sync --name '^Tovrask$') || fail "No window appeared"
 [[ $(xdotool getwindowgeometry "$window") == *800x450* ]] || fail "The window has the wrong size"
+# One game a data folder, for two would save over each other.
+refuses 'Another copy of the game is running on the data folder' "$program" --data-dir "$folder/data"
 kill -INT $game
 wait $game || fail "Ctrl-C did not end the game cleanly"
 ! grep -E '^(error|exception):' "$folder/log" || fail "The log has errors"
+
+# A game that is killed holds its data folder no longer.
+for log in killed after; do
+    "$program" --data-dir "$folder/data" --size 800x450 --log "$folder/$log.log" >"$folder/output" 2>&1 &
+    game=$!
+    timeout 60 bash -c "until grep -qs 'Loaded the scene Boot' '$folder/$log.log'; do sleep 0.1; done" ||
+        fail "No first scene after a killed game"
+    kill -KILL $game
+    wait $game || true
+done
 
 # waitlog TEXT SECONDS: until the log has a line with the text.
 waitlog() {

@@ -4,6 +4,7 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Element.h"
 #include "engine/content/TreeBuilder.h"
+#include "engine/host/Preferences.h"
 #include "engine/input/ControllerMap.h"
 #include "engine/media/MediaError.h"
 #include "engine/media/MidiSequence.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "engine/text/RichText.h"
 #include "flow/session/LevelDefinition.h"
+#include "framework/application/ApplicationSession.h"
 #include "framework/json/JSONNode.h"
 #include "framework/json/JSONNodeWriter.h"
 #include "framework/text/CopyPlayerChainReactionEvent.h"
@@ -22,6 +24,7 @@
 #include "services/profile/UserData.h"
 #include "services/saves/LegacyUserDataLoader.h"
 #include "services/saves/stream/Bytes.h"
+#include "services/settings/LocalSettings.h"
 
 #include <fmt/format.h>
 
@@ -178,6 +181,32 @@ void ReadKeyboardMap(std::string_view bytes) {
            "A keyboard map reads back otherwise once written");
 }
 
+/// A preferences file as the device takes it in at the start: the settings read from it are usable, the menus
+/// have their texts, and reading them once more gives them again.
+void ReadPreferences(std::string_view bytes) {
+    const Engine::Preferences::Read read = Engine::Preferences::Parse(bytes);
+    for (const auto& [key, value] : read.values)
+        Engine::Preferences::SetInt(key, value);
+    Vornhalt::LocalSettings settings;
+    settings.Load();
+    const auto& session = Vornhalt::ApplicationSession::Current();
+    Expect(!session.GetString("menu.loadfailed.title", settings.selectedLanguage).empty(),
+           "The menus have no texts in the language read");
+    Expect(settings.frameLimit > 0 && settings.refreshRate > 0 && settings.resolution.x >= 0 &&
+               settings.resolution.y >= 0,
+           "A rate or a size read is not above 0");
+    Vornhalt::LocalSettings again;
+    again.Load();
+    Expect(std::tuple(again.vsync, again.frameLimit, again.audioProfile, again.selectedLanguage,
+                      again.resolution, again.refreshRate, again.fullScreenMode) ==
+               std::tuple(settings.vsync, settings.frameLimit, settings.audioProfile,
+                          settings.selectedLanguage, settings.resolution, settings.refreshRate,
+                          settings.fullScreenMode),
+           "The settings read differ when they are read again");
+    for (const auto& [key, value] : read.values)
+        Engine::Preferences::Remove(key);
+}
+
 /// A content file: a template or scene, a file of assets, or one asset.
 void ReadContentFile(std::string_view bytes) {
     std::vector<Ref<Engine::Object>> made;
@@ -205,7 +234,7 @@ constexpr FuzzTarget targets[] = {
     {"level", ReadLevel},         {"midi", ReadMidi},
     {"srt", ReadSubtitles},       {"tokenised-text", ReadTokenisedText},
     {"replay", ReadReplay},       {"keyboard-map", ReadKeyboardMap},
-    {"content", ReadContentFile},
+    {"content", ReadContentFile}, {"preferences", ReadPreferences},
 };
 
 } // namespace

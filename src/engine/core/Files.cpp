@@ -1,10 +1,15 @@
 #include "engine/core/Files.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <regex>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -17,6 +22,24 @@ namespace fs = std::filesystem;
                             std::string("Cannot ") + verb + " " + file.string());
 }
 
+/// A temporary file is named for the file that it replaces, the process that writes it and a count, so that
+/// two writers never share one: "save.dat.new.1234.7".
+constexpr std::string_view temporaryMark = ".new.";
+constexpr int temporaryTries = 100;
+
+bool IsLink(const fs::path& file) {
+    struct stat status;
+    return ::lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+/// A link where a file is to be written could send the bytes anywhere.
+void RefuseLink(const fs::path& file) {
+    if (IsLink(file))
+        throw std::system_error(std::make_error_code(std::errc::operation_not_permitted),
+                                "Will not write through the link " + file.string() +
+                                    ": remove it, and the file is written in its place");
+}
+
 class OpenFile {
 public:
     OpenFile(fs::path file, int flags) : path(std::move(file)) {
@@ -25,8 +48,31 @@ public:
         if (descriptor < 0)
             Fail("open", path);
     }
+    /// Creates a file of a new name beside `file`, which no one else can have open: none is opened that is
+    /// there already, be it a file or a link.
+    static OpenFile CreateTemporary(const fs::path& file) {
+        static std::atomic<unsigned> count = 0;
+        const std::string prefix =
+            file.string() + std::string(temporaryMark) + std::to_string(::getpid()) + ".";
+        for (int tries = 1;; ++tries) {
+            fs::path temporary = prefix + std::to_string(count++);
+            try {
+                return OpenFile(std::move(temporary), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+            } catch (const std::system_error& error) {
+                if (error.code() != std::errc::file_exists || tries == temporaryTries)
+                    throw;
+            }
+        }
+    }
+    OpenFile(OpenFile&& moved) noexcept
+        : path(std::move(moved.path)), descriptor(std::exchange(moved.descriptor, -1)) {}
     OpenFile(const OpenFile&) = delete;
-    ~OpenFile() { ::close(descriptor); }
+    ~OpenFile() {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+
+    const fs::path& Path() const { return path; }
 
     std::string ReadAll() const {
         std::string bytes;
@@ -73,28 +119,64 @@ std::string ReadFile(const fs::path& file) {
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+    RefuseLink(file);
     // A rename would replace a write-protected file without complaint.
     if (::access(file.c_str(), W_OK) != 0 && errno != ENOENT)
         Fail("write", file);
 
-    const fs::path temporary = file.string() + ".new";
+    const OpenFile temporary = OpenFile::CreateTemporary(file);
     try {
-        OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteToDisk(bytes);
-        fs::rename(temporary, file);
+        temporary.WriteToDisk(bytes);
+        fs::rename(temporary.Path(), file);
     } catch (...) {
-        ::unlink(temporary.c_str());
+        ::unlink(temporary.Path().c_str());
         throw;
     }
     FlushFolder(fs::absolute(file).parent_path());
 }
 
 fs::path KeepUnreadableCopy(const fs::path& file) {
+    const std::string bytes = ReadFile(file);
     const std::string name = file.string() + ".unreadable";
     fs::path copy = name;
-    for (int number = 1; fs::exists(copy); ++number)
+    for (int number = 1; fs::exists(fs::symlink_status(copy)); ++number) {
+        // The same file met again, at each load that fails on it, is kept once.
+        if (!IsLink(copy) && fs::is_regular_file(copy) && ReadFile(copy) == bytes)
+            return copy;
         copy = name + "." + std::to_string(number);
-    WriteFileAtomically(copy, ReadFile(file));
+    }
+    WriteFileAtomically(copy, bytes);
     return copy;
+}
+
+void RemoveLeftTemporaries(const fs::path& folder) {
+    static const std::regex temporary(".+\\.new\\.[0-9]+\\.[0-9]+");
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        if (entry.is_regular_file(error) && !entry.is_symlink(error) &&
+            std::regex_match(entry.path().filename().string(), temporary))
+            fs::remove(entry.path(), error);
+}
+
+FileLock::FileLock(const fs::path& lockFile) {
+    constexpr mode_t readableByAll = 0644;
+    descriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, readableByAll);
+    if (descriptor < 0)
+        Fail("open", lockFile);
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        const int error = errno;
+        ::close(descriptor);
+        if (error == EWOULDBLOCK)
+            throw HeldElsewhere(lockFile.string() + " is held by another program");
+        errno = error;
+        Fail("lock", lockFile);
+    }
+}
+
+FileLock::~FileLock() {
+    ::close(descriptor);
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,11 +13,36 @@ namespace Engine {
 std::string ReadFile(const std::filesystem::path& file);
 
 /// Replaces the file through a temporary one beside it, so that a failure or a crash at any moment leaves
-/// either the old or the new bytes whole. The folder must exist.
+/// either the old or the new bytes whole. The temporary file is new and of a name of its own, so that other
+/// writers of the same file, in this program or another, cannot write into it. The folder must exist. It
+/// refuses a link in the file's place, rather than replace the link or write where it leads.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// Copies a file that could not be understood to "<name>.unreadable", numbered when that name is taken, so
-/// that it can be overwritten without loss. Gives the copy's path.
+/// that it can be overwritten without loss. A copy of the same bytes is made once. Gives the copy's path.
 std::filesystem::path KeepUnreadableCopy(const std::filesystem::path& file);
+
+/// Removes the temporary files that writes cut off by a crash left in the folder. Only while no one else
+/// writes there.
+void RemoveLeftTemporaries(const std::filesystem::path& folder);
+
+/// Holds the lock of a file for as long as it lives, against every other holder, in this program or another.
+/// The system lets it go however the program ends, also when it is killed.
+class FileLock {
+public:
+    class HeldElsewhere : public std::runtime_error {
+    public:
+        using runtime_error::runtime_error;
+    };
+
+    /// Creates the file when it is missing. Throws `HeldElsewhere` when the lock is held already.
+    explicit FileLock(const std::filesystem::path& lockFile);
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+private:
+    int descriptor = -1;
+};
 
 } // namespace Engine

@@ -6,8 +6,6 @@
 #include "engine/host/Application.h"
 #include "engine/scene/System.h"
 
-#include <map>
-
 namespace Engine::Preferences {
 namespace {
 
@@ -59,19 +57,15 @@ public:
         isWaitingForChange = false;
     }
 
-    std::map<std::string, int, std::less<>> values;
+    Values values;
     /// The values differ from the file.
     bool hasChanged = false;
 
 private:
     void Parse(std::string_view text) {
-        for (const std::string_view line : SplitTrimmed(text, "\n")) {
-            const std::vector<std::string_view> words = SplitTrimmed(line);
-            if (const std::optional<int> value = ParseNumber<int>(words.back()); value && words.size() == 2)
-                values.emplace(words.front(), *value);
-            else
-                isFileUnreadable = true;
-        }
+        Read read = Preferences::Parse(text);
+        values = std::move(read.values);
+        isFileUnreadable = !read.isWhole;
         if (isFileUnreadable)
             Log::Warning("Some lines of {} are not a key and a number", file.string());
     }
@@ -85,6 +79,18 @@ private:
 ENGINE_SYSTEM(Store);
 
 } // namespace
+
+Read Parse(std::string_view text) {
+    Read read;
+    for (const std::string_view line : SplitTrimmed(text, "\n")) {
+        const std::vector<std::string_view> words = SplitTrimmed(line);
+        if (const std::optional<int> value = ParseNumber<int>(words.back()); value && words.size() == 2)
+            read.values.emplace(words.front(), *value);
+        else
+            read.isWhole = false;
+    }
+    return read;
+}
 
 bool Has(std::string_view key) {
     return Global<Store>().values.contains(key);

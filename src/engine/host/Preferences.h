@@ -1,10 +1,23 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 
 /// Whole numbers that the device remembers by key, in "preferences.txt" in the data folder. Changes are
 /// written atomically at the end of their update.
 namespace Engine::Preferences {
+
+using Values = std::map<std::string, int, std::less<>>;
+
+/// What the text of the file holds: a key and a number a line.
+struct Read {
+    Values values;
+    /// False when some line is not a key and a number; those lines are left out.
+    bool isWhole = true;
+};
+Read Parse(std::string_view text);
 
 bool Has(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);

@@ -20,7 +20,7 @@ public:
 
     /// What the bytes of a save came to.
     struct ReadResult {
-        /// Null when they hold something other than a profile; the defaults when they are damaged.
+        /// Null when they hold no profile that can be read: something else, or one too damaged to read.
         std::shared_ptr<UserData> profile;
         /// False when they may hold progress that the profile lacks.
         bool isUnderstood = false;
@@ -37,13 +37,16 @@ public:
     void Save(Engine::Callback<void(bool)> onComplete);
     /// A load or a save is under way.
     bool IsBuzy() const { return isWorking; }
+    /// It holds changes that the file may lack: it is dirty, or the last save failed. A load would lose them.
+    bool HasUnsavedChanges() const { return isDirty || hasFailedToSave; }
 
     /// The bytes of a save, and those of the last one.
     std::string WriteToBuffer() const;
     static const std::string& ByteBuffer();
     /// Throws only for fewer than four bytes.
     static ReadResult ReadUserData(std::string_view bytes);
-    /// Ends a load with these bytes; without any it fails, with the defaults. Gives `isUnderstood`.
+    /// Ends a load with these bytes; without any it fails, with the defaults. Bytes that hold no profile
+    /// fail it too, and leave the profile as it was. Gives `isUnderstood`.
     bool DecodeBytes(std::optional<std::string_view> bytes);
 
     /// Leaves the worlds, the tutorial and first-boot flags, the privacy version, the accumulated score and
@@ -115,6 +118,8 @@ private:
     void TakeOver(UserData&& loaded);
 
     bool isWorking = false;
+    /// The changes of the failed save are still to be written; `isDirty` is cleared all the same.
+    bool hasFailedToSave = false;
     Vornhalt::Difficulty difficulty = Vornhalt::Difficulty::Easy;
 };
 

@@ -25,7 +25,7 @@ UserData::ReadResult Import(std::string_view stream, int length, std::string_vie
     } catch (const std::runtime_error& error) {
         Engine::Log::Warning("Could not load with LegacyUserDataLoader {}", error.what());
         Engine::Log::Warning("UserData.ReadObject failed for UserData bytes {} {}", length, whyNotCurrent);
-        return {profile, false};
+        return {};
     }
 }
 
@@ -55,6 +55,7 @@ void UserData::Save(Engine::Callback<void(bool)> onComplete) {
     UserDataWindows::SaveGame(ByteBuffer(), {this, [this, onComplete](bool isSaved) {
                                                  isWorking = false;
                                                  isDirty = false;
+                                                 hasFailedToSave = !isSaved;
                                                  onComplete(isSaved);
                                              }});
 }
@@ -76,10 +77,12 @@ std::string UserData::WriteToBuffer() const {
 UserData::ReadResult UserData::ReadUserData(std::string_view bytes) {
     Saves::ByteReader reader(bytes);
     const auto length = reader.Read<std::int32_t>();
-    if (length < 0)
+    if (length < 0) {
         Engine::Log::Warning("UserData.ReadObject failed for UserData bytes {} The length is negative",
                              length);
-    if (length <= 0)
+        return {};
+    }
+    if (length == 0)
         return {std::make_shared<UserData>(), false};
 
     const std::string_view stream = reader.Rest().substr(0, length);
@@ -98,7 +101,7 @@ bool UserData::DecodeBytes(std::optional<std::string_view> bytes) {
     else if (result.profile)
         TakeOver(std::move(*result.profile));
     isLoaded = true;
-    LoadWasSuccessful = bytes.has_value();
+    LoadWasSuccessful = result.profile != nullptr;
     return result.isUnderstood;
 }
 

@@ -15,7 +15,19 @@ namespace fs = std::filesystem;
 struct SaveFile {
     /// False while the file may hold progress that the profile in memory does not.
     bool isTakenIn = false;
+    /// The copy of the file that the last load could not read, when one was made.
+    std::optional<fs::path> unreadableCopy;
 };
+
+/// A file that holds no profile that can be read is copied aside at once, so that the player can be told
+/// where it is kept. Without a copy the file itself stays where it is until a save can copy it.
+void KeepAside() {
+    try {
+        Engine::Global<SaveFile>().unreadableCopy = Engine::KeepUnreadableCopy(SavePath());
+    } catch (const std::exception& error) {
+        Engine::Log::Warning("The save that could not be read was not copied: {}", error.what());
+    }
+}
 
 /// False when there is no file.
 bool Decode(UserData& userData) {
@@ -48,15 +60,24 @@ fs::path SavePath() {
     return SaveDirectory() / saveFileName;
 }
 
+fs::path UnreadableFileKeptAt() {
+    return Engine::Global<SaveFile>().unreadableCopy.value_or(SavePath());
+}
+
 void Load(UserData& userData) {
     userData.isLoaded = false;
-    Engine::Global<SaveFile>().isTakenIn = false;
+    SaveFile& saveFile = Engine::Global<SaveFile>();
+    saveFile.isTakenIn = false;
+    saveFile.unreadableCopy.reset();
     try {
-        if (Decode(userData))
-            MenuHelpers::UpdateQualitySettingsOnLoad();
-        else
+        if (!Decode(userData)) {
             userData.SetDefaults();
-        userData.LoadWasSuccessful = true;
+            userData.LoadWasSuccessful = true;
+        } else if (userData.LoadWasSuccessful) {
+            MenuHelpers::UpdateQualitySettingsOnLoad();
+        } else {
+            KeepAside();
+        }
     } catch (const std::exception& error) {
         Engine::Log::Warning("TryLoad game failed: {}", error.what());
         Engine::Log::Warning("Inner: ");

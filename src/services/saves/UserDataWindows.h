@@ -16,8 +16,13 @@ inline constexpr std::string_view saveFileName = "save.dat";
 std::filesystem::path SaveDirectory();
 std::filesystem::path SavePath();
 
-/// Without a file the profile gets its defaults; with one that cannot be read it stays as it is.
+/// Without a file the profile gets its defaults; with one that cannot be read it stays as it is, and the load
+/// fails.
 void Load(UserData& userData);
+
+/// Where the file that the last load could not read is kept: its copy, or the file itself when no copy could
+/// be made.
+std::filesystem::path UnreadableFileKeptAt();
 
 /// A failure leaves the old file whole. One that the last load could not take in is copied first, and not
 /// overwritten unless that succeeds.

@@ -12,7 +12,8 @@ public:
     /// Loaded and applied on first use.
     static LocalSettings& Instance();
 
-    /// Writes the default of each missing key.
+    /// Writes the default of each missing key. A stored number that the setting may not be is replaced by
+    /// the default, with a warning.
     void Load();
     void Save() const;
     /// Makes `frameLimit` the target frame rate.

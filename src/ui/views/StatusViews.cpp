@@ -1,7 +1,10 @@
 #include "ui/views/StatusViews.h"
 
 #include "engine/content/Fields.h"
+#include "engine/core/Strings.h"
+#include "engine/ui/graphics/Text.h"
 #include "flow/session/PlayerSetting.h"
+#include "framework/application/ApplicationSession.h"
 #include "ui/widgets/buttons/ButtonWithEvents.h"
 
 namespace Vornhalt {
@@ -18,6 +21,11 @@ void ViewNotice::OnValidation(const OperationResultHandler& handler) {
             button->onClick.RemoveAll(this);
             button->onClick.Add(this, [this, answer] { tapped = answer; });
         }
+}
+
+void ViewLoadFailed::TellWhereKept(const std::string& file) {
+    const std::string text = ApplicationSession::Current().GetString("menu.loadfailed.text");
+    GetElement<Engine::Text>("*/Paragraph")->SetString(Engine::ReplaceAll(text, "{0}", file));
 }
 
 void ViewControllerDisconnected::UpdateState(const std::vector<std::shared_ptr<PlayerSetting>>& players) {

@@ -3,6 +3,7 @@
 #include "ui/views/View.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,11 @@ private:
     Answer tapped = Answer::None;
 };
 
-class ViewLoadFailed final : public ViewNotice {};
+/// Tells the player that the saved game could not be read, and where the file is kept.
+class ViewLoadFailed final : public ViewNotice {
+public:
+    void TellWhereKept(const std::string& file);
+};
 class ViewSaveFailed final : public ViewNotice {};
 
 /// Marks the players who have lost their controller. Its children are the layouts for one, two and more

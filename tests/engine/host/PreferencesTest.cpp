@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/host/Application.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace Engine {
 namespace {
@@ -28,13 +29,14 @@ TEST_F(DeviceServices, ADamagedPreferenceFileIsKeptAndAFailedWriteLeavesTheOldOn
     EXPECT_TRUE(Preferences::Save());
     EXPECT_EQ(ReadFile(file.string() + ".unreadable"), "vsync 1\n???\n");
 
-    std::filesystem::create_directory(file.string() + ".new");
     Preferences::SetInt("vsync", 3);
-    EXPECT_FALSE(Preferences::Save());
+    {
+        const Testing::FullDisk full;
+        EXPECT_FALSE(Preferences::Save());
+    }
     EXPECT_EQ(ReadFile(file), "vsync 2\n");
 
     // Not lost: the game writes it once more as it closes.
-    std::filesystem::remove(file.string() + ".new");
     Restart();
     EXPECT_EQ(ReadFile(file), "vsync 3\n");
 }

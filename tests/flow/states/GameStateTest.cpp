@@ -15,6 +15,7 @@
 #include "services/achievements/AchievementTracker.h"
 #include "services/profile/UserData.h"
 #include "services/progression/Progression.h"
+#include "support/FullDisk.h"
 #include "support/Journey.h"
 #include "ui/menu/MenuModule.h"
 #include "ui/menu/MenuSceneRoot.h"
@@ -168,9 +169,8 @@ TEST_F(GameFlow, AFailedSaveAfterASongIsTriedAgainAndKeepsTheScore) {
     PressTheLaneKeysForAWhile();
     ASSERT_TRUE(RunUntil(IsIn<StateGameResult>, 160));
     RunFor(3);
-    // A folder where the new file is to be written makes every write fail.
-    const std::filesystem::path blocker = data.Path() / "save.dat.new";
-    std::filesystem::create_directory(blocker);
+    // Every write fails on a full disk.
+    std::optional<Testing::FullDisk> full(std::in_place);
     const auto failureShows = [] {
         return MenuModule::Loaded()->GetSceneRoot<MenuSceneRoot>()->viewSaveFailed->Owner().IsActive();
     };
@@ -186,7 +186,7 @@ TEST_F(GameFlow, AFailedSaveAfterASongIsTriedAgainAndKeepsTheScore) {
     EXPECT_TRUE(IsIn<StateSave>());
     TakeLog(Engine::Log::Level::Warning);
 
-    std::filesystem::remove(blocker);
+    full.reset();
     Type(Key::Enter);
     ASSERT_TRUE(Reaches<StateSelectSongSingleplayer>());
     EXPECT_FALSE(failureShows());

@@ -6,6 +6,7 @@
 #include "services/customlevels/CustomLevelManager.h"
 #include "services/customlevels/SaveData.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace Vornhalt {
 namespace {
@@ -71,12 +72,12 @@ TEST_F(CustomLevels, AnUnreadableFileIsNotOverwrittenUntilItHasBeenCopied) {
     const std::string damaged = R"({"Mine":{"seed":)";
     data.Write("UserData", damaged);
     CustomLevelManager& levels = Start();
-    const fs::path obstacle = data.Path() / "UserData.unreadable.new";
-    fs::create_directory(obstacle);
-    levels.SetLevelAndSave(*MakeLevel("A"), nullptr);
+    {
+        const Testing::FullDisk full;
+        levels.SetLevelAndSave(*MakeLevel("A"), nullptr);
+    }
     EXPECT_EQ(Read("UserData"), damaged);
 
-    fs::remove(obstacle);
     levels.Save(nullptr);
     levels.Delete("A", nullptr);
     EXPECT_EQ(Read("UserData.unreadable"), damaged);

@@ -4,8 +4,10 @@
 #include "framework/application/ApplicationSession.h"
 #include "services/saves/ProfileRecord.h"
 #include "services/saves/UserDataPS4.h"
+#include "services/saves/UserDataWindows.h"
 #include "services/saves/stream/SerWriter.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 #include <chrono>
 #include <csignal>
@@ -65,6 +67,28 @@ int Reap(pid_t child) {
             throw std::system_error(errno, std::generic_category(), "waitpid");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
+
+/// Copies that are killed at the latest when the test leaves, also by a failure.
+class Killed {
+public:
+    explicit Killed(std::vector<pid_t> copies) : copies(std::move(copies)) {}
+    Killed(const Killed&) = delete;
+    ~Killed() { KillAll(); }
+
+    /// How each ended.
+    std::vector<int> KillAll() const {
+        for (const pid_t copy : copies)
+            ::kill(copy, SIGKILL);
+        std::vector<int> ends;
+        for (const pid_t copy : copies)
+            ends.push_back(Reap(copy));
+        copies.clear();
+        return ends;
+    }
+
+private:
+    mutable std::vector<pid_t> copies;
+};
 
 void Fill(UserData& profile) {
     profile.SetLevelScore(oddId, Difficulty::Hard,
@@ -150,12 +174,24 @@ public:
         return file.bytes + stream;
     }
 
+    /// The names in the data folder.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(data.Path()))
+            names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    }
+
     std::string Read(std::string_view name = "save.dat") const {
         return Engine::ReadFile(data.Path() / name);
     }
     bool Exists(std::string_view name) const { return fs::exists(data.Path() / name); }
-    /// No user can write a file whose temporary name is a folder's.
-    void Block(const std::string& name) const { fs::create_directory(data.Path() / (name + ".new")); }
+    /// Saves as on a disk with room for so many bytes a file.
+    static bool SaveWithRoomFor(rlim_t bytes) {
+        const Testing::FullDisk full(bytes);
+        return Save();
+    }
 
     static void ExpectTheProgress(UserData& loaded) {
         UserData full;
@@ -293,27 +329,39 @@ TEST_F(SaveFile, WhatCannotBeUnderstoodIsCopiedOnceBeforeItIsOverwritten) {
     const std::string whole = FileWith("savedDay", 1);
     ObjectGraph text;
     text.objects.emplace(1, "no profile");
+    // A load that fails tells where the file is kept: a copy made at once when the file can be read, else
+    // the file itself, which a save copies first.
     const struct {
         std::string bytes;
         bool isSuccess;
         int warnings;
         std::string copy;
+        std::string keptAfterLoad;
     } cases[] = {
-        {"", false, 3, ""},
-        {std::string(4, '\0'), true, 0, ""},
-        {whole.substr(0, 3), false, 3, "save.dat.unreadable"},
-        {whole.substr(0, whole.size() / 2), true, 2, "save.dat.unreadable.1"},
-        {"Not a save at all", true, 2, "save.dat.unreadable.2"},
-        {"\xff\xff\xff\xff" + whole.substr(4), true, 1, "save.dat.unreadable.3"},
-        {std::string(4, '\0') + whole.substr(4), true, 0, "save.dat.unreadable.4"},
-        {FileOf(text), true, 0, "save.dat.unreadable.5"},
+        {"", false, 3, "", "save.dat"},
+        {std::string(4, '\0'), true, 0, "", ""},
+        {whole.substr(0, 3), false, 3, "save.dat.unreadable", "save.dat"},
+        {whole.substr(0, whole.size() / 2), false, 2, "save.dat.unreadable.1", "save.dat.unreadable.1"},
+        {"Not a save at all", false, 2, "save.dat.unreadable.2", "save.dat.unreadable.2"},
+        {"\xff\xff\xff\xff" + whole.substr(4), false, 1, "save.dat.unreadable.3", "save.dat.unreadable.3"},
+        {std::string(4, '\0') + whole.substr(4), true, 0, "save.dat.unreadable.4", ""},
+        {FileOf(text), false, 0, "save.dat.unreadable.5", "save.dat.unreadable.5"},
     };
-    for (const auto& [bytes, isSuccess, warnings, copy] : cases) {
+    for (const auto& [bytes, isSuccess, warnings, copy, keptAfterLoad] : cases) {
         SCOPED_TRACE(copy);
-        const UserData& loaded = StartOn(bytes);
+        UserData& loaded = StartOn(bytes);
         EXPECT_TRUE(loaded.isLoaded && !loaded.IsBuzy() && loaded.levelScores.empty());
         EXPECT_EQ(loaded.LoadWasSuccessful, isSuccess);
         EXPECT_THAT(TakeLog(Level::Warning), SizeIs(warnings));
+        if (!isSuccess) {
+            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), data.Path() / keptAfterLoad);
+            // Another try fails the same way, keeps no second copy and leaves the profile as it was.
+            loaded.prestige = 5;
+            loaded.Load();
+            EXPECT_EQ(std::pair(loaded.LoadWasSuccessful, loaded.prestige), std::pair(false, 5));
+            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), data.Path() / keptAfterLoad);
+            TakeLog(Level::Warning);
+        }
         EXPECT_TRUE(Save() && Save());
         EXPECT_TRUE(copy.empty() ? !Exists("save.dat.unreadable") : Read(copy) == bytes);
     }
@@ -321,18 +369,53 @@ TEST_F(SaveFile, WhatCannotBeUnderstoodIsCopiedOnceBeforeItIsOverwritten) {
 }
 
 TEST_F(SaveFile, AFailedWriteOrCopyLeavesTheOldFileWhole) {
-    StartOn("damaged");
-    Block("save.dat.unreadable");
-    EXPECT_FALSE(Save());
-    EXPECT_EQ(Read(), "damaged");
+    // Too short for the load to copy it, and then there is no room for the copy.
+    StartOn("dam");
+    EXPECT_FALSE(SaveWithRoomFor(0));
+    EXPECT_EQ(Read(), "dam");
 
     const std::string whole = FileWith("savedDay", 1);
     StartOn(whole).ResetProgression();
-    Block("save.dat");
-    EXPECT_FALSE(Save());
+    EXPECT_FALSE(SaveWithRoomFor(1000));
     EXPECT_THAT(TakeLog(Level::Warning), ElementsAre(testing::StartsWith("File io save failed ")));
     EXPECT_EQ(Read(), whole);
     EXPECT_FALSE(Profile().IsBuzy());
+    EXPECT_THAT(Files(), testing::Each(testing::Not(testing::HasSubstr(".new"))));
+}
+
+// A link planted where the game writes, by another user or a program, would have the game write over the
+// file that it leads to. The game writes nothing through a link, and a save refused for one says why.
+TEST_F(SaveFile, NothingIsWrittenThroughALinkInTheDataFolder) {
+    const fs::path elsewhere = data.Path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    const fs::path target = elsewhere / "someone's file";
+    const struct {
+        std::string link;
+        bool isSaved;
+    } cases[] = {{"save.dat.new", true},
+                 {"preferences.txt.new", true},
+                 {"save.dat.unreadable", true},
+                 {"save.dat", false},
+                 {"preferences.txt", false}};
+    for (const auto& [link, isSaved] : cases) {
+        SCOPED_TRACE(link);
+        data.Write("elsewhere/someone's file", "theirs");
+        StartOn("damaged, so that a save first copies it");
+        fs::remove(data.Path() / link);
+        fs::create_symlink(target, data.Path() / link);
+        Profile().prestige = 3;
+        Engine::Preferences::SetInt("vsync", 0);
+        EXPECT_EQ(Save() && Engine::Preferences::Save(), isSaved);
+        if (!isSaved) {
+            EXPECT_THAT(TakeLog(Level::Warning), testing::Contains(testing::HasSubstr("the link")));
+        }
+        EXPECT_EQ(Engine::ReadFile(target), "theirs");
+        if (isSaved) {
+            EXPECT_EQ(StartOn(Read()).prestige, 3);
+        }
+        fs::remove_all(data.Path());
+        fs::create_directory(data.Path());
+    }
 }
 
 // Each round a copy of the game saves a profile that differs from the one on disk and is killed at a random
@@ -398,6 +481,101 @@ TEST_F(SaveFile, AKillAtAnyMomentOfSavingLeavesTheOldOrTheNewProfileWhole) {
     EXPECT_TRUE(Save());
     EXPECT_EQ(StartOn(Read()).prestige, 7);
     EXPECT_FALSE(Exists("save.dat.new") || Exists("save.dat.unreadable"));
+}
+
+// Two copies of the game on one data folder, as where the folder cannot be held for one of them (where it
+// can, the second copy is refused): each round both save their own profile over and over, and both are
+// killed at a random moment. The file read back must be one of the profiles, whole, every time.
+TEST_F(SaveFile, TwoCopiesSavingToOneFolderAndKilledAtAnyMomentLeaveAWholeProfile) {
+    constexpr int rounds = 150;
+    constexpr float longestWait = 0.01f;
+    Profile().Load();
+    Fill(Profile());
+    ASSERT_TRUE(Save());
+    const auto bytesWith = [](int prestige) {
+        UserData profile = Profile();
+        profile.prestige = prestige;
+        return profile.WriteToBuffer();
+    };
+    const auto saveOverAndOver = [](int prestige) {
+        return [prestige] {
+            Profile().prestige = prestige;
+            for (;;)
+                Save();
+            return 0;
+        };
+    };
+
+    // Gives the profile's prestige.
+    const auto IsWhole = [&](const std::string& found, int& prestige) {
+        UserData loaded;
+        try {
+            loaded.DecodeBytes(found);
+        } catch (const Saves::StreamError&) {
+            return false;
+        }
+        prestige = loaded.prestige;
+        return loaded.LoadWasSuccessful && found == bytesWith(loaded.prestige);
+    };
+    using Clock = std::chrono::steady_clock;
+    Engine::Random random(24);
+    int roundsWithANewProfile = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const int first = 1000 + 2 * round;
+        int ready[2];
+        const Killed copies(
+            {Fork(saveOverAndOver(first), ready[0]), Fork(saveOverAndOver(first + 1), ready[1])});
+        for (const int copy : ready)
+            AwaitStart(copy);
+        // A third copy starts while they save, and loads what they have written so far.
+        const auto killAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                               std::chrono::duration<double>(random.Range(0.f, longestWait)));
+        int prestige = 0;
+        do
+            ASSERT_TRUE(IsWhole(Read(), prestige)) << "round " << round << ", loaded while saving";
+        while (Clock::now() < killAt);
+        ASSERT_THAT(copies.KillAll(), testing::Each(-SIGKILL)) << "round " << round;
+
+        ASSERT_TRUE(IsWhole(Read(), prestige)) << "round " << round;
+        roundsWithANewProfile += prestige >= first;
+    }
+    // Most kills fell while both copies saved.
+    EXPECT_GT(roundsWithANewProfile, rounds / 2);
+    // What the kills cut off is left, and goes when a game next holds the folder.
+    Engine::RemoveLeftTemporaries(data.Path());
+    EXPECT_THAT(Files(), testing::Each(testing::Not(testing::HasSubstr(".new"))));
+}
+
+// The lock by which a game holds its data folder: a second holder is refused while the first lives, and a
+// first that is killed holds it no longer.
+TEST_F(SaveFile, AFolderIsHeldByOneGameUntilItEndsAlsoByAKill) {
+    const fs::path lockFile = data.Path() / "running.lock";
+    int ready;
+    const Killed first({Fork(
+        [&] {
+            const Engine::FileLock lock(lockFile);
+            for (;;)
+                ::pause();
+            return 0;
+        },
+        ready)});
+    AwaitStart(ready);
+    const auto isHeldElsewhere = [&] {
+        try {
+            const Engine::FileLock lock(lockFile);
+            return false;
+        } catch (const Engine::FileLock::HeldElsewhere& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(lockFile.string()));
+            return true;
+        }
+    };
+    const auto start = std::chrono::steady_clock::now();
+    while (!isHeldElsewhere() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(isHeldElsewhere());
+
+    EXPECT_THAT(first.KillAll(), testing::ElementsAre(-SIGKILL));
+    EXPECT_FALSE(isHeldElsewhere());
 }
 
 // A full disk, made by a limit on the size of the files that a copy of the game may write: a save that does

@@ -44,5 +44,56 @@ TEST_F(DeviceSettings, AResolutionIsStoredInWholePixelsAndAnyNonZeroFlagIsOn) {
     EXPECT_TRUE(LocalSettings::Instance().vsync);
 }
 
+// Each number is read from a preferences file of one line, as another program or a hand could write it.
+TEST_F(DeviceSettings, ANumberThatASettingCannotBeFallsBackToItsDefaultWithAWarning) {
+    host.language = "fr";
+    const auto read = [](const LocalSettings& settings) {
+        return std::tuple(settings.vsync, settings.frameLimit, settings.audioProfile,
+                          settings.selectedLanguage, settings.resolution, settings.refreshRate,
+                          settings.fullScreenMode);
+    };
+    Restart();
+    const auto defaults = read(LocalSettings::Instance());
+
+    const struct {
+        const char* key;
+        int stored;
+        bool isUsable;
+    } cases[] = {
+        {"selectedLanguage", 99999, false},
+        {"selectedLanguage", -7, false},
+        {"selectedLanguage", 0, false},
+        {"selectedLanguage", 6, false},
+        {"selectedLanguage", 8192, true},
+        {"selectedLanguage", 4096, true},
+        {"frameLimit", 0, false},
+        {"frameLimit", -7, false},
+        {"frameLimit", 251, false},
+        {"frameLimit", 250, true},
+        {"audioprofile", 2, false},
+        {"audioprofile", 1, true},
+        {"resolutionx", -1, false},
+        {"resolutiony", 99999, false},
+        {"resolutionx", 2560, true},
+        {"refreshrate", 0, false},
+        {"refreshrate", 144, true},
+        {"fullscreenmode", 4, false},
+        {"fullscreenmode", -1, false},
+        {"fullscreenmode", 3, true},
+        {"vsync", 0, true},
+    };
+    for (const auto& [key, stored, isUsable] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", key, stored));
+        // Written once the game has nothing left to write, so that it does not write over it on the way out.
+        Engine::Preferences::Save();
+        data.Write("preferences.txt", fmt::format("{} {}\n", key, stored));
+        Restart();
+        const LocalSettings& settings = LocalSettings::Instance();
+        EXPECT_EQ(read(settings) == defaults, !isUsable);
+        EXPECT_EQ(Engine::Preferences::GetInt(key) == stored, isUsable) << "the unusable number stays";
+        EXPECT_THAT(TakeLog(Engine::Log::Level::Warning), testing::SizeIs(isUsable ? 0 : 1));
+    }
+}
+
 } // namespace
 } // namespace Vornhalt

@@ -45,8 +45,9 @@ void StateMainMenu::Begin() {
                                                       userData.gameplayKeyboardMap);
     StateMenuModuleBase::Begin();
     ApplicationSession::Current().GameSystem().SetPresence_MainMenu();
-    // Reloading would drop the changes that the next update is about to save.
-    if (!userData.isDirty)
+    // Reloading would drop the changes that the next update is about to save, and those that the player
+    // chose to go on without saving: a later save may still write them.
+    if (!userData.HasUnsavedChanges())
         userData.Load();
 
     if (!dontPlayIdleMusicOnBegin)

@@ -8,6 +8,7 @@
 #include "framework/application/ApplicationSession.h"
 #include "input/RemapInputHelper.h"
 #include "services/profile/UserData.h"
+#include "services/saves/UserDataWindows.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/views/FrontViews.h"
 #include "ui/views/StatusViews.h"
@@ -50,8 +51,9 @@ void StateTitleMenu::Update() {
     if (Engine::Time::Real() < interactiveAt || userData.IsBuzy())
         return;
 
-    ViewNotice& failure = *menuSceneRoot->viewLoadFailed;
+    ViewLoadFailed& failure = *menuSceneRoot->viewLoadFailed;
     if (gotoNextState && userData.isLoaded && !userData.LoadWasSuccessful && !failure.Owner().IsActive()) {
+        failure.TellWhereKept(UserDataWindows::UnreadableFileKeptAt().string());
         failure.TransitionIn();
         gotoNextState = false;
     }
