@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bake/score/Statement.h"
+#include "gameplay/chart/ChartRules.h"
 #include "gameplay/chart/EntityType.h"
 #include "gameplay/chart/ModeType.h"
 
@@ -14,11 +15,11 @@ using Vornhalt::ModeType;
 /// The difficulties from the easiest up, as scores name them.
 inline constexpr std::array<std::string_view, 4> levelNames{"beginner", "easy", "medium", "hard"};
 
-/// The room that a player needs, in seconds.
+/// The room that a player needs, in seconds; the game checks the first ones in every chart that it reads.
 namespace Room {
-inline constexpr double beforeFirstNote = 3;
-inline constexpr double afterLastNote = 1;
-inline constexpr double afterEnd = 0.5;
+inline constexpr double beforeFirstNote = Vornhalt::ChartRules::leadIn;
+inline constexpr double afterLastNote = Vornhalt::ChartRules::leadOut;
+inline constexpr double afterEnd = Vornhalt::ChartRules::insideSound;
 inline constexpr double beforeChangeOfKind = 0.25;
 inline constexpr double aroundTurn = 0.5;
 /// The ship comes into free flight at the middle and flies some 5 units a second to the corridor, which may
@@ -26,7 +27,7 @@ inline constexpr double aroundTurn = 0.5;
 inline constexpr double intoFlight = 2.5;
 inline constexpr double outOfFlight = 1;
 /// One press of a key takes every note of that key that is near it.
-inline constexpr double withinZone = 0.35;
+inline constexpr double withinZone = Vornhalt::ChartRules::withinZone;
 /// Times that differ by less are the same.
 inline constexpr double tolerance = 1e-6;
 } // namespace Room
