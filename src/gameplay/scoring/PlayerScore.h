@@ -89,6 +89,8 @@ public:
     int perfectCount = 0;
     int goodCount = 0;
     int greatCount = 0;
+    /// Hits judged OK, the last of the judgements.
+    int okCount = 0;
     /// Only for the HUD: the doubling of points asks the battle handler.
     bool boostIsActive = false;
     Ref<PlayerHUD> playerHUD;

@@ -283,7 +283,8 @@ TEST_F(PlayingASong, LateTapsEarnEachJudgement) {
         EXPECT_EQ(verdict.String(), taps[i].text);
         EXPECT_EQ(Score().ScorePoints - before, taps[i].points) << taps[i].text;
     }
-    EXPECT_EQ(std::tuple(Score().perfectCount, Score().greatCount, Score().goodCount), std::tuple(1, 1, 1));
+    EXPECT_EQ(std::tuple(Score().perfectCount, Score().greatCount, Score().goodCount, Score().okCount),
+              std::tuple(1, 1, 1, 1));
     EXPECT_EQ(std::tuple(Score().TotalGoodEvents, Score().TotalPassedEvents, Score().CurrentPickupStreak),
               std::tuple(4, 5, 0));
 }

@@ -65,7 +65,7 @@ TEST_F(ResultViews, PlayedOrSkippedTheScoreEndsOnTheResult) {
     EXPECT_EQ(PVBehaviour::LoggedFailureCount(), 0);
 }
 
-TEST_F(ResultViews, StatisticsCountTheRestAsOkAndNeverRoundABestUpToAHundred) {
+TEST_F(ResultViews, StatisticsCountOnlyOkHitsAsOkAndNeverRoundABestUpToAHundred) {
     const auto player = session->Join();
     PlayerScore& score = player->playerGameSession->PlayerScore;
     const auto stats = At<ViewGameResultStats>("*/ViewGameResultStatScreen");
@@ -73,13 +73,15 @@ TEST_F(ResultViews, StatisticsCountTheRestAsOkAndNeverRoundABestUpToAHundred) {
     EXPECT_EQ(TextAt("*/ResultcardOk/Number"), "0 (0%)");
     EXPECT_EQ(TextAt("*/PersonalBestScoreText"), "");
 
+    // Of 100 notes, 6 were missed.
     score.TotalMaxEvents = 100;
     score.perfectCount = 29;
     score.greatCount = score.goodCount = 30;
+    score.okCount = 5;
     const LevelScores best{.percent = 0.997f};
     stats->Populate(*player, {}, &best, *badges);
     EXPECT_EQ(TextAt("*/ResultcardPerfect/Number"), "29 (29%)");
-    EXPECT_EQ(TextAt("*/ResultcardOk/Number"), "11 (11%)");
+    EXPECT_EQ(TextAt("*/ResultcardOk/Number"), "5 (5%)");
     EXPECT_EQ(TextAt("*/ResultcardPercentage/PersonalBestTopicText"), "BEST 99%");
 }
 
