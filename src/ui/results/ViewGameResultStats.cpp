@@ -73,7 +73,7 @@ void ViewGameResultStats::OnValidation(const OperationResultHandler& handler) {
 }
 
 void ViewGameResultStats::ShowJudgements(const PlayerScore& playerScore) {
-    const int notes = std::max(playerScore.TotalMaxEvents, 1);
+    const int notes = std::max(playerScore.JudgedNotes(), 1);
     const auto show = [notes](Text& text, int count) {
         text.SetString(Engine::Format("{0} ({1}%)", count, 100 * count / notes));
     };

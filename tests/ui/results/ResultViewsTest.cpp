@@ -65,7 +65,7 @@ TEST_F(ResultViews, PlayedOrSkippedTheScoreEndsOnTheResult) {
     EXPECT_EQ(PVBehaviour::LoggedFailureCount(), 0);
 }
 
-TEST_F(ResultViews, StatisticsCountOnlyOkHitsAsOkAndNeverRoundABestUpToAHundred) {
+TEST_F(ResultViews, StatisticsCountTheJudgedNotesAndNeverRoundABestUpToAHundred) {
     const auto player = session->Join();
     PlayerScore& score = player->playerGameSession->PlayerScore;
     const auto stats = At<ViewGameResultStats>("*/ViewGameResultStatScreen");
@@ -73,8 +73,9 @@ TEST_F(ResultViews, StatisticsCountOnlyOkHitsAsOkAndNeverRoundABestUpToAHundred)
     EXPECT_EQ(TextAt("*/ResultcardOk/Number"), "0 (0%)");
     EXPECT_EQ(TextAt("*/PersonalBestScoreText"), "");
 
-    // Of 100 notes, 6 were missed.
-    score.TotalMaxEvents = 100;
+    // Of 102 notes two are jumps, which no one judges; of the other hundred, 6 were missed.
+    score.TotalMaxEvents = 102;
+    score.UnjudgedNotes = 2;
     score.perfectCount = 29;
     score.greatCount = score.goodCount = 30;
     score.okCount = 5;
