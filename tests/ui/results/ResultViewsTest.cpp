@@ -2,14 +2,17 @@
 #include "engine/content/Assets.h"
 #include "engine/render/texture/Sprite.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/Layout.h"
 #include "framework/application/ApplicationSession.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "services/badges/BadgeDefinitions.h"
 #include "services/profile/LevelScores.h"
 #include "support/InputTest.h"
 #include "support/Pictures.h"
+#include "ui/localization/Globalizer.h"
 #include "ui/results/ViewGameResultStats.h"
 #include "ui/results/ViewGameResults.h"
 
@@ -84,6 +87,32 @@ TEST_F(ResultViews, StatisticsCountTheJudgedNotesAndNeverRoundABestUpToAHundred)
     EXPECT_EQ(TextAt("*/ResultcardPerfect/Number"), "29 (29%)");
     EXPECT_EQ(TextAt("*/ResultcardOk/Number"), "5 (5%)");
     EXPECT_EQ(TextAt("*/ResultcardPercentage/PersonalBestTopicText"), "BEST 99%");
+}
+
+TEST_F(ResultViews, TheBadgeOfTheBestRatingComesAfterItsWordInEveryLanguage) {
+    using Globalizer::Language;
+    const auto player = session->Join();
+    const LevelScores best{.ratingIndex = 3};
+    for (const Language language : {Language::English, Language::German, Language::Spanish, Language::Russian,
+                                    Language::Korean, Language::Japanese}) {
+        SCOPED_TRACE(Engine::EnumName(language));
+        Globalizer::SetSelectedLanguage(language);
+        const auto views = LoadObjects("<Object name='Canvas'><Canvas/><CanvasScaler/>"
+                                       "<Object template='ui/results/Views'/></Object>");
+        Engine::Transform& stats = *views->Transform().Find("*/ViewGameResultStatScreen");
+        stats.Owner().GetComponent<ViewGameResultStats>()->Populate(*player, {}, &best, *badges);
+        Step();
+
+        const Engine::Transform& word = *stats.Find("*/ResultcardRating/PersonalBestTopicText");
+        const Engine::RectTransform& wordRect = Engine::RectTransform::Of(word.Owner());
+        ASSERT_FALSE(wordRect.Owner().GetComponent<Engine::Text>()->String().empty());
+        const float wordEnd = wordRect.LocalRect().Min().x + Engine::Layout::Measure(wordRect, 0).preferred;
+        const Engine::Transform& badge = *stats.Find("*/PersonalBestBadgeHolder");
+        ASSERT_EQ(badge.ChildCount(), 1);
+        const glm::vec2 badgeStart = Engine::RectTransform::Of(badge.Owner()).LocalRect().Min();
+        EXPECT_GE(word.InverseTransformPoint(badge.TransformPoint({badgeStart, 0})).x, wordEnd);
+        Engine::Destroy(views);
+    }
 }
 
 } // namespace
