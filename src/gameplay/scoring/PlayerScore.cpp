@@ -64,7 +64,8 @@ bool PlayerScore::TapMatch(double absDiff, Tovrask::Player& player, bool /*isLev
         ShowText(player, texts.good, pickupLane);
     } else {
         isInTime = absDiff < timing.OkWindow;
-        okCount += isInTime;
+        if (isInTime)
+            ++okCount;
         ShowText(player, isInTime ? texts.ok : texts.fail, pickupLane, !isInTime);
     }
     if (!isPerfect)
