@@ -445,6 +445,8 @@ std::vector<Stop> Stops(const std::optional<Language> language) {
              game.RunFor(4);
              return game.IsIn<StateGameResult>();
          }},
+        {"ResultDetails", Keys<StateGameResult>({Key::Tab})},
+        {"ResultsAgain", Keys<StateGameResult>({Key::Tab})},
         {"SongSelectionAfterSong", Confirm<StateSelectSongSingleplayer>},
         {"MainMenuAgain", [](Game& game) { return game.PressInto<StateMainMenu>(Key::Escape); }},
         {"Options", Keys<StateOptionsMenu>({Key::DownArrow, Key::DownArrow, Key::Enter})},

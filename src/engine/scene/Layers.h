@@ -26,9 +26,8 @@ struct LayerMask {
     std::uint32_t bits = 0;
 
     static constexpr LayerMask Everything() { return {~0u}; }
-    static constexpr LayerMask Of(int layer) {
-        return {layer >= 0 && layer < Layers::count ? 1u << layer : 0};
-    }
+    /// The bit of the layer number's low five bits, so -1, which stands for no known layer, is layer 31.
+    static constexpr LayerMask Of(int layer) { return {1u << (layer & (Layers::count - 1))}; }
     /// Reads layer names; "*" is every layer and "-Name" takes one away. Throws `std::invalid_argument`.
     static LayerMask Parse(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "gameplay/chart/ModesInTimeContainer.h"
 
 #include "engine/content/Fields.h"
+#include "gameplay/chart/EntityType.h"
 #include "gameplay/spawning/SpawnMode.h"
 
 namespace Vornhalt {
@@ -48,9 +49,19 @@ void ModesInTimeContainer::Setup(Tovrask::Player& player, Tovrask::GameSession& 
 }
 
 int ModesInTimeContainer::GetTotalMaxEvents(Difficulty difficulty) const {
+    return std::ranges::count_if(StrumPattern.Notes(difficulty),
+                                 [this](const Strum& note) { return IsInPlay(note); });
+}
+
+int ModesInTimeContainer::GetJumpCount(Difficulty difficulty) const {
     return std::ranges::count_if(StrumPattern.Notes(difficulty), [this](const Strum& note) {
-        return note.time >= StartTime && note.time <= EndTime;
+        return IsInPlay(note) && note.type != StrumType::Strum &&
+               note.color == static_cast<int>(EntityType::PickupJump);
     });
+}
+
+bool ModesInTimeContainer::IsInPlay(const Strum& note) const {
+    return note.time >= StartTime && note.time <= EndTime;
 }
 
 std::shared_ptr<ModeInTime> ModesInTimeContainer::GetModeInTime(float atTime) const {

@@ -27,6 +27,8 @@ public:
 
     /// How many notes lie from `StartTime` to `EndTime`, both included.
     int GetTotalMaxEvents(Difficulty difficulty) const;
+    /// How many of those are jumps, which the ship plays by itself and no one judges.
+    int GetJumpCount(Difficulty difficulty) const;
     const Vornhalt::StrumPattern& GetStrumPattern() const { return StrumPattern; }
     /// The section in force, or the earliest when none has started. Throws when there are none.
     std::shared_ptr<ModeInTime> GetModeInTime(float atTime) const;
@@ -55,6 +57,10 @@ public:
     /// The last and the first note time that count. The song also ends at `EndTime`.
     double EndTime = std::numeric_limits<double>::max();
     double StartTime = 0;
+
+private:
+    /// From `StartTime` to `EndTime`, both included.
+    bool IsInPlay(const Strum& note) const;
 };
 
 } // namespace Vornhalt

@@ -185,7 +185,9 @@ void Player::SetupGame() {
 
     PlayerScore().Reset(true);
     if (const Ref<ModesInTimeContainer> chart = gameSession->GetModes()) {
-        PlayerScore().SetMaxEvents(chart->GetTotalMaxEvents(playerSetting->playerGameSession->Difficulty));
+        const Difficulty difficulty = playerSetting->playerGameSession->Difficulty;
+        PlayerScore().SetMaxEvents(chart->GetTotalMaxEvents(difficulty));
+        PlayerScore().UnjudgedNotes = chart->GetJumpCount(difficulty);
         Engine::Destroy(chart);
     }
     // The reset has shown the percent of the notes that were known before: none, in a first song.

@@ -23,7 +23,7 @@ void PlayerScore::Reset(bool updateHUD) {
     TotalGoodEvents = TotalPassedEvents = 0;
     CurrentPickupStreak = HighestStreak = 0;
     perfectStreak = HighestPerfectStreak = 0;
-    perfectCount = greatCount = goodCount = 0;
+    perfectCount = greatCount = goodCount = okCount = 0;
     boostIsActive = false;
     heatmapPickups.clear();
     ResetModeEvents();
@@ -64,6 +64,8 @@ bool PlayerScore::TapMatch(double absDiff, Tovrask::Player& player, bool /*isLev
         ShowText(player, texts.good, pickupLane);
     } else {
         isInTime = absDiff < timing.OkWindow;
+        if (isInTime)
+            ++okCount;
         ShowText(player, isInTime ? texts.ok : texts.fail, pickupLane, !isInTime);
     }
     if (!isPerfect)

@@ -58,6 +58,8 @@ public:
 
     /// 1 less the share of the song's notes that were missed. Not a number for a song without notes.
     float Percent() const;
+    /// The notes that a perfect play hits: what precision, the streak and the judgements are measured on.
+    int JudgedNotes() const { return TotalMaxEvents - UnjudgedNotes; }
     /// By the whole second of song time.
     const std::map<int, HeatmapPickup>& Heatmap() const { return heatmapPickups; }
 
@@ -81,6 +83,8 @@ public:
     int ModeActualEvents = 0;
     /// The song's notes.
     int TotalMaxEvents = 0;
+    /// Of those, the notes that no one judges: the jumps, which the ship plays by itself.
+    int UnjudgedNotes = 0;
     /// The hits and misses, and the hits alone, so far.
     int TotalPassedEvents = 0;
     int TotalGoodEvents = 0;
@@ -89,6 +93,8 @@ public:
     int perfectCount = 0;
     int goodCount = 0;
     int greatCount = 0;
+    /// Hits judged OK, the last of the judgements.
+    int okCount = 0;
     /// Only for the HUD: the doubling of points asks the battle handler.
     bool boostIsActive = false;
     Ref<PlayerHUD> playerHUD;

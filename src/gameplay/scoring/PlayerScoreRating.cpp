@@ -60,13 +60,14 @@ LevelScores PlayerScore::CreateLevelScoresWithoutBadge() const {
     scores.streak = HighestStreak;
     scores.perfectStreak = HighestPerfectStreak;
     scores.perfect = perfectCount;
-    if (TotalMaxEvents > 0) {
-        const int otherCount = TotalMaxEvents - perfectCount - greatCount - goodCount;
+    if (TotalMaxEvents > 0)
         scores.percent = Percent();
-        scores.streakPercent = static_cast<float>(HighestStreak) / TotalMaxEvents;
+    if (const int judged = JudgedNotes(); judged > 0) {
+        const int otherCount = judged - perfectCount - greatCount - goodCount;
+        scores.streakPercent = static_cast<float>(HighestStreak) / judged;
         scores.notePerfectionPercent =
             (perfectCount + greatWeight * greatCount + goodWeight * goodCount + otherWeight * otherCount) /
-            TotalMaxEvents;
+            judged;
     }
     return scores;
 }

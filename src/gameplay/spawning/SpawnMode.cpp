@@ -33,9 +33,12 @@ constexpr double holeShortfall = 0.3;
 
 /// Caps an edge of the road, unless that lies in a hole.
 void SpawnEdge(PlacePickupsOnPath& placement, double time, float piece, double removalOffset) {
-    if (!placement.IsWithinHole(time))
-        placement.Spawn(
-            {.time = time, .random = piece, .type = EntityType::Hole, .removalOffset = removalOffset});
+    if (placement.IsWithinHole(time))
+        return;
+    const Ref<Pickup> edge = placement.Spawn(
+        {.time = time, .random = piece, .type = EntityType::Hole, .removalOffset = removalOffset});
+    if (edge)
+        edge->OnSpawned();
 }
 
 void PlaceGate(const EffectEntity& gate, const Walker& walker, glm::vec3 offset) {

@@ -15,7 +15,7 @@ void UserData::SetDefaults() {
     levelScores.clear();
     numSBadges = 0;
     numABadges = 0;
-    hasPersonalizedAds = true;
+    hasPersonalizedAds = false;
     earlyAdopter = true;
     gameplayKeyboardMap = RemapInputHelper::GetDefaultKeyboardMapInstanceGameplay();
     awardedAchievments.clear();

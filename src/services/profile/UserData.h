@@ -106,7 +106,8 @@ public:
     bool HasFinishedTutorial = false;
     /// The version of the privacy notice that was accepted; 0 for none.
     int acceptedVersionGDPR = 0;
-    bool hasPersonalizedAds = true;
+    /// Off until the player turns it on: the game shows no advertising.
+    bool hasPersonalizedAds = false;
     bool earlyAdopter = true;
     std::int64_t accumulatedScore = 0;
     int numSBadges = 0;

@@ -73,14 +73,14 @@ void ViewGameResultStats::OnValidation(const OperationResultHandler& handler) {
 }
 
 void ViewGameResultStats::ShowJudgements(const PlayerScore& playerScore) {
-    const int notes = playerScore.TotalMaxEvents;
+    const int notes = std::max(playerScore.JudgedNotes(), 1);
     const auto show = [notes](Text& text, int count) {
-        text.SetString(Engine::Format("{0} ({1}%)", count, 100 * count / std::max(notes, 1)));
+        text.SetString(Engine::Format("{0} ({1}%)", count, 100 * count / notes));
     };
     show(*PerfectText, playerScore.perfectCount);
     show(*GreatText, playerScore.greatCount);
     show(*GoodText, playerScore.goodCount);
-    show(*OkText, notes - playerScore.perfectCount - playerScore.greatCount - playerScore.goodCount);
+    show(*OkText, playerScore.okCount);
 }
 
 void ViewGameResultStats::ShowPersonalBest(const LevelScores* best) {

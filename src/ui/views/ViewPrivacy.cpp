@@ -19,6 +19,8 @@ namespace Preferences = Engine::Preferences;
 
 constexpr std::string_view versionKey = "privacyVersion";
 constexpr std::string_view adsKey = "personalizedAds";
+/// The game shows no advertising, so a newcomer finds personalised advertising off.
+constexpr int adsAllowedByDefault = 0;
 
 } // namespace
 
@@ -57,7 +59,7 @@ void ViewPrivacy::OnEnter() {
 
     // Where the device and the profile disagree, the profile wins.
     Tovrask::UserData& user = ApplicationSession::OnlineUserData();
-    if (user.hasPersonalizedAds != (Preferences::GetInt(adsKey, 1) == 1))
+    if (user.hasPersonalizedAds != (Preferences::GetInt(adsKey, adsAllowedByDefault) == 1))
         user.RegisterPersonalizedAds(user.hasPersonalizedAds);
     SetPersonalizedAds(user.hasPersonalizedAds);
     Show();

@@ -1,6 +1,7 @@
 #include "audio/song/MusicHandler.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
 #include "flow/session/GameSession.h"
 #include "flow/session/LevelDefinition.h"
 #include "flow/session/LevelSceneDefinition.h"
@@ -20,6 +21,7 @@
 #include "ui/menu/MenuModule.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/views/StatusViews.h"
+#include "ui/views/ViewGamePause.h"
 
 #include <fstream>
 
@@ -88,6 +90,37 @@ TEST_F(GameFlow, ASongThatLostFocusAtAnyMomentOfItsStartPlaysOnOnceResumed) {
         Type(Key::UpArrow);
         Type(Key::Enter);
     }
+}
+
+TEST_F(GameFlow, TheResumeCountdownShowsADigitUntilTheTimeLeftFallsBelowIt) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstSong());
+    RunFor(3);
+    Type(Key::Escape);
+    ASSERT_TRUE(Reaches<StateGamePause>());
+    RunFor(1);
+    const Engine::Text& title = *Menu()
+                                     .viewGamePause->Transform()
+                                     .Find("Holder")
+                                     ->Child(0)
+                                     .Child(0)
+                                     .Owner()
+                                     .GetComponent<Engine::Text>();
+
+    // A 64th of a second is exact, so the time left lands on each whole second. The update that takes the
+    // press counts down too.
+    constexpr int updatesPerSecond = 64;
+    host.Send(Testing::Press(Key::Enter));
+    for (int update = 1; update < 3 * updatesPerSecond; ++update) {
+        Step(1, 1.0 / updatesPerSecond);
+        if (update == 1)
+            host.Send(Testing::Release(Key::Enter));
+        ASSERT_TRUE(IsIn<StateGamePause>()) << update;
+        const double left = 3 - static_cast<double>(update) / updatesPerSecond;
+        const std::string digit = left >= 2 ? "3" : left >= 1 ? "2" : "1";
+        ASSERT_EQ(title.String(), digit) << left << " s left";
+    }
+    Step(1, 1.0 / updatesPerSecond);
+    EXPECT_TRUE(IsIn<StateGame>());
 }
 
 TEST_F(GameFlow, LosingFocusAsTheSongEndsAndOnTheResultsLosesNothing) {

@@ -257,7 +257,7 @@ TEST_F(MenuNavigation, APadAnswersThePrivacyScreenAndPicksTheFirstLanguage) {
     Push(PadElement::DpadDown);
     EXPECT_EQ(SelectedName(), "Agree");
     Push(PadElement::South);
-    EXPECT_FALSE(ApplicationSession::OnlineUserData().hasPersonalizedAds);
+    EXPECT_TRUE(ApplicationSession::OnlineUserData().hasPersonalizedAds);
 
     const std::string language = SelectedRowTitle();
     EXPECT_EQ(language, "English - English");

@@ -232,6 +232,17 @@ TEST_F(Multiplayer, QuittingAPausedSongGoesBackToTheJoinPanelWithEveryPlayerStil
     EXPECT_THAT(TakeLog(Engine::Log::Level::Error), testing::IsEmpty());
 }
 
+TEST_F(Multiplayer, APauseAskedForInTheUpdateInWhichAnotherPadIsLostIsTheAskersOwn) {
+    ASSERT_NO_FATAL_FAILURE(EnterSelection(2));
+    JoinTheOthers();
+    ASSERT_NO_FATAL_FAILURE(StartSong());
+    host.Pads().Unplug(pads[1]);
+    Play(*this, Engine::PadEvent{pads[0], PadElement::Start, 1});
+    const auto pause = std::dynamic_pointer_cast<StateGamePause>(Runner().asm_.CurrentState());
+    ASSERT_TRUE(pause);
+    EXPECT_EQ(pause->PauseOwner().get(), Session().Players().at(0).get());
+}
+
 TEST_F(Multiplayer, AnUnpluggedPadPausesAndALaterSongForOneShowsNoTraceOfTheSplitScreen) {
     ASSERT_NO_FATAL_FAILURE(EnterSelection(3));
     JoinTheOthers();

@@ -192,6 +192,24 @@ TEST_F(Options, FingersLeaveUnchangedOptionsAtOnceAndNoDropsTheChanges) {
     EXPECT_FALSE(ApplicationSession::OnlineUserData().isDirty);
 }
 
+TEST_F(Options, TheSoundOutputStaysUnderTheFingerThatChangesIt) {
+    ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
+    Tap(ButtonAt(*Menu().viewStartMenu, "*/Options"));
+    ASSERT_TRUE(Reaches<StateOptionsMenu>());
+    // The right half of the widget steps forward, and from the last choice round to the first.
+    const glm::vec2 finger = PixelOf(WidgetOf("Sound output"), {0.9f, 0.5f});
+    for (const int profile : {1, 0}) {
+        Play(*this, Engine::FingerEvent{1, Engine::FingerEvent::Kind::Down, finger});
+        Play(*this, Engine::FingerEvent{1, Engine::FingerEvent::Kind::Up, finger});
+        RunFor(0.5);
+        EXPECT_EQ(Engine::Preferences::GetInt("audioprofile"), profile);
+        const glm::vec2 moved = PixelOf(WidgetOf("Sound output"), {0.9f, 0.5f}) - finger;
+        EXPECT_LT(glm::length(moved), 1) << "moved " << moved.x << ", " << moved.y << " to " << profile;
+    }
+    Tap(WidgetOf("Sound output"), {0.9f, 0.5f});
+    Photograph("OptionsWireless");
+}
+
 TEST_F(Options, APadChangesThemOverThePauseWhereCancelKeepsThemAndLosingFocusLosesNothing) {
     ASSERT_NO_FATAL_FAILURE(StartFirstSong());
     pad = host.Pads().Plug();

@@ -2,6 +2,7 @@
 #include "gameplay/hud/PlayerHUD.h"
 #include "gameplay/scoring/BattleHandler.h"
 #include "input/ButtonPlay.h"
+#include "services/profile/LevelScores.h"
 #include "services/settings/LocalSettings.h"
 #include "support/InputEvents.h"
 #include "support/PickupTest.h"
@@ -18,12 +19,16 @@ using Finger = Engine::FingerEvent;
 struct Outcome {
     int score, hits, judged, perfect, highestStreak, tier;
     float boost, percent;
+    /// Of the results: the weighed judgements, and the streak as a share of the notes.
+    float precision, streakShare;
 
     bool operator==(const Outcome&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Outcome& o) {
         return out << fmt::format(
-                   "score {} hits {} of {} judged, {} perfect, streak {}, tier {}, boost {}, {}%", o.score,
-                   o.hits, o.judged, o.perfect, o.highestStreak, o.tier, o.boost, 100 * o.percent);
+                   "score {} hits {} of {} judged, {} perfect, streak {}, tier {}, boost {}, {}%, "
+                   "precision {}, streak share {}",
+                   o.score, o.hits, o.judged, o.perfect, o.highestStreak, o.tier, o.boost, 100 * o.percent,
+                   o.precision, o.streakShare);
     }
 };
 
@@ -59,7 +64,8 @@ public:
     //   x3: 7.6, 8.1, 9.6 (the jump at 8.6 scores nothing)                     3 x 36 = 108
     //   x4: the air notes at 12.6, 13.6, 14.6                                  3 x 48 = 144
     // 400 in all, from 14 hits. The four star sets fill the boost meter by a quarter each. Of the
-    // chart's 15 notes only the jump is never judged, so nothing is missed: 100 %.
+    // chart's 15 notes only the jump is never judged, so nothing is missed: 100 %, and the precision and
+    // the streak are those of every judged note.
     static constexpr Outcome perfectRun{.score = 400,
                                         .hits = 14,
                                         .judged = 14,
@@ -67,10 +73,13 @@ public:
                                         .highestStreak = 14,
                                         .tier = 3,
                                         .boost = 1,
-                                        .percent = 1};
+                                        .percent = 1,
+                                        .precision = 1,
+                                        .streakShare = 1};
 
     Outcome Result() const {
         const PlayerScore& score = Score();
+        const LevelScores figures = score.CreateLevelScoresWithoutBadge();
         return {score.ScorePoints,
                 score.TotalGoodEvents,
                 score.TotalPassedEvents,
@@ -78,7 +87,9 @@ public:
                 score.HighestStreak,
                 score.ScoreTier.CurrentLevel,
                 player->battleHandler->Boost(),
-                score.Percent()};
+                score.Percent(),
+                figures.notePerfectionPercent,
+                figures.streakPercent};
     }
 
     /// What a player does with the song, by touch or by keys.
@@ -283,7 +294,8 @@ TEST_F(PlayingASong, LateTapsEarnEachJudgement) {
         EXPECT_EQ(verdict.String(), taps[i].text);
         EXPECT_EQ(Score().ScorePoints - before, taps[i].points) << taps[i].text;
     }
-    EXPECT_EQ(std::tuple(Score().perfectCount, Score().greatCount, Score().goodCount), std::tuple(1, 1, 1));
+    EXPECT_EQ(std::tuple(Score().perfectCount, Score().greatCount, Score().goodCount, Score().okCount),
+              std::tuple(1, 1, 1, 1));
     EXPECT_EQ(std::tuple(Score().TotalGoodEvents, Score().TotalPassedEvents, Score().CurrentPickupStreak),
               std::tuple(4, 5, 0));
 }

@@ -13,6 +13,7 @@ using enum EntityType;
 using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Pair;
 using testing::SizeIs;
 
@@ -82,6 +83,30 @@ TEST_F(SectionsTest, ARoadInSpaceHasBothEdgesOfAHole) {
                                      Pair("HoleEndSpace", DoubleNear(2.4, 1e-6))));
     for (const Ref<Pickup>& line : Live(Beatline))
         EXPECT_LT(line->pos.time, 4);
+}
+
+TEST_F(SectionsTest, AnEdgeOfTheRoadTakenAgainFromThePoolStartsAfresh) {
+    std::string jumps;
+    for (int second = 2; second <= 20; second += 2)
+        jumps += Note(second, PickupJump);
+    Start({"Bounce, List 22", jumps});
+    PlayUntil(3);
+    ASSERT_THAT(Live(Hole), Not(IsEmpty()));
+    // As a miss leaves them.
+    std::vector<double> markedTimes;
+    for (const Ref<Pickup>& edge : Live(Hole)) {
+        edge->MakeOptional();
+        markedTimes.push_back(edge->pos.time);
+    }
+
+    PlayUntil(19);
+    std::vector<Ref<Pickup>> spawnedSince = Live(Hole);
+    std::erase_if(spawnedSince, [&](const Ref<Pickup>& edge) {
+        return std::ranges::find(markedTimes, edge->pos.time) != markedTimes.end();
+    });
+    ASSERT_THAT(spawnedSince, Not(IsEmpty()));
+    for (const Ref<Pickup>& edge : spawnedSince)
+        EXPECT_FALSE(edge->isOptional) << edge->Name() << " at " << edge->pos.time;
 }
 
 TEST_F(SectionsTest, ADenseStretchIsSpawnedOverSeveralUpdates) {

@@ -2,14 +2,17 @@
 #include "engine/content/Assets.h"
 #include "engine/render/texture/Sprite.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/Layout.h"
 #include "framework/application/ApplicationSession.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "services/badges/BadgeDefinitions.h"
 #include "services/profile/LevelScores.h"
 #include "support/InputTest.h"
 #include "support/Pictures.h"
+#include "ui/localization/Globalizer.h"
 #include "ui/results/ViewGameResultStats.h"
 #include "ui/results/ViewGameResults.h"
 
@@ -65,7 +68,7 @@ TEST_F(ResultViews, PlayedOrSkippedTheScoreEndsOnTheResult) {
     EXPECT_EQ(PVBehaviour::LoggedFailureCount(), 0);
 }
 
-TEST_F(ResultViews, StatisticsCountTheRestAsOkAndNeverRoundABestUpToAHundred) {
+TEST_F(ResultViews, StatisticsCountTheJudgedNotesAndNeverRoundABestUpToAHundred) {
     const auto player = session->Join();
     PlayerScore& score = player->playerGameSession->PlayerScore;
     const auto stats = At<ViewGameResultStats>("*/ViewGameResultStatScreen");
@@ -73,14 +76,43 @@ TEST_F(ResultViews, StatisticsCountTheRestAsOkAndNeverRoundABestUpToAHundred) {
     EXPECT_EQ(TextAt("*/ResultcardOk/Number"), "0 (0%)");
     EXPECT_EQ(TextAt("*/PersonalBestScoreText"), "");
 
-    score.TotalMaxEvents = 100;
+    // Of 102 notes two are jumps, which no one judges; of the other hundred, 6 were missed.
+    score.TotalMaxEvents = 102;
+    score.UnjudgedNotes = 2;
     score.perfectCount = 29;
     score.greatCount = score.goodCount = 30;
+    score.okCount = 5;
     const LevelScores best{.percent = 0.997f};
     stats->Populate(*player, {}, &best, *badges);
     EXPECT_EQ(TextAt("*/ResultcardPerfect/Number"), "29 (29%)");
-    EXPECT_EQ(TextAt("*/ResultcardOk/Number"), "11 (11%)");
+    EXPECT_EQ(TextAt("*/ResultcardOk/Number"), "5 (5%)");
     EXPECT_EQ(TextAt("*/ResultcardPercentage/PersonalBestTopicText"), "BEST 99%");
+}
+
+TEST_F(ResultViews, TheBadgeOfTheBestRatingComesAfterItsWordInEveryLanguage) {
+    using Globalizer::Language;
+    const auto player = session->Join();
+    const LevelScores best{.ratingIndex = 3};
+    for (const Language language : {Language::English, Language::German, Language::Spanish, Language::Russian,
+                                    Language::Korean, Language::Japanese}) {
+        SCOPED_TRACE(Engine::EnumName(language));
+        Globalizer::SetSelectedLanguage(language);
+        const auto views = LoadObjects("<Object name='Canvas'><Canvas/><CanvasScaler/>"
+                                       "<Object template='ui/results/Views'/></Object>");
+        Engine::Transform& stats = *views->Transform().Find("*/ViewGameResultStatScreen");
+        stats.Owner().GetComponent<ViewGameResultStats>()->Populate(*player, {}, &best, *badges);
+        Step();
+
+        const Engine::Transform& word = *stats.Find("*/ResultcardRating/PersonalBestTopicText");
+        const Engine::RectTransform& wordRect = Engine::RectTransform::Of(word.Owner());
+        ASSERT_FALSE(wordRect.Owner().GetComponent<Engine::Text>()->String().empty());
+        const float wordEnd = wordRect.LocalRect().Min().x + Engine::Layout::Measure(wordRect, 0).preferred;
+        const Engine::Transform& badge = *stats.Find("*/PersonalBestBadgeHolder");
+        ASSERT_EQ(badge.ChildCount(), 1);
+        const glm::vec2 badgeStart = Engine::RectTransform::Of(badge.Owner()).LocalRect().Min();
+        EXPECT_GE(word.InverseTransformPoint(badge.TransformPoint({badgeStart, 0})).x, wordEnd);
+        Engine::Destroy(views);
+    }
 }
 
 } // namespace

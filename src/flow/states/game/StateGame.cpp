@@ -267,10 +267,11 @@ void StateGame::PauseSong() {
 }
 
 void StateGame::CheckPauseRequests() {
-    // Of several requests in one update, the last owns the pause.
+    // Of several requests in one update, the last owns the pause. The first has already ended the game, so a
+    // controller lost after it asks for nothing; a press still does.
     std::shared_ptr<PlayerSetting> owner;
     for (const std::shared_ptr<PlayerSetting>& player : gameSession->Players()) {
-        if (!IsAskingForPause(*player))
+        if (!IsAskingForPause(*player, !owner))
             continue;
         owner = player;
         if (!player->input.IsConnected())
@@ -283,9 +284,9 @@ void StateGame::CheckPauseRequests() {
         GotoGamePause(owner);
 }
 
-bool StateGame::IsAskingForPause(const PlayerSetting& player) const {
+bool StateGame::IsAskingForPause(const PlayerSetting& player, bool isGameRunning) const {
     const bool hasLostController =
-        !player.input.IsConnected() && musicHandler->PlaybackTime() > controllerGrace;
+        isGameRunning && !player.input.IsConnected() && musicHandler->PlaybackTime() > controllerGrace;
     return player.input.remapPlayer->Action(pauseAction).down ||
            (hasLostController && !gameSession->isInFirstBoot);
 }

@@ -117,7 +117,8 @@ private:
     void StartSong();
     void PauseSong();
     void CheckPauseRequests();
-    bool IsAskingForPause(const PlayerSetting& player) const;
+    /// A lost controller asks only while the game runs.
+    bool IsAskingForPause(const PlayerSetting& player, bool isGameRunning) const;
     void OnSongComplete() { GotoGameResults(); }
 
     std::shared_ptr<GameSession> gameSession;

@@ -29,6 +29,8 @@
 #include "world/camera/GameCamera.h"
 #include "world/level/LevelSceneRoot.h"
 
+#include <cmath>
+
 namespace Vornhalt::Tovrask {
 namespace {
 
@@ -98,10 +100,13 @@ void StateGamePause::Update() {
     if (!isResuming || BackgroundExecution::IsInBackgroundExecution())
         return;
     resumingTimer -= Engine::Time::UnscaledDelta();
-    if (resumingTimer > 0)
-        SetPauseLabel(std::to_string(Engine::CeilToInt(resumingTimer)));
-    else
-        ReturnToGame();
+    if (resumingTimer <= 0)
+        return ReturnToGame();
+    // A digit stays until the time left is below it, also when the time lands on a whole second.
+    if (resumingTimer < lastShownResumeDigit - 1) {
+        lastShownResumeDigit = std::floor(resumingTimer + 1);
+        SetPauseLabel(Engine::ToText(lastShownResumeDigit));
+    }
 }
 
 void StateGamePause::GotoStateTitle() {
@@ -184,8 +189,8 @@ bool StateGamePause::AcceptAction() {
 void StateGamePause::OnResume() {
     if (std::exchange(isResuming, true))
         return;
-    resumingTimer = ResumingSeconds;
-    SetPauseLabel(Engine::ToText(ResumingSeconds));
+    resumingTimer = lastShownResumeDigit = ResumingSeconds;
+    SetPauseLabel(Engine::ToText(lastShownResumeDigit));
     interactiveAt = never;
     PlayMenuConfirmSound();
     SetPauseButtonsActive(false);

@@ -58,6 +58,8 @@ private:
     int defaultSelectedItem;
     /// In unscaled seconds.
     float interactiveAt = 0;
+    /// The whole seconds on the title while resuming.
+    float lastShownResumeDigit = 0;
     float resumingTimer = 0;
     bool isResuming = false;
     bool stateFirstBegin = true;
