@@ -119,7 +119,8 @@ class Updates {
 public:
     explicit Updates(const BenchRequest& request) : request(request) {}
 
-    /// Runs one frame, which is one update at 60 frames a second, and adds what it cost.
+    /// Runs one frame, which is one update at 60 frames a second and one more for each touch in it, and adds
+    /// what it cost.
     void Step(Game& game) {
         const double songBefore = SongTime(game);
         const std::optional<std::uint64_t> allocationsBefore = request.heapAllocations();
