@@ -38,14 +38,9 @@ int NoteCount(const LevelDefinition& level, Vornhalt::Difficulty difficulty) {
 
 namespace {
 
-/// A child or attribute of that name; null when there is none.
+/// A child or attribute of that name; null when there is none, or no element.
 const Engine::Element* Part(const Engine::Element* element, std::string_view name) {
-    if (!element)
-        return nullptr;
-    if (const Engine::Element* attribute = element->Attribute(name))
-        return attribute;
-    const auto child = std::ranges::find(element->children, name, &Engine::Element::name);
-    return child == element->children.end() ? nullptr : &*child;
+    return element ? element->Field(name) : nullptr;
 }
 
 /// What a field of that element refers to.

@@ -33,12 +33,7 @@ void JudgementLog::OnLateUpdate() {
     const double now = player->musicHandler->PlaybackTime();
     std::vector<Judgement> fresh;
     for (const Ref<Pickup>& note : player->placePickups->GetActivePickups()) {
-        const NoteId id{note->pos.time, static_cast<int>(note->entityType), note->pos.lane,
-                        static_cast<int>(note->pos.Sublane)};
-        const bool isNote = Pickup::IsPickupable(note->entityType) &&
-                            note->entityType != EntityType::PickupStrumHoldFiller &&
-                            note->entityType != EntityType::PickupStrumEnd;
-        if (isNote && note->isScored && seen.insert(id).second)
+        if (Notes::IsPlayable(*note) && note->isScored && seen.insert(Notes::IdOf(*note)).second)
             fresh.push_back({note->pos.time, note->entityType, note->pos.lane, {}, now - note->pos.time});
     }
     std::ranges::sort(fresh, {}, [](const Judgement& judgement) { return std::abs(judgement.error); });

@@ -2,11 +2,11 @@
 
 #include "engine/scene/Component.h"
 #include "gameplay/chart/EntityType.h"
+#include "playtest/Notes.h"
 
 #include <filesystem>
 #include <set>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 namespace Vornhalt::Tovrask {
@@ -44,14 +44,13 @@ private:
         int good = 0;
         int hits = 0;
     };
-    using NoteId = std::tuple<double, int, int, int>;
 
     void OnLateUpdate() override;
     Counts CountsNow() const;
 
     Engine::Ref<Vornhalt::Tovrask::Player> player;
     Counts counted;
-    std::set<NoteId> seen;
+    std::set<Notes::Id> seen;
     std::vector<Judgement> judgements;
 };
 

@@ -14,6 +14,7 @@
 #include "gameplay/player/Steering.h"
 #include "gameplay/ship/ShipTimingIndicator.h"
 #include "playtest/Game.h"
+#include "playtest/Notes.h"
 #include "world/camera/GameCamera.h"
 #include "world/walker/Walker.h"
 
@@ -38,11 +39,6 @@ constexpr float keySteeringDeadBand = 0.4f;
 constexpr double laneChangeClearance = TimingSetting::FailWindow + 0.05;
 /// Roughly when a turn of the lanes is over, in degrees.
 constexpr float turnedDegrees = 5;
-
-bool IsPlayable(const Pickup& note) {
-    return Pickup::IsPickupable(note.entityType) && note.entityType != EntityType::PickupStrumHoldFiller &&
-           note.entityType != EntityType::PickupStrumEnd;
-}
 
 } // namespace
 
@@ -69,11 +65,6 @@ double Pilot::Next() const {
 
 double Pilot::Delay(double at) const {
     return std::max(0.0, at - Now());
-}
-
-Pilot::NoteId Pilot::Id(const Pickup& note) {
-    return {note.pos.time, static_cast<int>(note.entityType), note.pos.lane,
-            static_cast<int>(note.pos.Sublane)};
 }
 
 void Pilot::Act() {
@@ -121,13 +112,14 @@ void Pilot::AnswerDueNotes() {
     const double next = Next();
     const double update = game.UpdateSeconds();
     for (const Ref<Pickup>& note : player.placePickups->GetActivePickups()) {
-        if (!IsPlayable(*note) || note->pos.modeType == ModeType::Freefly || answered.contains(Id(*note)))
+        if (!Notes::IsPlayable(*note) || note->pos.modeType == ModeType::Freefly ||
+            answered.contains(Notes::IdOf(*note)))
             continue;
         const double target = note->Time() + lateSeconds;
         // A swipe takes two updates, and only the second reaches the turn.
         const double lead = hands == Hands::Touch && Pickup::IsTurnType(note->entityType) ? update : 0;
         if (target - lead <= next && next <= target + TimingSetting::FailWindow) {
-            answered.insert(Id(*note));
+            answered.insert(Notes::IdOf(*note));
             Answer(*note, std::max(target, Now() + lead), target);
         }
     }
@@ -153,15 +145,16 @@ void Pilot::ChangeLaneIfNeeded() {
         return;
     // A swipe in any direction takes a turn, so none is made while the swipe for a turn is still to come.
     const auto isTurnAwaited = [&](const Ref<Pickup>& note) {
-        return Pickup::IsTurnType(note->entityType) && answered.contains(Id(*note)) && !note->isPickedUp;
+        return Pickup::IsTurnType(note->entityType) && answered.contains(Notes::IdOf(*note)) &&
+               !note->isPickedUp;
     };
     if (std::ranges::any_of(player.placePickups->GetActivePickups(), isTurnAwaited))
         return;
 
     const Pickup* coming = nullptr;
     for (const Ref<Pickup>& note : player.placePickups->GetActivePickups())
-        if (IsPlayable(*note) && note->pos.modeType == ModeType::List && !answered.contains(Id(*note)) &&
-            (!coming || note->Time() < coming->Time()))
+        if (Notes::IsPlayable(*note) && note->pos.modeType == ModeType::List &&
+            !answered.contains(Notes::IdOf(*note)) && (!coming || note->Time() < coming->Time()))
             coming = note.Get();
     if (!coming || Pickup::IsTurnType(coming->entityType) || coming->Time() - now < laneChangeClearance)
         return;

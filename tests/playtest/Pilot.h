@@ -4,9 +4,9 @@
 #include "engine/host/PadEvents.h"
 #include "engine/input/Key.h"
 #include "gameplay/chart/EntityType.h"
+#include "playtest/Notes.h"
 
 #include <set>
-#include <tuple>
 
 namespace Vornhalt {
 class Pickup;
@@ -49,9 +49,6 @@ public:
     void TakePad(int newPad) { pad = newPad; }
 
 private:
-    /// A note as the chart knows it; the pool's objects are reused.
-    using NoteId = std::tuple<double, int, int, int>;
-
     /// A finger on the screen or a key that is down, and the song time at which it comes up.
     struct Contact {
         std::int64_t finger = 0;
@@ -65,7 +62,6 @@ private:
     double Next() const;
     /// Seconds from now until that song time, or none when it has passed.
     double Delay(double at) const;
-    static NoteId Id(const Vornhalt::Pickup& note);
 
     void LiftWhatIsDue();
     void AnswerDueNotes();
@@ -101,7 +97,7 @@ private:
     int pad;
 
     std::vector<double> sectionStarts;
-    std::set<NoteId> answered;
+    std::set<Notes::Id> answered;
     std::vector<Contact> contacts;
     std::int64_t nextFinger = 1;
     /// The song time before which no lane change is tried again.

@@ -114,6 +114,16 @@ const Element* Element::Attribute(std::string_view attributeName) const {
     return found != attributes.end() ? &*found : nullptr;
 }
 
+const Element* Element::Child(std::string_view childName) const {
+    const auto found = std::ranges::find(children, childName, &Element::name);
+    return found != children.end() ? &*found : nullptr;
+}
+
+const Element* Element::Field(std::string_view fieldName) const {
+    const Element* attribute = Attribute(fieldName);
+    return attribute ? attribute : Child(fieldName);
+}
+
 const Element& Element::RequiredAttribute(std::string_view attributeName) const {
     const Element* attribute = Attribute(attributeName);
     if (!attribute)

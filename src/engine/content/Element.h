@@ -28,6 +28,10 @@ struct Element {
     const Element* Attribute(std::string_view attributeName) const;
     /// The same, failing when there is none.
     const Element& RequiredAttribute(std::string_view attributeName) const;
+    /// The first child of that name; null when there is none.
+    const Element* Child(std::string_view childName) const;
+    /// A field as it is written here, as an attribute or as a child; null when it is neither.
+    const Element* Field(std::string_view fieldName) const;
 
     /// The text of an element that must have nothing else.
     const std::string& PlainText() const;

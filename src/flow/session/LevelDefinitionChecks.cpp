@@ -35,11 +35,8 @@ Difference CompareSongs(const LevelDefinition& level, const LevelDefinition& oth
 
 /// Where a field was written: in the element, or else in the asset that it is based on.
 const Engine::Element* WrittenField(const Engine::Element& element, std::string_view name) {
-    if (const Engine::Element* field = element.Attribute(name))
+    if (const Engine::Element* field = element.Field(name))
         return field;
-    const auto child = std::ranges::find(element.children, name, &Engine::Element::name);
-    if (child != element.children.end())
-        return &*child;
     const Engine::Element* base = element.Attribute("template");
     const Engine::Element* based =
         base ? Engine::Assets::FindElement(Engine::ContentReader::FullPath(*base, base->text)) : nullptr;

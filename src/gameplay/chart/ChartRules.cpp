@@ -21,13 +21,6 @@ constexpr int strumKey = -1;
 /// In the order of `Difficulty`.
 constexpr std::string_view listNames[difficultyCount] = {"_easy", "_medium", "_hard", "_beginner"};
 
-const Element* Child(const Element* element, std::string_view name) {
-    if (!element)
-        return nullptr;
-    const auto found = std::ranges::find(element->children, name, &Element::name);
-    return found != element->children.end() ? &*found : nullptr;
-}
-
 [[noreturn]] void Break(const Element& place, std::string_view rule, std::string_view text) {
     place.Fail(fmt::format("{} (the rule \"{}\" of charts)", text, rule));
 }
@@ -141,14 +134,14 @@ private:
 } // namespace
 
 void ChartRules::Check(ModesInTimeContainer& chart, const Element& written) {
-    const Element* sections = Child(&written, "ModesInTime");
+    const Element* sections = written.Child("ModesInTime");
     if (chart.ModesInTime.empty())
         Break(sections ? *sections : written, "sections",
               "a chart has one <Section> or more in <ModesInTime>, each List, Bounce or Freefly");
-    const Element* pattern = Child(&written, "StrumPattern");
+    const Element* pattern = written.Child("StrumPattern");
     for (int i = 0; i < difficultyCount; ++i) {
         const StrumList& notes = chart.StrumPattern.GetStrums(static_cast<Difficulty>(i));
-        const Element* list = Child(pattern, listNames[i]);
+        const Element* list = pattern ? pattern->Child(listNames[i]) : nullptr;
         if (!notes)
             Break(pattern ? *pattern : written, "lists",
                   fmt::format("a chart has all four lists of notes, <_beginner>, <_easy>, <_medium> and "
