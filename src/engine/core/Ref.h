@@ -19,26 +19,29 @@ private:
     using logic_error::logic_error;
 };
 
+/// Whether `object` is a `target`, by its own class or a base of it. `isOne` is asked once for each class of
+/// object and the answer kept: a failing dynamic_cast compares the name of each of the object's base classes
+/// with `target`'s, and components are looked up by class in every update. Main thread only.
+bool IsOfClass(const Tracked& object, const std::type_info& target, bool (*isOne)(const Tracked&));
+
 /// A checked, non-owning reference to a tracked object, or to an interface that one implements. It tests
 /// false once the object is destroyed, and using it then throws. `T` may be only forward-declared.
+///
+/// It keeps the object's address beside its handle: the handle tells whether the object lives, and while
+/// it does the address is good, so that an interface is reached without a cast at each use.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T& object) : handle(HandleOf(object)) {}
-    Ref(T* object) : handle(object ? HandleOf(*object) : Handle{}) {}
+    Ref(T& object) : handle(HandleOf(object)), address(&object) {}
+    Ref(T* object) : handle(object ? HandleOf(*object) : Handle{}), address(object) {}
 
     template <class Derived, class = std::enable_if_t<std::is_convertible_v<Derived*, T*>>>
-    Ref(const Ref<Derived>& other) : handle(other.TrackingHandle()) {}
+    Ref(const Ref<Derived>& other) : handle(other.TrackingHandle()), address(other.Get()) {}
 
     /// The object or null, for use within the current call only.
-    T* Get() const {
-        if constexpr (std::is_base_of_v<Tracked, T>)
-            return static_cast<T*>(handle.Resolve());
-        else
-            return dynamic_cast<T*>(handle.Resolve());
-    }
+    T* Get() const { return handle.Resolve() ? address : nullptr; }
 
     T& operator*() const {
         T* object = Get();
@@ -56,7 +59,9 @@ public:
     /// The same object as another class or interface; unset when it is not one.
     template <class Other>
     Ref<Other> As() const {
-        return dynamic_cast<Other*>(handle.Resolve());
+        Tracked* tracked = handle.Resolve();
+        const auto isOne = [](const Tracked& each) { return dynamic_cast<const Other*>(&each) != nullptr; };
+        return tracked && IsOfClass(*tracked, typeid(Other), isOne) ? dynamic_cast<Other*>(tracked) : nullptr;
     }
 
     Handle TrackingHandle() const { return handle; }
@@ -78,6 +83,8 @@ private:
     }
 
     Handle handle;
+    /// Only of use while `handle` resolves.
+    T* address = nullptr;
 };
 
 } // namespace Engine

@@ -4,6 +4,8 @@
 #include "engine/particles/ParticleSettings.h"
 #include "engine/render/renderers/Renderer.h"
 
+#include <optional>
+
 namespace Engine {
 
 /// Its position and velocity are in the space that its system simulates in.
@@ -77,7 +79,8 @@ private:
     void Emit(const Stretch& stretch);
     void Spawn(float cycleMoment, const Stretch& stretch);
     void Move(Particle& particle, float seconds) const;
-    void Measure();
+    /// The bounds of the particles as they are now, in the space of the simulation.
+    Bounds Measure() const;
 
     glm::mat4 SimulationToWorld() const;
     glm::vec3 VelocityOf(const Particle& particle) const;
@@ -86,7 +89,8 @@ private:
     std::vector<Particle> particles;
     Random random;
     Ref<Mesh> mesh;
-    Bounds bounds;             ///< In the space of the simulation, like the next.
+    /// `Measure` once asked for, until the particles move; only a drawn frame asks.
+    mutable std::optional<Bounds> bounds;
     glm::vec3 localGravity{0}; ///< For this update.
     glm::vec3 lastEmitterPosition{0};
     float cycleTime = 0; ///< Below 0 during the delay.

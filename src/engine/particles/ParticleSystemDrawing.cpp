@@ -49,7 +49,11 @@ glm::mat4 ParticleSystem::SimulationToWorld() const {
 }
 
 Bounds ParticleSystem::WorldBounds() const {
-    return particles.empty() ? Bounds{Transform().Position()} : bounds.Transformed(SimulationToWorld());
+    if (particles.empty())
+        return Bounds{Transform().Position()};
+    if (!bounds)
+        bounds = Measure();
+    return bounds->Transformed(SimulationToWorld());
 }
 
 void ParticleSystem::Submit(const View& view, DrawList& list) {

@@ -27,7 +27,7 @@ void ParticleSystem::Advance(float seconds) {
     }
     Simulate(seconds);
     lastEmitterPosition = position;
-    Measure();
+    bounds.reset();
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -109,7 +109,7 @@ void ParticleSystem::Move(Particle& particle, float seconds) const {
     particle.degrees += particle.spin * seconds;
 }
 
-void ParticleSystem::Measure() {
+Bounds ParticleSystem::Measure() const {
     glm::vec3 low = particles.empty() ? glm::vec3(0) : particles.front().position;
     glm::vec3 high = low;
     for (const Particle& particle : particles) {
@@ -119,7 +119,7 @@ void ParticleSystem::Measure() {
         low = glm::min(low, particle.position - reach);
         high = glm::max(high, particle.position + reach);
     }
-    bounds = Bounds::FromCorners(low, high);
+    return Bounds::FromCorners(low, high);
 }
 
 glm::vec3 ParticleSystem::VelocityOf(const Particle& particle) const {

@@ -72,6 +72,11 @@ TEST_F(ParticleSystemTest, LeavesAnEvenTrailInTheWorldButNoneOnATeleport) {
     EXPECT_EQ(system->Particles()[trail.size()].position.z, 100);
     EXPECT_LT(system->WorldBounds().Min().z, trail[0].position.z);
     EXPECT_GT(system->WorldBounds().Max().z, 100);
+
+    // The bounds follow the particles from one update to the next.
+    system->Transform().SetPosition({0, 0, 200});
+    Step(1, 0.02);
+    EXPECT_GT(system->WorldBounds().Max().z, 200);
 }
 
 TEST_F(ParticleSystemTest, PlaysStopsAndFinishesWithItsChildren) {

@@ -104,6 +104,43 @@ TEST_F(Lifecycle, AReferenceToADestroyedObjectTestsFalseAndThrowsEvenWhenItsSlot
     EXPECT_THAT([&] { probe->Name(); }, testing::ThrowsMessage<NullReference>("Used a destroyed Probe"));
 }
 
+TEST_F(Lifecycle, AReferenceThroughAnInterfaceFindsItsObjectUntilTheObjectIsDestroyed) {
+    struct Shape {
+        virtual ~Shape() = default;
+        virtual int Corners() const = 0;
+    };
+    struct Colour {
+        virtual ~Colour() = default;
+    };
+    struct Square final : Component, Shape {
+        int Corners() const override { return 4; }
+    };
+    struct Circle final : Component, Colour, Shape {
+        int Corners() const override { return 0; }
+    };
+    const Ref<Square> square = Add<Square>();
+    const Ref<Circle> circle = Add<Circle>();
+    // Each class is asked twice, so that the second answer is the one remembered for its class.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Ref<Component>(square).As<Shape>()->Corners(), 4);
+        EXPECT_EQ(Ref<Component>(circle).As<Shape>()->Corners(), 0);
+        EXPECT_FALSE(Ref<Component>(square).As<Colour>());
+        EXPECT_TRUE(Ref<Component>(circle).As<Colour>());
+        EXPECT_EQ(square->Owner().GetComponent<Shape>().Get(), static_cast<Shape*>(square.Get()));
+    }
+
+    const Ref<Shape> shape = circle.As<Shape>();
+    const Ref<Shape> widened = Ref<Circle>(circle);
+    EXPECT_EQ(shape, widened);
+    EXPECT_EQ(widened->Corners(), 0);
+    Destroy(circle->Owner());
+    Step();
+    Add<Circle>();
+    EXPECT_FALSE(shape || widened);
+    EXPECT_EQ(widened.Get(), nullptr);
+    EXPECT_THAT([&] { shape->Corners(); }, testing::Throws<NullReference>());
+}
+
 TEST_F(Lifecycle, AnExceptionEndsOneCallbackAndIsCounted) {
     LoadFamily();
     Find("A")->on["update"] = [] { throw std::runtime_error("Broken"); };
