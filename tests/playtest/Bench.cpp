@@ -63,25 +63,6 @@ double Median(std::vector<double> values) {
     return Percentile(std::move(values), 0.5);
 }
 
-bool HasHardChart(const LevelDefinition& level) {
-    return std::ranges::find(level.availableDifficultiesMobile, Difficulty::Hard) !=
-           level.availableDifficultiesMobile.end();
-}
-
-/// The level whose Hard chart has the most notes a second among the offered levels; empty when none has one.
-std::string DensestHardChart() {
-    std::string densest;
-    double mostPerSecond = 0;
-    for (const Ref<LevelDefinition>& level : OfferedLevels()) {
-        if (!HasHardChart(*level))
-            continue;
-        const double perSecond = NoteCount(*level, Difficulty::Hard) / level->Modes->EndTime;
-        if (perSecond > mostPerSecond)
-            std::tie(densest, mostPerSecond) = std::pair(level->levelId, perSecond);
-    }
-    return densest;
-}
-
 /// How long a level's song is, in seconds; asked anew after each start, which replaces every asset.
 double SongLength(const std::string& levelId) {
     return FindLevel(levelId)->Modes->EndTime;

@@ -7,6 +7,8 @@
 #include "flow/session/LevelDefinition.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
 
+#include <algorithm>
+
 namespace Playtest {
 
 using Vornhalt::Tovrask::LevelDefinition;
@@ -34,6 +36,24 @@ Engine::Ref<LevelDefinition> FindLevel(const std::string& levelId) {
 
 int NoteCount(const LevelDefinition& level, Vornhalt::Difficulty difficulty) {
     return level.Modes->GetTotalMaxEvents(difficulty);
+}
+
+bool HasHardChart(const LevelDefinition& level) {
+    return std::ranges::find(level.availableDifficultiesMobile, Vornhalt::Difficulty::Hard) !=
+           level.availableDifficultiesMobile.end();
+}
+
+std::string DensestHardChart() {
+    std::string densest;
+    double mostPerSecond = 0;
+    for (const Engine::Ref<LevelDefinition>& level : OfferedLevels()) {
+        if (!HasHardChart(*level))
+            continue;
+        const double perSecond = NoteCount(*level, Vornhalt::Difficulty::Hard) / level->Modes->EndTime;
+        if (perSecond > mostPerSecond)
+            std::tie(densest, mostPerSecond) = std::pair(level->levelId, perSecond);
+    }
+    return densest;
 }
 
 namespace {

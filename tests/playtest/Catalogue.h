@@ -17,6 +17,9 @@ namespace Playtest {
 std::vector<Engine::Ref<Vornhalt::Tovrask::LevelDefinition>> OfferedLevels();
 /// Unset when no offered level has that id.
 Engine::Ref<Vornhalt::Tovrask::LevelDefinition> FindLevel(const std::string& levelId);
+bool HasHardChart(const Vornhalt::Tovrask::LevelDefinition& level);
+/// The offered level whose Hard chart has the most notes a second; empty when none has one.
+std::string DensestHardChart();
 /// The notes of a difficulty that are judged: the chart's own count.
 int NoteCount(const Vornhalt::Tovrask::LevelDefinition& level, Vornhalt::Difficulty difficulty);
 /// The file that the song's sound is read from; empty when it cannot be found.

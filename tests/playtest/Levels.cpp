@@ -26,7 +26,7 @@ Report Levels(Game& /*game*/) {
             .Add("audio", AudioFile(*level).string())
             .Add("notes", notes);
     }
-    return Report().Raw("levels", List(levels));
+    return Report().Raw("levels", List(levels)).Add("densestHard", DensestHardChart());
 }
 
 } // namespace Playtest::Commands

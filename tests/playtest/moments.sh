@@ -11,9 +11,7 @@ trap 'rm -rf "$folder"' EXIT
 
 levels=("$@")
 if ((${#levels[@]} == 0)); then
-    densest=$("$playtest" levels | tail -1 | grep -o '"id":"[^"]*"[^}]*"seconds":[0-9.]*[^}]*"Hard":[0-9]*}' |
-        sed -E 's/"id":"([^"]*)".*"seconds":([0-9.]*).*"Hard":([0-9]*)}/\3 \2 \1/' |
-        awk '$1 / $2 > most { most = $1 / $2; id = $3 } END { print id }')
+    densest=$("$playtest" levels | tail -1 | grep -o '"densestHard":"[^"]*"' | cut -d'"' -f4)
     levels=(night-market)
     [[ $densest == night-market ]] || levels+=("$densest")
 fi
