@@ -28,12 +28,13 @@ public:
     /// The current runtime's host.
     static Host& Current();
 
-    /// Seconds on a clock that never steps back. The sound device's thread reads it too.
+    /// Seconds on a clock that never steps back. The sound device's thread reads it too. The window host's is
+    /// the machine's monotonic clock, which other programs on the machine can read.
     virtual double Now() const = 0;
     virtual std::chrono::system_clock::time_point Utc() const = 0;
     virtual void WaitUntil(double time) = 0;
 
-    /// Appends what has happened since the last call, oldest first.
+    /// Appends what has happened since the last call, oldest first, each at the moment when it happened.
     virtual void PollEvents(std::vector<TimedEvent>& events) = 0;
     virtual PadOutput& Pads() = 0;
     virtual SoundDevice& Sound() = 0;

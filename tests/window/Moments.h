@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+namespace WindowProbe {
+
+/// Runs the real window host with frames of each length while a hand of its own presses a key and the mouse
+/// button, each let go a millisecond later; prints how far from its sending each press was met. 0 when every
+/// press was met within 2 ms.
+int CheckMoments(const std::vector<double>& frameMilliseconds, int presses);
+
+} // namespace WindowProbe
