@@ -35,6 +35,8 @@ struct SongRequest {
     double stallSeconds = 1;
     /// Where each note's judgement is written; empty for nowhere.
     std::filesystem::path judgements;
+    /// Where each key that the player presses and lets go is written, at its song time; empty for nowhere.
+    std::filesystem::path keys;
     /// Above 1, a split screen: each player joins with a pad of its own and plays by it.
     int players = 1;
     /// Player for player in the split screen; those not given play at `difficulty`.

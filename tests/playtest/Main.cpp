@@ -78,6 +78,10 @@ int Run(int argumentCount, char** arguments) {
                      "Write each note's time, kind, lane, judgement and error in milliseconds to the file")
         ->type_name("FILE");
     songCommand
+        ->add_option("--keys", song.keys,
+                     "Write each key that the player presses and lets go, at its song time, to the file")
+        ->type_name("FILE");
+    songCommand
         ->add_option("--players", song.players,
                      "How many play: 2 to 4 join in the split screen, each with a pad of its own")
         ->check(CLI::Range(1, 4));

@@ -265,6 +265,8 @@ void Pilot::HoldKey(Key key, bool isDown) {
 }
 
 void Pilot::SendKey(Key key, bool isDown, double delay) {
+    if (keyLog)
+        keyLog->push_back({Now() + delay, key, isDown});
     if (hands != Hands::Pad)
         return game.Send(Engine::KeyEvent{static_cast<int>(key), isDown}, delay);
     game.Send(Engine::PadEvent{pad, PadElementFor(key), isDown ? 1.f : 0.f}, delay);

@@ -36,6 +36,13 @@ enum class Hands {
 /// answers with fingers or keys at the moment when each note reaches its mark. It never asks how it did.
 class Pilot {
 public:
+    /// A key that the pilot pressed or let go, at the song time when it did.
+    struct KeyChange {
+        double songTime = 0;
+        Engine::Key key = Engine::Key::None;
+        bool isDown = false;
+    };
+
     /// `pad` is the number of the pad that plays, for `Hands::Pad`.
     Pilot(Game& game, Vornhalt::Tovrask::Player& player, Hands hands, double lateSeconds, int pad = -1);
 
@@ -47,6 +54,8 @@ public:
     void LetGo();
     /// Plays on with another pad, as after a pad has been plugged in again.
     void TakePad(int newPad) { pad = newPad; }
+    /// From now on, notes each key that it presses and lets go.
+    void LogKeysInto(std::vector<KeyChange>& log) { keyLog = &log; }
 
 private:
     /// A finger on the screen or a key that is down, and the song time at which it comes up.
@@ -105,6 +114,7 @@ private:
     /// The finger that steers in free flight, and where it went down.
     std::optional<Contact> flyingFinger;
     std::set<Engine::Key> steeringKeys;
+    std::vector<KeyChange>* keyLog = nullptr;
 };
 
 } // namespace Playtest

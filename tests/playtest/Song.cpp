@@ -26,6 +26,8 @@
 #include "ui/views/ViewSongMenu.h"
 #include "world/camera/GameCamera.h"
 
+#include <fstream>
+
 namespace Playtest::Commands {
 namespace {
 
@@ -112,6 +114,15 @@ private:
 };
 
 /// What the player's score says once its song is over.
+/// A line a key: its song time in seconds, its name, and "down" or "up".
+void WriteKeys(const std::vector<Pilot::KeyChange>& keys, const std::filesystem::path& file) {
+    std::ofstream out(file);
+    for (const auto& [songTime, key, isDown] : keys)
+        out << fmt::format("{:.6f} {} {}\n", songTime, Engine::EnumName(key), isDown ? "down" : "up");
+    if (!out)
+        throw std::runtime_error("Cannot write " + file.string());
+}
+
 Report Figures(const Player& player, const LevelDefinition& level) {
     const PlayerScore& score = player.PlayerScore();
     const Difficulty difficulty = player.playerSetting->playerGameSession->Difficulty;
@@ -288,11 +299,15 @@ Report Song(Game& game, const SongRequest& request) {
 
     Performance performance(game, request, *player);
     performance.pilots.emplace_back(game, *player, request.hands, request.lateSeconds);
+    std::vector<Pilot::KeyChange> keys;
+    performance.pilots.back().LogKeysInto(keys);
     const Ref<JudgementLog> judgements = JudgementLog::Watch(*player);
     if (!performance.PlayToResults())
         return report;
     if (!request.judgements.empty())
         judgements->Write(request.judgements);
+    if (!request.keys.empty())
+        WriteKeys(keys, request.keys);
 
     const PlayerScore& score = player->PlayerScore();
     report.Add("judged", score.TotalPassedEvents)
