@@ -1,3 +1,4 @@
+#include "window/Keys.h"
 #include "window/Moments.h"
 
 #include <CLI/CLI.hpp>
@@ -16,10 +17,20 @@ int main(int argumentCount, char** arguments) {
     moments->add_option("--frame-ms", frameMilliseconds, "The frames' lengths")->delimiter(',');
     moments->add_option("--presses", presses, "Of the key, and of the mouse button, at each length");
 
+    CLI::App* keys = app.add_subcommand("keys", "Presses the keys of a plan at their song times in the real "
+                                                "game, and measures its frames meanwhile");
+    WindowProbe::KeysRequest play;
+    keys->add_option("--plan", play.plan, "Each key's song time, name and \"down\" or \"up\", a line each")
+        ->required();
+    keys->add_option("--log", play.log, "The game's log, which tells when the song began")->required();
+    keys->add_option("--window", play.window, "The game's window, as the X server numbers it")->required();
+
     CLI11_PARSE(app, argumentCount, arguments);
     try {
         if (*moments)
             return WindowProbe::CheckMoments(frameMilliseconds, presses);
+        if (*keys)
+            return WindowProbe::PlayKeys(play);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tovrask-window-probe: %s\n", error.what());
     }

@@ -56,6 +56,7 @@ struct Sent {
 /// Sends the presses at random moments from a thread of its own, as a player's hand would, and notes when.
 Sent Press(Engine::Host& host, int presses, std::uint32_t seed) {
     XTest hand;
+    XTest::HurryThisThread();
     hand.MoveTo(hand.ScreenCentre());
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> gap(shortestGap, longestGap);

@@ -4,6 +4,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <fmt/format.h>
+#include <pthread.h>
+#include <sched.h>
 #include <stdexcept>
 
 namespace WindowProbe {
@@ -71,6 +73,11 @@ XTest::XTest() : display(XOpenDisplay(nullptr)) {
 
 XTest::~XTest() {
     XCloseDisplay(display);
+}
+
+void XTest::HurryThisThread() {
+    const sched_param priority{.sched_priority = sched_get_priority_min(SCHED_FIFO)};
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
 }
 
 glm::ivec2 XTest::ScreenCentre() const {

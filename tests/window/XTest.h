@@ -24,6 +24,9 @@ public:
     void Key(Engine::Key key, bool isDown);
     void Button(Engine::MouseButton button, bool isDown);
 
+    /// Asks that the calling thread be woken on time even on a busy machine, where the system lets it.
+    static void HurryThisThread();
+
 private:
     _XDisplay* display;
 };

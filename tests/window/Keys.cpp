@@ -1,0 +1,125 @@
+#include "window/Keys.h"
+
+#include "engine/core/Enum.h"
+#include "engine/host/WindowThread.h"
+#include "window/FrameWatch.h"
+#include "window/XTest.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+namespace WindowProbe {
+namespace {
+
+using Engine::Key;
+
+/// How long the game may take to load the song.
+constexpr double longestWait = 120;
+/// Presents closer together than this are parts of one frame.
+constexpr double framePartsSeconds = 0.002;
+/// How late a key may be sent, in seconds.
+constexpr double sendingTolerance = 0.002;
+
+struct KeyChange {
+    double songTime = 0;
+    Key key = Key::None;
+    bool isDown = false;
+};
+
+std::vector<KeyChange> ReadPlan(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in)
+        throw std::runtime_error("Cannot read " + file.string());
+    std::vector<KeyChange> plan;
+    double songTime = 0;
+    std::string name;
+    std::string direction;
+    while (in >> songTime >> name >> direction) {
+        const std::optional<Key> key = Engine::ParseEnum<Key>(name);
+        if (!key || (direction != "down" && direction != "up"))
+            throw std::runtime_error(
+                fmt::format("{}: cannot read \"{} {}\"", file.string(), name, direction));
+        plan.push_back({songTime, *key, direction == "down"});
+    }
+    return plan;
+}
+
+/// The monotonic moment of song time 0, from the game's line that tells when the song began.
+std::optional<double> SongStart(const std::string& line) {
+    constexpr std::string_view marker = "The song began: song time ";
+    const std::size_t at = line.find(marker);
+    if (at == std::string::npos)
+        return std::nullopt;
+    double songTime = 0;
+    double moment = 0;
+    if (std::sscanf(line.c_str() + at + marker.size(), "%lf s at %lf s", &songTime, &moment) != 2)
+        return std::nullopt;
+    return moment - songTime;
+}
+
+double WaitForSongStart(const std::filesystem::path& log) {
+    const double end = Engine::MonotonicSeconds() + longestWait;
+    std::ifstream in;
+    std::string line;
+    while (Engine::MonotonicSeconds() < end) {
+        if (!in.is_open())
+            in.open(log);
+        while (in.is_open() && std::getline(in, line))
+            if (const std::optional<double> start = SongStart(line))
+                return *start;
+        in.clear();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    throw std::runtime_error(fmt::format("{} does not tell when the song began", log.string()));
+}
+
+void SleepUntil(double moment) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(moment - Engine::MonotonicSeconds()));
+}
+
+void PrintFrames(std::vector<double> presents) {
+    std::vector<double> lengths;
+    for (std::size_t i = 1; i < presents.size(); ++i)
+        if (presents[i] - presents[i - 1] > framePartsSeconds)
+            lengths.push_back(presents[i] - presents[i - 1]);
+    if (lengths.empty())
+        return fmt::print("No frame of the game was seen\n");
+    std::ranges::sort(lengths);
+    const auto at = [&](double share) {
+        return lengths[static_cast<std::size_t>(share * (lengths.size() - 1))];
+    };
+    fmt::print("Frames during the song: {}, lengths median {:.1f} ms, 10th percentile {:.1f}, 90th {:.1f}, "
+               "longest {:.1f}\n",
+               lengths.size() + 1, at(0.5) * 1000, at(0.1) * 1000, at(0.9) * 1000, lengths.back() * 1000);
+}
+
+} // namespace
+
+int PlayKeys(const KeysRequest& request) {
+    const std::vector<KeyChange> plan = ReadPlan(request.plan);
+    XTest hand;
+    XTest::HurryThisThread();
+    hand.MoveTo(hand.ScreenCentre());
+    const double songStart = WaitForSongStart(request.log);
+    FrameWatch frames(request.window);
+    double latest = 0;
+    int late = 0;
+    for (const auto& [songTime, key, isDown] : plan) {
+        const double due = songStart + songTime;
+        SleepUntil(due);
+        const double lateness = Engine::MonotonicSeconds() - due;
+        latest = std::max(latest, lateness);
+        late += lateness > sendingTolerance;
+        hand.Key(key, isDown);
+    }
+    PrintFrames(frames.Stop());
+    fmt::print("{} key changes sent, {} more than {:.0f} ms after their time, the latest {:.2f} ms\n",
+               plan.size(), late, sendingTolerance * 1000, latest * 1000);
+    return late == 0 ? 0 : 1;
+}
+
+} // namespace WindowProbe
