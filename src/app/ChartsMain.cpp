@@ -1,7 +1,9 @@
-// tovrask-charts: how near the notes of each chart lie to where its song can be heard to start a sound, for
-// whoever writes a chart of their own.
+// tovrask-charts: how near the notes of each chart lie to where its song can be heard to start a sound, and
+// where a sound file starts its sounds, for whoever writes a chart of their own.
 #include "app/CommandLine.h"
 #include "app/Wiring.h"
+#include "engine/audio/OnsetDetector.h"
+#include "engine/audio/SoundReader.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
@@ -22,7 +24,20 @@ using Modules::LevelCollectionModules::LevelCollectionModule;
 struct Options {
     std::filesystem::path contentFolder;
     std::vector<std::string> levelIds;
+    /// Where instead to find the onsets.
+    std::filesystem::path soundFile;
 };
+
+/// The seconds of each onset, one a line.
+int PrintOnsets(const std::filesystem::path& file) {
+    const std::unique_ptr<Engine::SoundReader> sound = Engine::OpenSoundFile(file);
+    const std::vector<double> onsets = Engine::OnsetDetector::Find(*sound);
+    if (onsets.empty())
+        throw std::runtime_error(file.string() + " cannot be read whole, or is silent");
+    for (const double onset : onsets)
+        std::printf("%.4f\n", onset);
+    return EXIT_SUCCESS;
+}
 
 /// The levels offered in the song list, as the game reads them; those asked for, in that order.
 LevelCollectionModule::Levels ChosenLevels(const std::vector<std::string>& levelIds) {
@@ -61,6 +76,8 @@ bool PrintFit(const Tovrask::LevelDefinition& level) {
 }
 
 int Run(const Options& options) {
+    if (!options.soundFile.empty())
+        return PrintOnsets(options.soundFile);
     Engine::HeadlessHost host{std::filesystem::temp_directory_path()};
     Engine::Runtime runtime(host, {.contentFolders = ContentFolders(options.contentFolder)});
     // Only what is wrong with the content is told, as the game tells it.
@@ -85,9 +102,15 @@ int main(int argumentCount, char** arguments) {
     CLI::App parser("Tells how near the notes of each chart lie to where its song is heard to start a sound.",
                     "tovrask-charts");
     parser.add_option("--content", options.contentFolder, "The content folder to read")->type_name("DIR");
+    CLI::Option* levels = parser
+                              .add_option("levels", options.levelIds,
+                                          "The levels by their levelId; all in the song list if none")
+                              ->type_name("LEVEL");
     parser
-        .add_option("levels", options.levelIds, "The levels by their levelId; all in the song list if none")
-        ->type_name("LEVEL");
+        .add_option("--onsets", options.soundFile,
+                    "Print where the sounds of an .ogg or .wav file start instead, in seconds")
+        ->type_name("FILE")
+        ->excludes(levels);
     CLI11_PARSE(parser, argumentCount, arguments);
     try {
         return Vornhalt::Run(options);

@@ -1,6 +1,6 @@
 #include "engine/audio/OnsetDetector.h"
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundReader.h"
 
 #include <kiss_fftr.h>
 #include <numbers>
@@ -72,10 +72,10 @@ std::vector<double> Find(std::span<const float> mono, int framesPerSecond) {
     return onsets;
 }
 
-std::vector<double> Find(AudioClip& clip) {
-    const SoundFormat format = clip.Format();
+std::vector<double> Find(SoundReader& sound) {
+    const SoundFormat format = sound.Format();
     std::vector<float> interleaved(format.frameCount * format.channels);
-    if (!clip.ReadSamples(interleaved))
+    if (!sound.Read(0, interleaved))
         return {};
     std::vector<float> mono(format.frameCount);
     for (std::size_t frame = 0; frame < mono.size(); ++frame)

@@ -4,6 +4,8 @@
 #include "audio/song/MusicDefinition.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/OnsetDetector.h"
+#include "engine/audio/SoundReader.h"
+#include "engine/core/Log.h"
 #include "flow/session/LevelDefinition.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
 
@@ -43,7 +45,12 @@ SongFit FitSong(const Tovrask::LevelDefinition& level, std::span<const Difficult
     if (!chart)
         throw std::runtime_error(fmt::format("The level {} has no chart", level.levelId));
     Engine::AudioClip& sound = SoundOf(level);
-    SongFit fit{Engine::OnsetDetector::Find(sound)};
+    SongFit fit;
+    try {
+        fit.onsets = Engine::OnsetDetector::Find(*sound.OpenSound());
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Cannot read the sound of the level {}: {}", level.levelId, error.what());
+    }
     if (fit.onsets.empty())
         throw std::runtime_error(
             fmt::format("The sound of the level {} cannot be read, or is silent", level.levelId));
