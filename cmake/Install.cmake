@@ -15,6 +15,10 @@ foreach(font IN ITEMS Play-Regular.ttf Play-Bold.ttf DejaVuSans.ttf DejaVuSans-B
     install(FILES ${font_file} DESTINATION ${game_folder}/baked/fonts RENAME ${font})
 endforeach()
 
+# The scripts with which one makes a chart of one's own song, beside the program that checks it.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/content/tempo.awk ${PROJECT_SOURCE_DIR}/docs/content/chart.awk
+    DESTINATION ${game_folder}/tools)
+
 foreach(name IN ITEMS tovrask tovrask-charts)
     install(CODE "
         set(program \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name}\")

@@ -15,7 +15,8 @@ fail() {
 
 cmake --install "$build" --prefix "$folder/prefix" >"$folder/output" || fail "Not installed"
 for file in bin/tovrask bin/tovrask-charts share/applications/tovrask.desktop \
-    share/icons/hicolor/256x256/apps/tovrask.png share/doc/tovrask/licences/fonts-play.txt; do
+    share/icons/hicolor/256x256/apps/tovrask.png share/doc/tovrask/licences/fonts-play.txt \
+    lib/tovrask/tools/tempo.awk lib/tovrask/tools/chart.awk; do
     [[ -e $folder/prefix/$file ]] || fail "Not installed: $file"
 done
 grep -qxF "Exec=$folder/prefix/bin/tovrask" "$folder/prefix/share/applications/tovrask.desktop" ||
