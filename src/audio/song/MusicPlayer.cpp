@@ -69,14 +69,15 @@ void MusicPlayer::UpdatePlayback(float deltaTime) {
         return;
     const double audioTime = GetClipCurrentTime();
     playbackTime += deltaTime;
-    Follow(audioTime);
-
     if (audioTime < prevSongTime) {
         prevSongTime = audioTime;
         hasLooped = true;
         OnSongLoop();
-    } else if (!AudioModule::AudioProvider().IsInstancePlaying(song->NameHash()) ||
-               (playbackTime > songEnd && !loop)) {
+        return;
+    }
+    Follow(audioTime);
+    if (!AudioModule::AudioProvider().IsInstancePlaying(song->NameHash()) ||
+        (playbackTime > songEnd && !loop)) {
         isPlaying = false;
         OnSongComplete();
     } else {
@@ -84,12 +85,13 @@ void MusicPlayer::UpdatePlayback(float deltaTime) {
     }
 }
 
-// A sound that is only asked for has no position yet; once it has wrapped round, its position is no longer
-// the song's, and the clock only glides towards it.
+// A sound that is only asked for has no position yet. One that has gone back has wrapped round or ended:
+// its position is no longer the song's, and following it would set the clock back, so the clock goes on by
+// the updates' time alone.
 void MusicPlayer::Follow(double audioTime) {
-    if (!AudioModule::AudioProvider().HasInstance(song->NameHash()))
+    if (hasLooped || !AudioModule::AudioProvider().HasInstance(song->NameHash()))
         return;
-    if (!hasLooped && std::abs(audioTime - playbackTime) > rejoinSeconds)
+    if (std::abs(audioTime - playbackTime) > rejoinSeconds)
         playbackTime = audioTime;
     else
         playbackTime += (audioTime - playbackTime) * pull;

@@ -44,7 +44,8 @@ public:
 
     /// The clock has passed the end time, or the sound is gone.
     Event<> OnSongComplete;
-    /// The sound's position has gone back. The clock is not set back with it.
+    /// The sound's position has gone back: it wrapped round or ended. The clock is not set back with it, and
+    /// from then on follows the updates alone.
     Event<> OnSongLoop;
 
 private:

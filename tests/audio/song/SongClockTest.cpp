@@ -154,6 +154,32 @@ TEST_F(SongClockTest, CompletesOnceWhenTheSoundEndsBeforeTheClock) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(SongClockTest, NeverStepsBackWhenItsSoundWrapsRoundOrEndsAndCompletesAtTheSoundsEnd) {
+    // The end time is the clip's length, also when the item loops.
+    const double length = song->Song()->GetLength();
+    for (const bool soundLoops : {true, false}) {
+        SCOPED_TRACE(soundLoops);
+        song->Song()->Loop = soundLoops;
+        const int completionsBefore = completions;
+        const int loopsBefore = loops;
+        Start(length - 1);
+        double last = clock->PlaybackTime();
+        double longestStepBack = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                longestStepBack = std::max(longestStepBack, last - clock->PlaybackTime());
+                last = clock->PlaybackTime();
+                return completions > completionsBefore;
+            },
+            3));
+        EXPECT_EQ(longestStepBack, 0);
+        EXPECT_NEAR(last, length, 2 * frameSeconds);
+        EXPECT_EQ(loops, loopsBefore + 1);
+        RunFor(0.5);
+        EXPECT_EQ(completions, completionsBefore + 1);
+    }
+}
+
 TEST_F(SongClockTest, AReplayAfterCompletionStartsTheSoundAndTheSignalsAtItsStartTime) {
     Start(10, 12);
     RunFor(3);
