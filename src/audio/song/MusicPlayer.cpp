@@ -5,15 +5,24 @@
 #include "engine/audio/AudioListener.h"
 #include "framework/math/Math.h"
 
+#include <cmath>
+
 namespace Vornhalt::TimingWindow {
 namespace {
 
-/// The share of its distance from the sound that the clock makes up in one update.
-constexpr double pull = 1.0 / 60;
+/// The share of its distance from the sound that the clock makes up in a sixtieth of a second, one update at
+/// sixty frames a second.
+constexpr double pullPerSixtieth = 1.0 / 60;
 /// Further from the sound than this, the clock joins it at once: after a stall, a seek, a pause or a new
 /// device, where the pull alone would leave it behind for seconds. A device's ordinary jitter moves the sound
 /// about a millisecond against the frames at the most; this is an eighth of the narrowest perfect window.
 constexpr double rejoinSeconds = 0.005;
+
+/// The share that it makes up in an update that long. Input cuts frames into updates of any length; the
+/// clock is drawn as far in a second however many there are.
+double PullOver(double seconds) {
+    return 1 - std::pow(1 - pullPerSixtieth, 60 * seconds);
+}
 
 } // namespace
 
@@ -75,7 +84,7 @@ void MusicPlayer::UpdatePlayback(float deltaTime) {
         OnSongLoop();
         return;
     }
-    Follow(audioTime);
+    Follow(audioTime, deltaTime);
     if (!AudioModule::AudioProvider().IsInstancePlaying(song->NameHash()) ||
         (playbackTime > songEnd && !loop)) {
         isPlaying = false;
@@ -88,13 +97,13 @@ void MusicPlayer::UpdatePlayback(float deltaTime) {
 // A sound that is only asked for has no position yet. One that has gone back has wrapped round or ended:
 // its position is no longer the song's, and following it would set the clock back, so the clock goes on by
 // the updates' time alone.
-void MusicPlayer::Follow(double audioTime) {
+void MusicPlayer::Follow(double audioTime, double seconds) {
     if (hasLooped || !AudioModule::AudioProvider().HasInstance(song->NameHash()))
         return;
     if (std::abs(audioTime - playbackTime) > rejoinSeconds)
         playbackTime = audioTime;
     else
-        playbackTime += (audioTime - playbackTime) * pull;
+        playbackTime += (audioTime - playbackTime) * PullOver(seconds);
 }
 
 std::span<float> MusicPlayer::GetSpectrumData(std::span<float> samples, int, Engine::SpectrumWindow) {

@@ -49,8 +49,9 @@ public:
     Event<> OnSongLoop;
 
 private:
-    /// Draws the clock towards the sound's position, or sets it there when they are far apart.
-    void Follow(double audioTime);
+    /// Draws the clock towards the sound's position for an update that long, or sets it there when they are
+    /// far apart.
+    void Follow(double audioTime, double seconds);
 
     double playbackTime = 0;
     bool isPlaying = false;

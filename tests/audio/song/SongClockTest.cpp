@@ -4,6 +4,7 @@
 #include "audio/sync/MusicSyncModule.h"
 #include "engine/core/Time.h"
 #include "support/AudioTest.h"
+#include "support/InputEvents.h"
 
 namespace Vornhalt {
 namespace {
@@ -113,6 +114,28 @@ TEST_F(SongClockTest, GlidesTowardsASoundThatIsOnlyALittleAway) {
         ASSERT_NEAR(moved, frameSeconds, 1e-4) << frame;
     }
     EXPECT_NEAR(SoundPosition() - clock->PlaybackTime(), 60 * 0.001 * frameSeconds, 2e-4);
+}
+
+TEST_F(SongClockTest, IsDrawnAsFarInASecondHoweverManyUpdatesTouchesCutTheFramesInto) {
+    // A clock that runs slow by a thousandth settles about a millisecond behind the sound.
+    const double settled = 0.001 / (60 * std::log(60.0 / 59));
+    for (const int touchesPerFrame : {0, 7}) {
+        SCOPED_TRACE(touchesPerFrame);
+        Start(0);
+        RunFor(1);
+        Engine::Time::SetScale(0.999f);
+        const int firstUpdate = Engine::Time::Frame();
+        constexpr int frames = 360;
+        for (int frame = 0; frame < frames; ++frame) {
+            // Unevenly, as fingers come.
+            for (int touch = 1; touch <= touchesPerFrame; ++touch)
+                host.Send(Testing::Press(Engine::Key::A), frameSeconds * (touch + touch * touch / 8.0) / 14);
+            Step();
+        }
+        EXPECT_EQ(Engine::Time::Frame() - firstUpdate, frames * (touchesPerFrame + 1));
+        EXPECT_NEAR(SoundPosition() - clock->PlaybackTime(), settled, 3e-5);
+        Engine::Time::SetScale(1);
+    }
 }
 
 TEST_F(SongClockTest, SignalsFireOnTheirBeatsThroughTheWholeSongWhichCompletesOnce) {
