@@ -94,11 +94,11 @@ void MusicPlayer::UpdatePlayback(float deltaTime) {
     }
 }
 
-// A sound that is only asked for has no position yet. One that has gone back has wrapped round or ended:
-// its position is no longer the song's, and following it would set the clock back, so the clock goes on by
-// the updates' time alone.
+// A sound that is only asked for has no position yet, and one that is not heard yet stands where it was
+// started. One that has gone back has wrapped round or ended: its position is no longer the song's. The clock
+// goes on by the updates' time alone until there is a position to follow.
 void MusicPlayer::Follow(double audioTime, double seconds) {
-    if (hasLooped || !AudioModule::AudioProvider().HasInstance(song->NameHash()))
+    if (hasLooped || !AudioModule::AudioProvider().IsInstanceHeard(song->NameHash()))
         return;
     if (std::abs(audioTime - playbackTime) > rejoinSeconds)
         playbackTime = audioTime;

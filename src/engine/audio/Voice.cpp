@@ -20,6 +20,14 @@ double Voice::ClipFrame() const {
     return playhead.At(system.Frame());
 }
 
+double Voice::HeardClipFrame() const {
+    return playhead.At(system.HeardFrame());
+}
+
+bool Voice::IsHeard() const {
+    return system.HeardFrame() >= playhead.outputFrame;
+}
+
 bool Voice::IsOver() const {
     return ClipFrame() >= samples->Format().frameCount;
 }

@@ -14,8 +14,13 @@ class SongClockTest : public Testing::AudioTest {
 public:
     static constexpr double never = 1e9;
 
-    SongClockTest() {
+    SongClockTest() { Prepare(); }
+
+    void Prepare() {
         host.Sound().isRecording = false;
+        sync = LoadModule<MusicSyncModule>();
+        song = Engine::Assets::Load<MusicDefinition>("songs/first-light/music");
+        clock = Add<MusicHandler>();
         LoadModule<AudioModule>();
         sync->SetMidiEnabled(true);
         Finish(song->LoadAudioItems());
@@ -51,9 +56,9 @@ public:
         signal->AddListener(note, MusicSyncSignal::EventSignalChange);
     }
 
-    Ref<MusicSyncModule> sync = LoadModule<MusicSyncModule>();
-    Ref<MusicDefinition> song = Engine::Assets::Load<MusicDefinition>("songs/first-light/music");
-    Ref<MusicHandler> clock = Add<MusicHandler>();
+    Ref<MusicSyncModule> sync;
+    Ref<MusicDefinition> song;
+    Ref<MusicHandler> clock;
     int completions = 0;
     int loops = 0;
 };
@@ -80,6 +85,36 @@ TEST_F(SongClockTest, StaysWithinThreeMillisecondsOfTheSoundAtAnyFrameRateAndAft
         RecordProperty(fmt::format("errorsAt{}", framesPerSecond), fmt::format("{} {}", playing, resumed));
     }
     EXPECT_EQ(loops, 0);
+}
+
+/// Through a device that plays on its own, which is heard a buffer after it is mixed.
+class SongClockOnADevice : public SongClockTest {
+public:
+    SongClockOnADevice() {
+        host.Sound().playsOnItsOwn = true;
+        Restart();
+        Prepare();
+    }
+};
+
+TEST_F(SongClockOnADevice, JoinsItsSoundOnceWhenThatIsHeardAndThenKeepsWithIt) {
+    // The clock runs from the start; the sound stands at its start until it is heard, a buffer and an update
+    // later, and the clock goes back to it once.
+    constexpr int framesPerSecond = 240;
+    for (const double from : {0.0, 40.0}) {
+        SCOPED_TRACE(from);
+        Start(from);
+        double last = clock->PlaybackTime();
+        int stepsBack = 0;
+        for (int frame = 0; frame < framesPerSecond; ++frame) {
+            Step(1, 1.0 / framesPerSecond);
+            stepsBack += clock->PlaybackTime() < last;
+            EXPECT_GT(clock->PlaybackTime(), last - 0.02) << frame;
+            last = clock->PlaybackTime();
+        }
+        EXPECT_EQ(stepsBack, 1);
+        EXPECT_LT(WorstError(2, framesPerSecond), 0.003);
+    }
 }
 
 TEST_F(SongClockTest, RejoinsTheSoundInOneUpdateAfterAStallOrASeek) {
