@@ -3,6 +3,9 @@
 #include "audio/AudioModule.h"
 #include "audio/items/AudioItem.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/host/Host.h"
 #include "framework/math/Math.h"
 
 #include <cmath>
@@ -101,9 +104,18 @@ void MusicPlayer::Follow(double audioTime, double seconds) {
     if (hasLooped || !AudioModule::AudioProvider().IsInstanceHeard(song->NameHash()))
         return;
     if (std::abs(audioTime - playbackTime) > rejoinSeconds)
-        playbackTime = audioTime;
+        Rejoin(audioTime);
     else
         playbackTime += (audioTime - playbackTime) * PullOver(seconds);
+}
+
+// The moment by the system clock lets the song's time be set beside a recording of what was heard.
+void MusicPlayer::Rejoin(double audioTime) {
+    playbackTime = audioTime;
+    const std::chrono::duration<double> sinceMoment(Engine::Host::Current().Now() - Engine::Time::Moment());
+    const std::chrono::duration<double> moment = Engine::Time::Utc().time_since_epoch() - sinceMoment;
+    Engine::Log::Info("The song clock joins its sound at {:.6f} s, at {:.6f} s of the system clock",
+                      audioTime, moment.count());
 }
 
 std::span<float> MusicPlayer::GetSpectrumData(std::span<float> samples, int, Engine::SpectrumWindow) {

@@ -52,6 +52,8 @@ private:
     /// Draws the clock towards the sound's position for an update that long, or sets it there when they are
     /// far apart.
     void Follow(double audioTime, double seconds);
+    /// Sets the clock to the sound's position, and logs the moment.
+    void Rejoin(double audioTime);
 
     double playbackTime = 0;
     bool isPlaying = false;
