@@ -108,6 +108,12 @@ TEST_F(DeviceOnItsOwn, ThePositionIsThatOfTheSoundLeavingTheDevice) {
         Step(1, static_cast<double>(buffer) / rate);
         ASSERT_NEAR(source->Position(), 6 * mixed[mixed.size() - buffer].left, 0.0004) << update;
     }
+    // Also while its loudness changes, as in a fade: here on the right only.
+    for (int update = 0; update < 60; ++update) {
+        source->pan = -0.01f * update;
+        Step(1, static_cast<double>(buffer) / rate);
+        ASSERT_NEAR(source->Position(), 6 * mixed[mixed.size() - buffer].left, 0.0004) << update;
+    }
 }
 
 class SdlSoundDevice : public Testing::EngineTest {
