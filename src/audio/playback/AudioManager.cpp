@@ -197,7 +197,7 @@ double AudioManager::GetSingleInstanceTime(int nameHash) const {
 
 bool AudioManager::IsInstanceHeard(int nameHash) const {
     const Ref<AudioObject> oldest = OldestInstance(nameHash);
-    return oldest && oldest->Source()->IsHeard();
+    return oldest && oldest->Source() && oldest->Source()->IsHeard();
 }
 
 bool AudioManager::IsInstancePlaying(int nameHash) const {
