@@ -3,7 +3,7 @@
 include(GNUInstallDirs)
 set(game_folder ${CMAKE_INSTALL_LIBDIR}/tovrask)
 
-install(TARGETS tovrask DESTINATION ${game_folder})
+install(TARGETS tovrask tovrask-charts DESTINATION ${game_folder})
 # The sources that are baked stay behind; what the game reads as it stands goes along.
 install(DIRECTORY ${CONTENT_DIR}/ DESTINATION ${game_folder}/content
     PATTERN "*.svg" EXCLUDE PATTERN "*.score" EXCLUDE PATTERN "*.kit" EXCLUDE PATTERN "*.lavfi" EXCLUDE)
@@ -15,11 +15,17 @@ foreach(font IN ITEMS Play-Regular.ttf Play-Bold.ttf DejaVuSans.ttf DejaVuSans-B
     install(FILES ${font_file} DESTINATION ${game_folder}/baked/fonts RENAME ${font})
 endforeach()
 
-install(CODE "
-    set(program \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tovrask\")
-    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-    file(CREATE_LINK ../${game_folder}/tovrask \"\${program}\" SYMBOLIC)
-    message(STATUS \"Installing: \${program}\")")
+# The scripts with which one makes a chart of one's own song, beside the program that checks it.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/content/tempo.awk ${PROJECT_SOURCE_DIR}/docs/content/chart.awk
+    DESTINATION ${game_folder}/tools)
+
+foreach(name IN ITEMS tovrask tovrask-charts)
+    install(CODE "
+        set(program \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name}\")
+        file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+        file(CREATE_LINK ../${game_folder}/${name} \"\${program}\" SYMBOLIC)
+        message(STATUS \"Installing: \${program}\")")
+endforeach()
 
 # The desktop entry names the program by the prefix that it is installed under.
 install(CODE "

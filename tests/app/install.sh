@@ -14,14 +14,21 @@ fail() {
 }
 
 cmake --install "$build" --prefix "$folder/prefix" >"$folder/output" || fail "Not installed"
-for file in bin/tovrask share/applications/tovrask.desktop share/icons/hicolor/256x256/apps/tovrask.png \
-    share/doc/tovrask/licences/fonts-play.txt; do
+for file in bin/tovrask bin/tovrask-charts share/applications/tovrask.desktop \
+    share/icons/hicolor/256x256/apps/tovrask.png share/doc/tovrask/licences/fonts-play.txt \
+    lib/tovrask/tools/tempo.awk lib/tovrask/tools/chart.awk; do
     [[ -e $folder/prefix/$file ]] || fail "Not installed: $file"
 done
 grep -qxF "Exec=$folder/prefix/bin/tovrask" "$folder/prefix/share/applications/tovrask.desktop" ||
     fail "The desktop entry names another program"
 
 cd /
+# The chart check reads the installed content, the game's own songs among it.
+"$folder/prefix/bin/tovrask-charts" first-light >"$folder/output" 2>&1 || fail "The chart check failed"
+grep -qE '^  Hard +[0-9]+ of +[0-9]+ ' "$folder/output" || fail "The chart check told nothing of First Light's Hard"
+"$folder/prefix/bin/tovrask-charts" --onsets "$folder/prefix/lib/tovrask/baked/songs/first-light/song.ogg" \
+    >"$folder/output" 2>&1 || fail "No onsets"
+[[ $(wc -l <"$folder/output") -gt 100 ]] || fail "Too few onsets in First Light"
 # With job control the game does not inherit an ignored Ctrl-C.
 set -m
 SDL_AUDIODRIVER=dummy "$folder/prefix/bin/tovrask" --data-dir "$folder/data" --size 800x450 --log "$folder/log" \

@@ -8,11 +8,12 @@ using namespace Engine;
 
 class BakedPictures : public Testing::EngineTest {};
 
-/// Every picture file in the folder and the folders in it.
+/// Every picture file in the folder and the folders in it that the build baked from a drawing. A picture that
+/// came as it is, such as the cover of a song of one's own, is the game's to bleed.
 std::vector<std::string> PicturesIn(const std::string& folder) {
     std::vector<std::string> pictures;
     for (const std::string& file : ContentFiles::List(folder))
-        if (file.ends_with(".png"))
+        if (file.ends_with(".png") && ContentFiles::Exists(file.substr(0, file.size() - 4) + ".svg"))
             pictures.push_back(file);
     for (const std::string& inner : ContentFiles::ListFolders(folder))
         for (std::string& picture : PicturesIn(inner))

@@ -195,8 +195,9 @@ double AudioManager::GetSingleInstanceTime(int nameHash) const {
     return oldest ? oldest->GetClipTime() : 0;
 }
 
-bool AudioManager::HasInstance(int nameHash) const {
-    return static_cast<bool>(OldestInstance(nameHash));
+bool AudioManager::IsInstanceHeard(int nameHash) const {
+    const Ref<AudioObject> oldest = OldestInstance(nameHash);
+    return oldest && oldest->Source() && oldest->Source()->IsHeard();
 }
 
 bool AudioManager::IsInstancePlaying(int nameHash) const {

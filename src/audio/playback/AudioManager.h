@@ -42,7 +42,7 @@ public:
     bool Resume(int nameHash) override;
     void ResumeAll() override;
     double GetSingleInstanceTime(int nameHash) const override;
-    bool HasInstance(int nameHash) const override;
+    bool IsInstanceHeard(int nameHash) const override;
     bool IsInstancePlaying(int nameHash) const override;
     bool IsInstancePaused(int nameHash) const override;
     void SetSnapshot(std::string_view mixerName, std::string_view snapshotName, float fadeTime = 0) override;

@@ -16,7 +16,7 @@ public:
     bool Resume(int) override { return false; }
     void ResumeAll() override {}
     double GetSingleInstanceTime(int) const override { return 0; }
-    bool HasInstance(int) const override { return false; }
+    bool IsInstanceHeard(int) const override { return false; }
     bool IsInstancePlaying(int) const override { return false; }
     bool IsInstancePaused(int) const override { return false; }
     void SetSnapshot(std::string_view, std::string_view, float) override {}

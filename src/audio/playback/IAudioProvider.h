@@ -39,8 +39,10 @@ public:
 
     /// The position of the oldest instance; 0 without one.
     virtual double GetSingleInstanceTime(int nameHash) const = 0;
-    /// Whether the item has an instance, paused or not: a request still queued has no position yet.
-    virtual bool HasInstance(int nameHash) const = 0;
+    /// Whether the item has an instance, paused or not, whose sound as last started, paused or moved has
+    /// reached the device's output. Until then its position stands where that put it, and a request still
+    /// queued has none.
+    virtual bool IsInstanceHeard(int nameHash) const = 0;
     /// Also while it is queued, paused or fading out.
     virtual bool IsInstancePlaying(int nameHash) const = 0;
     virtual bool IsInstancePaused(int nameHash) const = 0;

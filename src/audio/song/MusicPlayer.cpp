@@ -3,17 +3,29 @@
 #include "audio/AudioModule.h"
 #include "audio/items/AudioItem.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/host/Host.h"
 #include "framework/math/Math.h"
+
+#include <cmath>
 
 namespace Vornhalt::TimingWindow {
 namespace {
 
-/// The share of its distance from the sound that the clock makes up in one update.
-constexpr double pull = 1.0 / 60;
+/// The share of its distance from the sound that the clock makes up in a sixtieth of a second, one update at
+/// sixty frames a second.
+constexpr double pullPerSixtieth = 1.0 / 60;
 /// Further from the sound than this, the clock joins it at once: after a stall, a seek, a pause or a new
 /// device, where the pull alone would leave it behind for seconds. A device's ordinary jitter moves the sound
 /// about a millisecond against the frames at the most; this is an eighth of the narrowest perfect window.
 constexpr double rejoinSeconds = 0.005;
+
+/// The share that it makes up in an update that long. Input cuts frames into updates of any length; the
+/// clock is drawn as far in a second however many there are.
+double PullOver(double seconds) {
+    return 1 - std::pow(1 - pullPerSixtieth, 60 * seconds);
+}
 
 } // namespace
 
@@ -69,14 +81,15 @@ void MusicPlayer::UpdatePlayback(float deltaTime) {
         return;
     const double audioTime = GetClipCurrentTime();
     playbackTime += deltaTime;
-    Follow(audioTime);
-
     if (audioTime < prevSongTime) {
         prevSongTime = audioTime;
         hasLooped = true;
         OnSongLoop();
-    } else if (!AudioModule::AudioProvider().IsInstancePlaying(song->NameHash()) ||
-               (playbackTime > songEnd && !loop)) {
+        return;
+    }
+    Follow(audioTime, deltaTime);
+    if (!AudioModule::AudioProvider().IsInstancePlaying(song->NameHash()) ||
+        (playbackTime > songEnd && !loop)) {
         isPlaying = false;
         OnSongComplete();
     } else {
@@ -84,15 +97,25 @@ void MusicPlayer::UpdatePlayback(float deltaTime) {
     }
 }
 
-// A sound that is only asked for has no position yet; once it has wrapped round, its position is no longer
-// the song's, and the clock only glides towards it.
-void MusicPlayer::Follow(double audioTime) {
-    if (!AudioModule::AudioProvider().HasInstance(song->NameHash()))
+// A sound that is only asked for has no position yet, and one that is not heard yet stands where it was
+// started. One that has gone back has wrapped round or ended: its position is no longer the song's. The clock
+// goes on by the updates' time alone until there is a position to follow.
+void MusicPlayer::Follow(double audioTime, double seconds) {
+    if (hasLooped || !AudioModule::AudioProvider().IsInstanceHeard(song->NameHash()))
         return;
-    if (!hasLooped && std::abs(audioTime - playbackTime) > rejoinSeconds)
-        playbackTime = audioTime;
+    if (std::abs(audioTime - playbackTime) > rejoinSeconds)
+        Rejoin(audioTime);
     else
-        playbackTime += (audioTime - playbackTime) * pull;
+        playbackTime += (audioTime - playbackTime) * PullOver(seconds);
+}
+
+// The moment by the system clock lets the song's time be set beside a recording of what was heard.
+void MusicPlayer::Rejoin(double audioTime) {
+    playbackTime = audioTime;
+    const std::chrono::duration<double> sinceMoment(Engine::Host::Current().Now() - Engine::Time::Moment());
+    const std::chrono::duration<double> moment = Engine::Time::Utc().time_since_epoch() - sinceMoment;
+    Engine::Log::Info("The song clock joins its sound at {:.6f} s, at {:.6f} s of the system clock",
+                      audioTime, moment.count());
 }
 
 std::span<float> MusicPlayer::GetSpectrumData(std::span<float> samples, int, Engine::SpectrumWindow) {

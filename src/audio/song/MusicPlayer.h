@@ -44,12 +44,16 @@ public:
 
     /// The clock has passed the end time, or the sound is gone.
     Event<> OnSongComplete;
-    /// The sound's position has gone back. The clock is not set back with it.
+    /// The sound's position has gone back: it wrapped round or ended. The clock is not set back with it, and
+    /// from then on follows the updates alone.
     Event<> OnSongLoop;
 
 private:
-    /// Draws the clock towards the sound's position, or sets it there when they are far apart.
-    void Follow(double audioTime);
+    /// Draws the clock towards the sound's position for an update that long, or sets it there when they are
+    /// far apart.
+    void Follow(double audioTime, double seconds);
+    /// Sets the clock to the sound's position, and logs the moment.
+    void Rejoin(double audioTime);
 
     double playbackTime = 0;
     bool isPlaying = false;

@@ -43,6 +43,9 @@ public:
 
     /// For whatever plays it. Null, and logged, when it cannot be read.
     std::shared_ptr<SoundSamples> AcquireSamples();
+    /// A reader of its own, for whatever looks into the whole sound as the file holds it. Throws when it
+    /// cannot be opened.
+    std::unique_ptr<SoundReader> OpenSound() const { return OpenChecked(); }
 
 private:
     std::unique_ptr<SoundReader> OpenChecked() const;

@@ -80,8 +80,13 @@ bool AudioSource::IsPlaying() const {
                          !std::ranges::all_of(oneShots, &Voice::IsOver));
 }
 
+bool AudioSource::IsHeard() const {
+    return voice && voice->IsHeard();
+}
+
 double AudioSource::Position() const {
-    return clip ? (HasVoice() ? voice->ClipFrame() : startClipFrame) / clip->Format().framesPerSecond : 0;
+    return clip ? (HasVoice() ? voice->HeardClipFrame() : startClipFrame) / clip->Format().framesPerSecond
+                : 0;
 }
 
 void AudioSource::SetPosition(double seconds) {

@@ -38,8 +38,10 @@ public:
     /// From the call that plays it until its clip and one-shots have ended, but not while it is paused.
     bool IsPlaying() const;
 
-    /// Seconds into the clip at this update's moment; 0 after a stop or the end. Only a seek or a loop moves
-    /// it back.
+    /// Whether what was last done to it, a start, a pause or a seek, has reached the device's output.
+    bool IsHeard() const;
+    /// Seconds into the clip of the sound that leaves the device at this update's moment: it stands where it
+    /// was started until that is heard. 0 after a stop or the end. Only a seek or a loop moves it back.
     double Position() const;
     void SetPosition(double seconds);
 

@@ -25,7 +25,9 @@ ENGINE_SYSTEM(AudioSystem);
 
 AudioSystem::AudioSystem() : host(Host::Current()), start(Time::Moment()) {
     isPulledByDevice = host.Sound().Open([this](std::span<StereoFrame> output) { Fill(output); });
-    if (!isPulledByDevice)
+    if (isPulledByDevice)
+        queuedFrames = host.Sound().QueuedFrames();
+    else
         mixdown.decodesOnDemand = true;
 }
 

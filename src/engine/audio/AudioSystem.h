@@ -26,8 +26,11 @@ public:
     double Frame() const { return frame; }
     /// The same in seconds: what `AudioSource::PlayScheduled` takes.
     double Seconds() const { return frame / SoundDevice::framesPerSecond; }
-    /// The output up to this update's moment.
-    void ReadOutput(std::span<StereoFrame> frames) const { mixdown.ReadOutput(frames, frame); }
+    /// The frame of output that leaves the device at this update's moment: the clock less what the device
+    /// holds.
+    double HeardFrame() const { return frame - queuedFrames; }
+    /// The output heard up to this update's moment.
+    void ReadOutput(std::span<StereoFrame> frames) const { mixdown.ReadOutput(frames, HeardFrame()); }
 
     // For clips and sources.
     std::shared_ptr<SoundSamples> Load(std::unique_ptr<SoundReader> reader, std::string name);
@@ -57,6 +60,8 @@ private:
     /// How many frames the clock is ahead of the host's, as the device's thread measures it.
     std::atomic<double> lead = 0;
     bool isPulledByDevice = false;
+    /// What the device holds after the clock; 0 when the engine writes to it.
+    int queuedFrames = 0;
 
     double frame = 0;
     std::uint64_t voiceCount = 0;

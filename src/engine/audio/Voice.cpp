@@ -20,6 +20,14 @@ double Voice::ClipFrame() const {
     return playhead.At(system.Frame());
 }
 
+double Voice::HeardClipFrame() const {
+    return playhead.At(system.HeardFrame());
+}
+
+bool Voice::IsHeard() const {
+    return system.HeardFrame() >= playhead.outputFrame;
+}
+
 bool Voice::IsOver() const {
     return ClipFrame() >= samples->Format().frameCount;
 }
@@ -41,10 +49,13 @@ void Voice::Synchronise(const Settings& settings, std::int64_t outputFrame) {
                             ? 0
                             : double{settings.pitch} * format.framesPerSecond / SoundDevice::framesPerSecond;
     const std::int64_t loopFrames = settings.loops ? format.frameCount : 0;
-    if (id != 0 && step == playhead.step && loopFrames == playhead.loopFrames && settings.gain == gain)
+    const bool movesAnew = id == 0 || step != playhead.step || loopFrames != playhead.loopFrames;
+    if (!movesAnew && settings.gain == gain)
         return;
 
-    playhead = {std::max(outputFrame, playhead.outputFrame), playhead.At(outputFrame), step, loopFrames};
+    // A change of loudness alone keeps the line, so that what is still to be heard of it keeps its position.
+    if (movesAnew)
+        playhead = {std::max(outputFrame, playhead.outputFrame), playhead.At(outputFrame), step, loopFrames};
     gain = settings.gain;
     if (step == 0)
         return Silence(outputFrame);

@@ -27,7 +27,12 @@ public:
     /// Ends it.
     ~Voice();
 
+    /// Where the mixing has got to, at this update's moment.
     double ClipFrame() const;
+    /// What leaves the device at this update's moment.
+    double HeardClipFrame() const;
+    /// Whether the device has begun to play it as it was last started, paused or moved.
+    bool IsHeard() const;
     bool IsOver() const;
     void Seek(std::int64_t clipFrame);
 

@@ -37,6 +37,9 @@ public:
     /// its own thread whatever the game is doing: also through a long frame.
     bool playsOnItsOwn = false;
     bool IsOpen() const { return static_cast<bool>(fill); }
+    /// Playing on its own, it asks for the next buffer as the last is heard. Pulled by hand or written to, it
+    /// counts what it takes as heard.
+    int QueuedFrames() const override { return playsOnItsOwn ? bufferFrames : 0; }
 
 private:
     Fill fill;

@@ -7,22 +7,22 @@
 namespace Engine {
 namespace {
 
-constexpr int bufferFrames = 512;
+constexpr int wantedBufferFrames = 512;
 
-SDL_AudioDeviceID OpenDefaultDevice(SoundDevice::Fill& fill) {
+SDL_AudioDeviceID OpenDefaultDevice(SoundDevice::Fill& fill, SDL_AudioSpec& obtained) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return 0;
     SDL_AudioSpec wanted{};
     wanted.freq = SoundDevice::framesPerSecond;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
-    wanted.samples = bufferFrames;
+    wanted.samples = wantedBufferFrames;
     wanted.userdata = &fill;
     wanted.callback = [](void* fill, Uint8* bytes, int size) {
         (*static_cast<SoundDevice::Fill*>(fill))(
             {reinterpret_cast<StereoFrame*>(bytes), size / sizeof(StereoFrame)});
     };
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, false, &wanted, nullptr, 0);
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, false, &wanted, &obtained, 0);
     if (!device)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return device;
@@ -33,7 +33,9 @@ SDL_AudioDeviceID OpenDefaultDevice(SoundDevice::Fill& fill) {
 bool SdlSound::Open(Fill mixerFill) {
     Close();
     fill = std::move(mixerFill);
-    device = OpenDefaultDevice(fill);
+    SDL_AudioSpec obtained{};
+    device = OpenDefaultDevice(fill, obtained);
+    bufferFrames = device ? obtained.samples : 0;
     if (device)
         SDL_PauseAudioDevice(device, false);
     else
@@ -47,6 +49,7 @@ void SdlSound::Close() {
     SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device = 0;
+    bufferFrames = 0;
 }
 
 } // namespace Engine

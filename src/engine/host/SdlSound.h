@@ -15,10 +15,13 @@ public:
 
     bool Open(Fill mixerFill) override;
     void Close() override;
+    /// The buffer that it asks for: SDL plays it out while it asks for the next.
+    int QueuedFrames() const override { return bufferFrames; }
 
 private:
     Fill fill;
     std::uint32_t device = 0;
+    int bufferFrames = 0;
 };
 
 } // namespace Engine

@@ -27,6 +27,11 @@ public:
     /// Returns when `fill` will not run again.
     virtual void Close() = 0;
     virtual void Write(std::span<const StereoFrame>) {}
+    /// When `fill` is asked for frames, how far the frame that leaves the device then lies behind the end of
+    /// those: what the device holds, as far as it knows. The engine counts a sound as heard that much after
+    /// it is mixed. Beyond it lies the latency of the sound server and the hardware, which only the player
+    /// can measure.
+    virtual int QueuedFrames() const { return 0; }
 };
 
 } // namespace Engine

@@ -1,3 +1,4 @@
+#include "support/ShippedSongs.h"
 #include "audio/song/MusicDefinition.h"
 #include "audio/sync/MidiFeedIterator.h"
 #include "support/AudioTest.h"
@@ -5,18 +6,23 @@
 namespace Vornhalt {
 namespace {
 
-using ShippedSongsTest = Testing::AudioTest;
+/// The game's songs, with a song of one's own beside them, which has no MIDI signals.
+class ShippedSongsTest : public Testing::AudioTest {
+public:
+    ShippedSongsTest() { Testing::AddOwnSong(*this); }
+};
 
 TEST_F(ShippedSongsTest, EachCanBePlayedAndPreviewedAndHasTheTempoOfItsScore) {
     LoadModule<AudioModule>();
-    const std::vector<std::string> paths = Engine::Assets::Expand("songs/*/music");
-    ASSERT_FALSE(paths.empty());
-    for (const std::string& path : paths) {
+    for (const std::string_view folder : Testing::shippedSongs) {
+        const std::string path = fmt::format("songs/{}/music", folder);
         SCOPED_TRACE(path);
         const auto song = Engine::Assets::Load<MusicDefinition>(path);
         EXPECT_TRUE(Provider().Play(song->Song()->NameHash()));
         EXPECT_TRUE(Provider().Play(song->PreviewClip()->NameHash()));
         song->LoadMidi();
+        ASSERT_TRUE(song->SongWithMidi->midiSequence)
+            << "a song of the game has the MIDI signals of its score";
         const Modules::MusicSyncModules::MidiFeedIterator feed(*song->SongWithMidi->midiSequence,
                                                                [](const auto&) { return false; });
         EXPECT_NEAR(60 / song->SecondsPerBeat(), feed.Bpm(), 1e-3);

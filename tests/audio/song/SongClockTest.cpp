@@ -4,6 +4,7 @@
 #include "audio/sync/MusicSyncModule.h"
 #include "engine/core/Time.h"
 #include "support/AudioTest.h"
+#include "support/InputEvents.h"
 
 namespace Vornhalt {
 namespace {
@@ -13,8 +14,13 @@ class SongClockTest : public Testing::AudioTest {
 public:
     static constexpr double never = 1e9;
 
-    SongClockTest() {
+    SongClockTest() { Prepare(); }
+
+    void Prepare() {
         host.Sound().isRecording = false;
+        sync = LoadModule<MusicSyncModule>();
+        song = Engine::Assets::Load<MusicDefinition>("songs/first-light/music");
+        clock = Add<MusicHandler>();
         LoadModule<AudioModule>();
         sync->SetMidiEnabled(true);
         Finish(song->LoadAudioItems());
@@ -50,9 +56,9 @@ public:
         signal->AddListener(note, MusicSyncSignal::EventSignalChange);
     }
 
-    Ref<MusicSyncModule> sync = LoadModule<MusicSyncModule>();
-    Ref<MusicDefinition> song = Engine::Assets::Load<MusicDefinition>("songs/first-light/music");
-    Ref<MusicHandler> clock = Add<MusicHandler>();
+    Ref<MusicSyncModule> sync;
+    Ref<MusicDefinition> song;
+    Ref<MusicHandler> clock;
     int completions = 0;
     int loops = 0;
 };
@@ -79,6 +85,36 @@ TEST_F(SongClockTest, StaysWithinThreeMillisecondsOfTheSoundAtAnyFrameRateAndAft
         RecordProperty(fmt::format("errorsAt{}", framesPerSecond), fmt::format("{} {}", playing, resumed));
     }
     EXPECT_EQ(loops, 0);
+}
+
+/// Through a device that plays on its own, which is heard a buffer after it is mixed.
+class SongClockOnADevice : public SongClockTest {
+public:
+    SongClockOnADevice() {
+        host.Sound().playsOnItsOwn = true;
+        Restart();
+        Prepare();
+    }
+};
+
+TEST_F(SongClockOnADevice, JoinsItsSoundOnceWhenThatIsHeardAndThenKeepsWithIt) {
+    // The clock runs from the start; the sound stands at its start until it is heard, a buffer and an update
+    // later, and the clock goes back to it once.
+    constexpr int framesPerSecond = 240;
+    for (const double from : {0.0, 40.0}) {
+        SCOPED_TRACE(from);
+        Start(from);
+        double last = clock->PlaybackTime();
+        int stepsBack = 0;
+        for (int frame = 0; frame < framesPerSecond; ++frame) {
+            Step(1, 1.0 / framesPerSecond);
+            stepsBack += clock->PlaybackTime() < last;
+            EXPECT_GT(clock->PlaybackTime(), last - 0.02) << frame;
+            last = clock->PlaybackTime();
+        }
+        EXPECT_EQ(stepsBack, 1);
+        EXPECT_LT(WorstError(2, framesPerSecond), 0.003);
+    }
 }
 
 TEST_F(SongClockTest, RejoinsTheSoundInOneUpdateAfterAStallOrASeek) {
@@ -113,6 +149,28 @@ TEST_F(SongClockTest, GlidesTowardsASoundThatIsOnlyALittleAway) {
         ASSERT_NEAR(moved, frameSeconds, 1e-4) << frame;
     }
     EXPECT_NEAR(SoundPosition() - clock->PlaybackTime(), 60 * 0.001 * frameSeconds, 2e-4);
+}
+
+TEST_F(SongClockTest, IsDrawnAsFarInASecondHoweverManyUpdatesTouchesCutTheFramesInto) {
+    // A clock that runs slow by a thousandth settles about a millisecond behind the sound.
+    const double settled = 0.001 / (60 * std::log(60.0 / 59));
+    for (const int touchesPerFrame : {0, 7}) {
+        SCOPED_TRACE(touchesPerFrame);
+        Start(0);
+        RunFor(1);
+        Engine::Time::SetScale(0.999f);
+        const int firstUpdate = Engine::Time::Frame();
+        constexpr int frames = 360;
+        for (int frame = 0; frame < frames; ++frame) {
+            // Unevenly, as fingers come.
+            for (int touch = 1; touch <= touchesPerFrame; ++touch)
+                host.Send(Testing::Press(Engine::Key::A), frameSeconds * (touch + touch * touch / 8.0) / 14);
+            Step();
+        }
+        EXPECT_EQ(Engine::Time::Frame() - firstUpdate, frames * (touchesPerFrame + 1));
+        EXPECT_NEAR(SoundPosition() - clock->PlaybackTime(), settled, 3e-5);
+        Engine::Time::SetScale(1);
+    }
 }
 
 TEST_F(SongClockTest, SignalsFireOnTheirBeatsThroughTheWholeSongWhichCompletesOnce) {
@@ -152,6 +210,32 @@ TEST_F(SongClockTest, CompletesOnceWhenTheSoundEndsBeforeTheClock) {
     EXPECT_EQ(completions, 1);
     RunFor(1);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SongClockTest, NeverStepsBackWhenItsSoundWrapsRoundOrEndsAndCompletesAtTheSoundsEnd) {
+    // The end time is the clip's length, also when the item loops.
+    const double length = song->Song()->GetLength();
+    for (const bool soundLoops : {true, false}) {
+        SCOPED_TRACE(soundLoops);
+        song->Song()->Loop = soundLoops;
+        const int completionsBefore = completions;
+        const int loopsBefore = loops;
+        Start(length - 1);
+        double last = clock->PlaybackTime();
+        double longestStepBack = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                longestStepBack = std::max(longestStepBack, last - clock->PlaybackTime());
+                last = clock->PlaybackTime();
+                return completions > completionsBefore;
+            },
+            3));
+        EXPECT_EQ(longestStepBack, 0);
+        EXPECT_NEAR(last, length, 2 * frameSeconds);
+        EXPECT_EQ(loops, loopsBefore + 1);
+        RunFor(0.5);
+        EXPECT_EQ(completions, completionsBefore + 1);
+    }
 }
 
 TEST_F(SongClockTest, AReplayAfterCompletionStartsTheSoundAndTheSignalsAtItsStartTime) {

@@ -92,6 +92,30 @@ TEST_F(DeviceOnItsOwn, PlaysOnThroughAStallAndThePositionFollowsIt) {
     EXPECT_NEAR(source->Position(), 3, 0.025);
 }
 
+TEST_F(DeviceOnItsOwn, ThePositionIsThatOfTheSoundLeavingTheDevice) {
+    // Steep enough that a stored sample tells the time to a tenth of a millisecond.
+    const auto clip = MakeClip(6, [](double time) { return time / 6; });
+    std::vector<float> all(6 * rate);
+    ASSERT_TRUE(clip->Load() && clip->ReadSamples(all));
+    const auto source = SourceOf(clip);
+    source->Play();
+    // Each update comes as the device asks for a buffer, which it plays from then on. The clock takes a few
+    // seconds to settle on the device's pace.
+    constexpr int buffer = HeadlessSound::bufferFrames;
+    Step(4 * rate / buffer, static_cast<double>(buffer) / rate);
+    const auto& mixed = host.Sound().recording;
+    for (int update = 0; update < 60; ++update) {
+        Step(1, static_cast<double>(buffer) / rate);
+        ASSERT_NEAR(source->Position(), 6 * mixed[mixed.size() - buffer].left, 0.0004) << update;
+    }
+    // Also while its loudness changes, as in a fade: here on the right only.
+    for (int update = 0; update < 60; ++update) {
+        source->pan = -0.01f * update;
+        Step(1, static_cast<double>(buffer) / rate);
+        ASSERT_NEAR(source->Position(), 6 * mixed[mixed.size() - buffer].left, 0.0004) << update;
+    }
+}
+
 class SdlSoundDevice : public Testing::EngineTest {
 protected:
     ~SdlSoundDevice() override { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
@@ -110,11 +134,13 @@ TEST_F(SdlSoundDevice, AsksForSmallBuffersOrSaysThatThereIsNone) {
     SdlSound sound;
     UseDriver("none at all");
     EXPECT_FALSE(sound.Open(fill));
+    EXPECT_EQ(sound.QueuedFrames(), 0);
     EXPECT_THAT(TakeLog(Log::Level::Warning), testing::ElementsAre(testing::HasSubstr("no sound device")));
 
     UseDriver("dummy");
     ASSERT_TRUE(sound.Open(fill));
     EXPECT_EQ(firstSize.get_future().get(), 512u);
+    EXPECT_EQ(sound.QueuedFrames(), 512) << "What it plays out while it asks for more";
 }
 
 } // namespace
