@@ -48,34 +48,63 @@ std::vector<KeyChange> ReadPlan(const std::filesystem::path& file) {
     return plan;
 }
 
-/// The monotonic moment of song time 0, from the game's line that tells when the song began.
+/// Seconds that the system clock is ahead of the monotonic one.
+double SystemClockLead() {
+    const double system =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return system - Engine::MonotonicSeconds();
+}
+
+/// The monotonic moment of song time 0, from the game's line that tells when the song clock joined its sound.
 std::optional<double> SongStart(const std::string& line) {
-    constexpr std::string_view marker = "The song began: song time ";
+    constexpr std::string_view marker = "The song clock joins its sound at ";
     const std::size_t at = line.find(marker);
     if (at == std::string::npos)
         return std::nullopt;
     double songTime = 0;
     double moment = 0;
-    if (std::sscanf(line.c_str() + at + marker.size(), "%lf s at %lf s", &songTime, &moment) != 2)
+    if (std::sscanf(line.c_str() + at + marker.size(), "%lf s, at %lf s", &songTime, &moment) != 2)
         return std::nullopt;
-    return moment - songTime;
+    return moment - SystemClockLead() - songTime;
 }
 
-double WaitForSongStart(const std::filesystem::path& log) {
-    const double end = Engine::MonotonicSeconds() + longestWait;
-    std::ifstream in;
-    std::string line;
-    while (Engine::MonotonicSeconds() < end) {
+/// Follows the game's log: the song clock joins its sound when it starts, and again whenever the two have
+/// drifted apart, each time at a moment that the line tells.
+class SongStartWatch {
+public:
+    explicit SongStartWatch(std::filesystem::path log) : log(std::move(log)) {}
+
+    /// The latest moment of song time 0 that the log has told; waits for the first.
+    double Latest() {
+        for (const double end = Engine::MonotonicSeconds() + longestWait; !ReadOn();) {
+            if (Engine::MonotonicSeconds() > end)
+                throw std::runtime_error(fmt::format("{} does not tell when the song began", log.string()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return *start;
+    }
+
+    int Joins() const { return joins; }
+
+private:
+    /// Whether a moment is known, after the lines that have come since the last call.
+    bool ReadOn() {
         if (!in.is_open())
             in.open(log);
-        while (in.is_open() && std::getline(in, line))
-            if (const std::optional<double> start = SongStart(line))
-                return *start;
+        for (std::string line; in.is_open() && std::getline(in, line);)
+            if (const std::optional<double> told = SongStart(line)) {
+                start = told;
+                ++joins;
+            }
         in.clear();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return start.has_value();
     }
-    throw std::runtime_error(fmt::format("{} does not tell when the song began", log.string()));
-}
+
+    std::filesystem::path log;
+    std::ifstream in;
+    std::optional<double> start;
+    int joins = 0;
+};
 
 void SleepUntil(double moment) {
     std::this_thread::sleep_for(std::chrono::duration<double>(moment - Engine::MonotonicSeconds()));
@@ -104,12 +133,13 @@ int PlayKeys(const KeysRequest& request) {
     XTest hand;
     XTest::HurryThisThread();
     hand.MoveTo(hand.ScreenCentre());
-    const double songStart = WaitForSongStart(request.log);
+    SongStartWatch songStart(request.log);
+    songStart.Latest();
     FrameWatch frames(request.window);
     double latest = 0;
     int late = 0;
     for (const auto& [songTime, key, isDown] : plan) {
-        const double due = songStart + songTime;
+        const double due = songStart.Latest() + songTime;
         SleepUntil(due);
         const double lateness = Engine::MonotonicSeconds() - due;
         latest = std::max(latest, lateness);
@@ -117,8 +147,9 @@ int PlayKeys(const KeysRequest& request) {
         hand.Key(key, isDown);
     }
     PrintFrames(frames.Stop());
-    fmt::print("{} key changes sent, {} more than {:.0f} ms after their time, the latest {:.2f} ms\n",
-               plan.size(), late, sendingTolerance * 1000, latest * 1000);
+    fmt::print("{} key changes sent, {} more than {:.0f} ms after their time, the latest {:.2f} ms; the song "
+               "clock joined its sound {} times by the last\n",
+               plan.size(), late, sendingTolerance * 1000, latest * 1000, songStart.Joins());
     return late == 0 ? 0 : 1;
 }
 
