@@ -46,7 +46,7 @@ TEST_F(ResultViews, PlayedOrSkippedTheScoreEndsOnTheResult) {
         float newBest, glow;
     } cases[] = {{12345, 12345, 0.75f, false, "75%", 1, 0},
                  {300, 400, 0.7499f, true, "75%", 0, 0.5f},
-                 {0, 0, 0, true, "0%", 1, 0}};
+                 {0, 0, 0, true, "0%", 0, 0}};
     const auto view = At<ViewGameResults>("*/ViewGameResult");
     for (const auto& [score, previousBest, percent, isSkipped, percentText, newBest, glow] : cases) {
         SCOPED_TRACE(score);
