@@ -43,10 +43,10 @@ bool HasHardChart(const LevelDefinition& level) {
            level.availableDifficultiesMobile.end();
 }
 
-std::string DensestHardChart() {
+std::string DensestHardChart(std::span<const Engine::Ref<LevelDefinition>> levels) {
     std::string densest;
     double mostPerSecond = 0;
-    for (const Engine::Ref<LevelDefinition>& level : OfferedLevels()) {
+    for (const Engine::Ref<LevelDefinition>& level : levels) {
         if (!HasHardChart(*level))
             continue;
         const double perSecond = NoteCount(*level, Vornhalt::Difficulty::Hard) / level->Modes->EndTime;

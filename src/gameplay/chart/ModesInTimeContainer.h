@@ -27,8 +27,9 @@ public:
 
     /// How many notes lie from `StartTime` to `EndTime`, both included.
     int GetTotalMaxEvents(Difficulty difficulty) const;
-    /// How many of those are jumps, which the ship plays by itself and no one judges.
-    int GetJumpCount(Difficulty difficulty) const;
+    /// How many of those no one judges, by what they become in their sections: jumps, which the ship plays
+    /// by itself, and strums in flight, which are not placed.
+    int GetUnjudgedCount(Difficulty difficulty) const;
     const Vornhalt::StrumPattern& GetStrumPattern() const { return StrumPattern; }
     /// The section in force, or the earliest when none has started. Throws when there are none.
     std::shared_ptr<ModeInTime> GetModeInTime(float atTime) const;
@@ -61,6 +62,8 @@ public:
 private:
     /// From `StartTime` to `EndTime`, both included.
     bool IsInPlay(const Strum& note) const;
+    /// Whether the note becomes one that is hit or missed in the section that it lies in.
+    bool IsJudged(const Strum& note) const;
 };
 
 } // namespace Vornhalt

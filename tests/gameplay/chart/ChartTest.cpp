@@ -1,4 +1,5 @@
 #include "engine/content/Assets.h"
+#include "gameplay/chart/EntityType.h"
 #include "gameplay/chart/ModeResult.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
 #include "gameplay/chart/ModesInTimeSerializer.h"
@@ -106,6 +107,28 @@ TEST_F(Chart, FindsSectionsInAnyOrderAndCountsNotesWithinItsEnds) {
     EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Easy), 1);
     EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Hard), 1);
     EXPECT_EQ(Read("")->GetTotalMaxEvents(Difficulty::Hard), 0);
+}
+
+TEST_F(Chart, CountsTheNotesThatNoOneJudgesByWhatTheyBecomeInTheirSections) {
+    constexpr int jump = static_cast<int>(EntityType::PickupJump);
+    const struct {
+        Strum note;
+        bool isJudged;
+    } cases[] = {
+        {{.time = 1, .type = StrumType::Pickup, .color = jump}, false}, // never placed in a tunnel
+        {{.time = 2, .type = StrumType::Pickup, .color = 2}, true},
+        {{.time = 11, .type = StrumType::Pickup, .color = jump}, false}, // played by the ship on the road
+        {{.time = 12, .length = 1}, true},
+        {{.time = 21, .type = StrumType::Pickup, .color = jump}, true}, // an air note in flight
+        {{.time = 22, .length = 1}, false},                             // no strum is placed in flight
+    };
+    const Ref<ModesInTimeContainer> kinds =
+        Read(R"({"ModesInTime":[{"modeType":0,"StartAtTime":0},{"modeType":2,"StartAtTime":10},)"
+             R"({"modeType":3,"StartAtTime":20}],"EndTime":99})");
+    for (const auto& [note, isJudged] : cases) {
+        kinds->StrumPattern.SetStrums(Difficulty::Easy, std::vector{note});
+        EXPECT_EQ(kinds->GetUnjudgedCount(Difficulty::Easy), isJudged ? 0 : 1) << note.time;
+    }
 }
 
 TEST(ChartRecords, TimeSplitsIntoMinutesAndNeverFallsBelowZero) {
