@@ -16,8 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void Fail(const char* verb, const fs::path& file) {
-    const int error = errno;
+[[noreturn]] void Fail(const char* verb, const fs::path& file, int error = errno) {
     throw std::system_error(error, std::generic_category(),
                             std::string("Cannot ") + verb + " " + file.string());
 }
@@ -26,6 +25,8 @@ namespace fs = std::filesystem;
 /// two writers never share one: "save.dat.new.1234.7".
 constexpr std::string_view temporaryMark = ".new.";
 constexpr int temporaryTries = 100;
+/// For a file that had none to pass on.
+constexpr mode_t readableByAll = 0644;
 
 bool IsLink(const fs::path& file) {
     struct stat status;
@@ -43,7 +44,6 @@ void RefuseLink(const fs::path& file) {
 class OpenFile {
 public:
     OpenFile(fs::path file, int flags) : path(std::move(file)) {
-        constexpr mode_t readableByAll = 0644;
         descriptor = ::open(path.c_str(), flags | O_CLOEXEC, readableByAll);
         if (descriptor < 0)
             Fail("open", path);
@@ -158,11 +158,46 @@ void RemoveLeftTemporaries(const fs::path& folder) {
             fs::remove(entry.path(), error);
 }
 
-FileLock::FileLock(const fs::path& lockFile) {
-    constexpr mode_t readableByAll = 0644;
-    descriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, readableByAll);
-    if (descriptor < 0)
-        Fail("open", lockFile);
+namespace {
+
+/// Opens the lock file for writing, or for reading alone where that is all that is allowed, and refuses
+/// anything but a plain file of its own there.
+int OpenLockFile(const fs::path& file) {
+    constexpr int neverFollowedOrWaitedFor = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | neverFollowedOrWaitedFor, readableByAll);
+    const int writeError = errno;
+    if (descriptor < 0 && (writeError == EACCES || writeError == EROFS))
+        descriptor = ::open(file.c_str(), O_RDONLY | neverFollowedOrWaitedFor);
+    const std::string what = file.string();
+    const std::string makeAnew = ": remove it, and it is made anew";
+    if (descriptor < 0) {
+        const int error = errno;
+        if (error == ELOOP)
+            throw FileLock::Blocked(what + " is a link" + makeAnew);
+        if (error == EISDIR)
+            throw FileLock::Blocked(what + " is a folder" + makeAnew);
+        if (error == ENOENT)
+            throw FileLock::Unavailable(writeError, std::generic_category(), "Cannot make " + what);
+        if (error == EACCES) {
+            struct stat status;
+            const bool isOthers = ::lstat(file.c_str(), &status) == 0 && status.st_uid != ::geteuid();
+            throw FileLock::Blocked(
+                what + (isOthers ? " belongs to another user, who alone may read it" : " may not be read") +
+                makeAnew);
+        }
+        Fail("open", file, error);
+    }
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        throw FileLock::Blocked(what + " is not a plain file" + makeAnew);
+    }
+    return descriptor;
+}
+
+} // namespace
+
+FileLock::FileLock(const fs::path& lockFile) : descriptor(OpenLockFile(lockFile)) {
     while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR)
             continue;
@@ -170,8 +205,9 @@ FileLock::FileLock(const fs::path& lockFile) {
         ::close(descriptor);
         if (error == EWOULDBLOCK)
             throw HeldElsewhere(lockFile.string() + " is held by another program");
-        errno = error;
-        Fail("lock", lockFile);
+        if (error == ENOLCK || error == EOPNOTSUPP)
+            throw Unavailable(error, std::generic_category(), "Cannot lock " + lockFile.string());
+        Fail("lock", lockFile, error);
     }
 }
 

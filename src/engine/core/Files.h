@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Engine {
 
@@ -34,8 +35,22 @@ public:
     public:
         using runtime_error::runtime_error;
     };
+    /// No one can hold the lock here: the file system cannot lock, or the file is missing and its folder
+    /// cannot be written.
+    class Unavailable : public std::system_error {
+    public:
+        using system_error::system_error;
+    };
+    /// Something is in the way that the user can put right, and the message says how: a link, a folder or
+    /// a pipe in the file's place, a file that they may not read.
+    class Blocked : public std::runtime_error {
+    public:
+        using runtime_error::runtime_error;
+    };
 
-    /// Creates the file when it is missing. Throws `HeldElsewhere` when the lock is held already.
+    /// Creates the file when it is missing, and opens it for reading alone where it cannot be written, for
+    /// locking needs no more. Throws one of the classes above, or a `std::system_error` for any other
+    /// failure.
     explicit FileLock(const std::filesystem::path& lockFile);
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
