@@ -1,5 +1,10 @@
 #include "app/DataFolderLock.h"
 
+#include "engine/host/Preferences.h"
+#include "services/customlevels/SaveData.h"
+#include "services/saves/UserDataWindows.h"
+
+#include <array>
 #include <stdexcept>
 
 namespace Vornhalt {
@@ -22,8 +27,12 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         throw std::runtime_error(std::string("The data folder cannot be held for this game alone: ") +
                                  error.what());
     }
-    if (lock)
-        Engine::RemoveLeftTemporaries(folder);
+    if (!lock)
+        return;
+    const std::array<std::string_view, 3> ownFiles = {Tovrask::UserDataWindows::saveFileName,
+                                                      Engine::Preferences::fileName,
+                                                      Services::DefaultSaveDataService::fileName};
+    Engine::RemoveLeftTemporaries(folder, ownFiles);
 }
 
 } // namespace Vornhalt

@@ -105,5 +105,27 @@ TEST(DataFolderLock, RefusesWhatThePlayerCanMendAndGoesOnOnlyWhereNothingCanLock
     }
 }
 
+TEST(DataFolderLock, RemovesOnlyTheTemporariesOfTheGamesOwnFilesThatACrashLeft) {
+    const Testing::TemporaryFolder data;
+    const std::vector<std::string> left = {"save.dat.new.12.3", "preferences.txt.new.1.20",
+                                           "UserData.new.5.6", "save.dat.unreadable.new.7.8",
+                                           "save.dat.unreadable.2.new.9.10"};
+    const std::vector<std::string> others = {
+        "notes.new.1.1",    "holiday photo.jpg.new.2024.12", "save.dat.new.1",
+        "save.dat.new.x.1", "save.dat.unreadable.x.new.1.1", "mysave.dat.new.1.1",
+        "save.dat"};
+    for (const std::vector<std::string>* files : {&left, &others})
+        for (const std::string& file : *files)
+            data.Write(file, "bytes");
+
+    ASSERT_EQ(Outcome(data.Path()), "held");
+    std::vector<std::string> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data.Path()))
+        found.push_back(entry.path().filename().string());
+    std::vector<std::string> kept = others;
+    kept.push_back(std::string(DataFolderLock::fileName));
+    EXPECT_THAT(found, testing::UnorderedElementsAreArray(kept));
+}
+
 } // namespace
 } // namespace Vornhalt

@@ -48,11 +48,16 @@ if ((EUID == 0)); then
         "$program" --data-dir "$blocked"
 fi
 
+# The temporary files that a crash left go at the start, and only those of the game's own files.
+mkdir "$folder/data"
+echo mine >"$folder/data/notes.new.1.1"
+echo left >"$folder/data/save.dat.new.1.2"
 # With job control the game does not inherit an ignored Ctrl-C.
 set -m
 "$program" --data-dir "$folder/data" --size 800x450 --log "$folder/log" >"$folder/output" 2>&1 &
 game=$!
 timeout 60 bash -c "until grep -qs 'Loaded the scene Boot' '$folder/log'; do sleep 0.1; done" || fail "No first scene"
+[[ -f $folder/data/notes.new.1.1 && ! -e $folder/data/save.dat.new.1.2 ]] || fail "The wrong files were removed at the start"
 window=$(timeout 30 xdotool search --sync --name '^Tovrask$') || fail "No window appeared"
 [[ $(xdotool getwindowgeometry "$window") == *800x450* ]] || fail "The window has the wrong size"
 # One game a data folder, for two would save over each other.

@@ -1,10 +1,11 @@
 #include "engine/core/Files.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
-#include <regex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -25,6 +26,7 @@ namespace fs = std::filesystem;
 /// two writers never share one: "save.dat.new.1234.7".
 constexpr std::string_view temporaryMark = ".new.";
 constexpr int temporaryTries = 100;
+constexpr std::string_view unreadableMark = ".unreadable";
 /// For a file that had none to pass on.
 constexpr mode_t readableByAll = 0644;
 
@@ -39,6 +41,31 @@ void RefuseLink(const fs::path& file) {
         throw std::system_error(std::make_error_code(std::errc::operation_not_permitted),
                                 "Will not write through the link " + file.string() +
                                     ": remove it, and the file is written in its place");
+}
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char each) { return std::isdigit(each); });
+}
+
+/// "save.dat.new.1234.7", or the same of one of its unreadable copies: "save.dat.unreadable.2.new.1234.7".
+bool IsTemporaryOf(std::string_view name, std::string_view file) {
+    if (!name.starts_with(file))
+        return false;
+    name.remove_prefix(file.size());
+    const std::size_t mark = name.rfind(temporaryMark);
+    if (mark == name.npos)
+        return false;
+    const std::string_view counts = name.substr(mark + temporaryMark.size());
+    const std::size_t dot = counts.find('.');
+    if (dot == counts.npos || !IsDigits(counts.substr(0, dot)) || !IsDigits(counts.substr(dot + 1)))
+        return false;
+    std::string_view copy = name.substr(0, mark);
+    if (copy.empty())
+        return true;
+    if (!copy.starts_with(unreadableMark))
+        return false;
+    copy.remove_prefix(unreadableMark.size());
+    return copy.empty() || (copy.front() == '.' && IsDigits(copy.substr(1)));
 }
 
 class OpenFile {
@@ -149,13 +176,20 @@ fs::path KeepUnreadableCopy(const fs::path& file) {
     return copy;
 }
 
-void RemoveLeftTemporaries(const fs::path& folder) {
-    static const std::regex temporary(".+\\.new\\.[0-9]+\\.[0-9]+");
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-        if (entry.is_regular_file(error) && !entry.is_symlink(error) &&
-            std::regex_match(entry.path().filename().string(), temporary))
-            fs::remove(entry.path(), error);
+void RemoveLeftTemporaries(const fs::path& folder, std::span<const std::string_view> files) noexcept {
+    try {
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+             entry.increment(error)) {
+            const std::string name = entry->path().filename().string();
+            const bool isTemporary =
+                std::ranges::any_of(files, [&](std::string_view file) { return IsTemporaryOf(name, file); });
+            std::error_code ignored;
+            if (isTemporary && entry->is_regular_file(ignored) && !entry->is_symlink(ignored))
+                fs::remove(entry->path(), ignored);
+        }
+    } catch (const std::exception&) {
+    }
 }
 
 namespace {

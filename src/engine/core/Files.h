@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,9 +24,11 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 /// that it can be overwritten without loss. A copy of the same bytes is made once. Gives the copy's path.
 std::filesystem::path KeepUnreadableCopy(const std::filesystem::path& file);
 
-/// Removes the temporary files that writes cut off by a crash left in the folder. Only while no one else
-/// writes there.
-void RemoveLeftTemporaries(const std::filesystem::path& folder);
+/// Removes from the folder the temporary files that writes of these files, or of their unreadable copies,
+/// left when they were cut off by a crash; nothing else. Only while no one else writes there. Never fails:
+/// what cannot be removed is left for the next time.
+void RemoveLeftTemporaries(const std::filesystem::path& folder,
+                           std::span<const std::string_view> files) noexcept;
 
 /// Holds the lock of a file for as long as it lives, against every other holder, in this program or another.
 /// The system lets it go however the program ends, also when it is killed.

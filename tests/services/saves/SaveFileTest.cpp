@@ -542,7 +542,8 @@ TEST_F(SaveFile, TwoCopiesSavingToOneFolderAndKilledAtAnyMomentLeaveAWholeProfil
     // Most kills fell while both copies saved.
     EXPECT_GT(roundsWithANewProfile, rounds / 2);
     // What the kills cut off is left, and goes when a game next holds the folder.
-    Engine::RemoveLeftTemporaries(data.Path());
+    const std::string_view save = UserDataWindows::saveFileName;
+    Engine::RemoveLeftTemporaries(data.Path(), {&save, 1});
     EXPECT_THAT(Files(), testing::Each(testing::Not(testing::HasSubstr(".new"))));
 }
 
