@@ -19,9 +19,13 @@ struct SaveFile {
     std::optional<fs::path> unreadableCopy;
 };
 
-/// A file that holds no profile that can be read is copied aside at once, so that the player can be told
-/// where it is kept. Without a copy the file itself stays where it is until a save can copy it.
+/// A file that holds no profile that can be read is copied aside at once, whatever its size, so that the
+/// player can be told where it is kept. Without a copy the file itself stays where it is until a save can
+/// copy it.
 void KeepAside() {
+    std::error_code unreachable;
+    if (!fs::exists(fs::symlink_status(SavePath(), unreachable)))
+        return;
     try {
         Engine::Global<SaveFile>().unreadableCopy = Engine::KeepUnreadableCopy(SavePath());
     } catch (const std::exception& error) {
@@ -75,8 +79,6 @@ void Load(UserData& userData) {
             userData.LoadWasSuccessful = true;
         } else if (userData.LoadWasSuccessful) {
             MenuHelpers::UpdateQualitySettingsOnLoad();
-        } else {
-            KeepAside();
         }
     } catch (const std::exception& error) {
         Engine::Log::Warning("TryLoad game failed: {}", error.what());
@@ -84,6 +86,8 @@ void Load(UserData& userData) {
         Engine::Log::Warning("StackTrace:\nUserDataWindows::Load {}", SavePath().string());
         userData.LoadWasSuccessful = false;
     }
+    if (!userData.LoadWasSuccessful)
+        KeepAside();
     userData.isLoaded = true;
 }
 

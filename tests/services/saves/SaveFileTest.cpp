@@ -329,48 +329,49 @@ TEST_F(SaveFile, WhatCannotBeUnderstoodIsCopiedOnceBeforeItIsOverwritten) {
     const std::string whole = FileWith("savedDay", 1);
     ObjectGraph text;
     text.objects.emplace(1, "no profile");
-    // A load that fails tells where the file is kept: a copy made at once when the file can be read, else
-    // the file itself, which a save copies first.
+    // A load that fails tells where the file is kept: in a copy made at once, whatever the file's size, also
+    // one too short to hold a length.
     const struct {
         std::string bytes;
         bool isSuccess;
         int warnings;
         std::string copy;
-        std::string keptAfterLoad;
     } cases[] = {
-        {"", false, 3, "", "save.dat"},
-        {std::string(4, '\0'), true, 0, "", ""},
-        {whole.substr(0, 3), false, 3, "save.dat.unreadable", "save.dat"},
-        {whole.substr(0, whole.size() / 2), false, 2, "save.dat.unreadable.1", "save.dat.unreadable.1"},
-        {"Not a save at all", false, 2, "save.dat.unreadable.2", "save.dat.unreadable.2"},
-        {"\xff\xff\xff\xff" + whole.substr(4), false, 1, "save.dat.unreadable.3", "save.dat.unreadable.3"},
-        {std::string(4, '\0') + whole.substr(4), true, 0, "save.dat.unreadable.4", ""},
-        {FileOf(text), false, 0, "save.dat.unreadable.5", "save.dat.unreadable.5"},
+        {"", false, 3, "save.dat.unreadable"},
+        {std::string(4, '\0'), true, 0, ""},
+        {whole.substr(0, 3), false, 3, "save.dat.unreadable.1"},
+        {whole.substr(0, whole.size() / 2), false, 2, "save.dat.unreadable.2"},
+        {"Not a save at all", false, 2, "save.dat.unreadable.3"},
+        {"\xff\xff\xff\xff" + whole.substr(4), false, 1, "save.dat.unreadable.4"},
+        {std::string(4, '\0') + whole.substr(4), true, 0, "save.dat.unreadable.5"},
+        {FileOf(text), false, 0, "save.dat.unreadable.6"},
     };
-    for (const auto& [bytes, isSuccess, warnings, copy, keptAfterLoad] : cases) {
+    for (const auto& [bytes, isSuccess, warnings, copy] : cases) {
         SCOPED_TRACE(copy);
         UserData& loaded = StartOn(bytes);
         EXPECT_TRUE(loaded.isLoaded && !loaded.IsBuzy() && loaded.levelScores.empty());
         EXPECT_EQ(loaded.LoadWasSuccessful, isSuccess);
         EXPECT_THAT(TakeLog(Level::Warning), SizeIs(warnings));
         if (!isSuccess) {
-            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), data.Path() / keptAfterLoad);
+            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), data.Path() / copy);
             // Another try fails the same way, keeps no second copy and leaves the profile as it was.
             loaded.prestige = 5;
             loaded.Load();
             EXPECT_EQ(std::pair(loaded.LoadWasSuccessful, loaded.prestige), std::pair(false, 5));
-            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), data.Path() / keptAfterLoad);
+            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), data.Path() / copy);
             TakeLog(Level::Warning);
         }
         EXPECT_TRUE(Save() && Save());
-        EXPECT_TRUE(copy.empty() ? !Exists("save.dat.unreadable") : Read(copy) == bytes);
+        EXPECT_TRUE(copy.empty() || Read(copy) == bytes);
     }
-    EXPECT_FALSE(Exists("save.dat.unreadable.6"));
+    // A file that loads is not copied: the numbers would have moved on.
+    EXPECT_FALSE(Exists("save.dat.unreadable.7"));
 }
 
 TEST_F(SaveFile, AFailedWriteOrCopyLeavesTheOldFileWhole) {
-    // Too short for the load to copy it, and then there is no room for the copy.
+    // The copy that the load made is gone, and there is no room for another.
     StartOn("dam");
+    fs::remove(data.Path() / "save.dat.unreadable");
     EXPECT_FALSE(SaveWithRoomFor(0));
     EXPECT_EQ(Read(), "dam");
 
