@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -70,21 +69,30 @@ bool IsTemporaryOf(std::string_view name, std::string_view file) {
 
 class OpenFile {
 public:
-    OpenFile(fs::path file, int flags) : path(std::move(file)) {
-        descriptor = ::open(path.c_str(), flags | O_CLOEXEC, readableByAll);
+    OpenFile(fs::path file, int flags, mode_t permissions = readableByAll) : path(std::move(file)) {
+        descriptor = ::open(path.c_str(), flags | O_CLOEXEC, permissions);
         if (descriptor < 0)
             Fail("open", path);
     }
+    /// A plain file, through a link, for reading. A pipe or a device is refused before it is read from, or
+    /// waited for.
+    static OpenFile ForReading(const fs::path& file) {
+        OpenFile opened(file, O_RDONLY | O_NONBLOCK);
+        if (!S_ISREG(opened.Status().st_mode))
+            throw NotAPlainFile(file,
+                                file.string() + " is not a plain file: put the file itself in its place");
+        return opened;
+    }
     /// Creates a file of a new name beside `file`, which no one else can have open: none is opened that is
     /// there already, be it a file or a link.
-    static OpenFile CreateTemporary(const fs::path& file) {
+    static OpenFile CreateTemporary(const fs::path& file, mode_t permissions) {
         static std::atomic<unsigned> count = 0;
         const std::string prefix =
             file.string() + std::string(temporaryMark) + std::to_string(::getpid()) + ".";
         for (int tries = 1;; ++tries) {
             fs::path temporary = prefix + std::to_string(count++);
             try {
-                return OpenFile(std::move(temporary), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+                return OpenFile(std::move(temporary), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, permissions);
             } catch (const std::system_error& error) {
                 if (error.code() != std::errc::file_exists || tries == temporaryTries)
                     throw;
@@ -101,19 +109,48 @@ public:
 
     const fs::path& Path() const { return path; }
 
-    std::string ReadAll() const {
-        std::string bytes;
-        std::array<char, 1 << 16> block;
-        while (const ssize_t count = ::read(descriptor, block.data(), block.size())) {
+    struct stat Status() const {
+        struct stat status;
+        if (::fstat(descriptor, &status) != 0)
+            Fail("read", path);
+        return status;
+    }
+
+    /// Fills the block from the position on; gives how much was read, less only at the end of the file.
+    std::size_t ReadAt(std::span<char> block, off_t position) const {
+        std::size_t filled = 0;
+        while (filled < block.size()) {
+            const ssize_t count = ::pread(descriptor, block.data() + filled, block.size() - filled,
+                                          position + static_cast<off_t>(filled));
+            if (count == 0)
+                break;
             if (count > 0)
-                bytes.append(block.data(), count);
+                filled += count;
             else if (errno != EINTR)
                 Fail("read", path);
+        }
+        return filled;
+    }
+
+    /// Fails when there is more than `largest`, also where the file grows while it is read.
+    std::string ReadAll(std::uintmax_t largest) const {
+        const auto tooLarge = [&] {
+            throw std::system_error(std::make_error_code(std::errc::file_too_large),
+                                    path.string() + " is larger than " + std::to_string(largest) + " bytes");
+        };
+        if (static_cast<std::uintmax_t>(Status().st_size) > largest)
+            tooLarge();
+        std::string bytes;
+        std::array<char, 1 << 16> block;
+        while (const std::size_t count = ReadAt(block, static_cast<off_t>(bytes.size()))) {
+            if (bytes.size() + count > largest)
+                tooLarge();
+            bytes.append(block.data(), count);
         }
         return bytes;
     }
 
-    void WriteToDisk(std::string_view bytes) const {
+    void Write(std::string_view bytes) const {
         while (!bytes.empty()) {
             const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
             if (count >= 0)
@@ -121,6 +158,9 @@ public:
             else if (errno != EINTR)
                 Fail("write", path);
         }
+    }
+
+    void Flush() const {
         if (::fsync(descriptor) != 0)
             Fail("write", path);
     }
@@ -139,21 +179,13 @@ void FlushFolder(const fs::path& folder) {
     ::close(descriptor);
 }
 
-} // namespace
-
-std::string ReadFile(const fs::path& file) {
-    return OpenFile(file, O_RDONLY).ReadAll();
-}
-
-void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
-    RefuseLink(file);
-    // A rename would replace a write-protected file without complaint.
-    if (::access(file.c_str(), W_OK) != 0 && errno != ENOENT)
-        Fail("write", file);
-
-    const OpenFile temporary = OpenFile::CreateTemporary(file);
+/// Writes a new file through a temporary one, which `fill` fills.
+template <class Fill>
+void Replace(const fs::path& file, mode_t permissions, Fill fill) {
+    const OpenFile temporary = OpenFile::CreateTemporary(file, permissions);
     try {
-        temporary.WriteToDisk(bytes);
+        fill(temporary);
+        temporary.Flush();
         fs::rename(temporary.Path(), file);
     } catch (...) {
         ::unlink(temporary.Path().c_str());
@@ -162,17 +194,54 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     FlushFolder(fs::absolute(file).parent_path());
 }
 
+bool HaveTheSameBytes(const OpenFile& one, const OpenFile& other) {
+    if (one.Status().st_size != other.Status().st_size)
+        return false;
+    std::array<char, 1 << 16> oneBlock, otherBlock;
+    for (off_t position = 0;; position += oneBlock.size()) {
+        const std::size_t count = one.ReadAt(oneBlock, position);
+        if (count != other.ReadAt(otherBlock, position) ||
+            !std::equal(oneBlock.begin(), oneBlock.begin() + count, otherBlock.begin()))
+            return false;
+        if (count < oneBlock.size())
+            return true;
+    }
+}
+
+} // namespace
+
+std::string ReadFile(const fs::path& file, std::uintmax_t largest) {
+    return OpenFile::ForReading(file).ReadAll(largest);
+}
+
+void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+    RefuseLink(file);
+    // A rename would replace a write-protected file without complaint.
+    if (::access(file.c_str(), W_OK) != 0 && errno != ENOENT)
+        Fail("write", file);
+    Replace(file, readableByAll, [&](const OpenFile& temporary) { temporary.Write(bytes); });
+}
+
 fs::path KeepUnreadableCopy(const fs::path& file) {
-    const std::string bytes = ReadFile(file);
-    const std::string name = file.string() + ".unreadable";
+    const OpenFile original = OpenFile::ForReading(file);
+    const std::string name = file.string() + std::string(unreadableMark);
     fs::path copy = name;
     for (int number = 1; fs::exists(fs::symlink_status(copy)); ++number) {
         // The same file met again, at each load that fails on it, is kept once.
-        if (!IsLink(copy) && fs::is_regular_file(copy) && ReadFile(copy) == bytes)
+        if (!IsLink(copy) && fs::is_regular_file(copy) &&
+            HaveTheSameBytes(original, OpenFile::ForReading(copy)))
             return copy;
         copy = name + "." + std::to_string(number);
     }
-    WriteFileAtomically(copy, bytes);
+    Replace(copy, readableByAll, [&](const OpenFile& temporary) {
+        std::array<char, 1 << 16> block;
+        for (off_t position = 0;; position += block.size()) {
+            const std::size_t count = original.ReadAt(block, position);
+            temporary.Write({block.data(), count});
+            if (count < block.size())
+                break;
+        }
+    });
     return copy;
 }
 

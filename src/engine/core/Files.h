@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -11,8 +13,33 @@ namespace Engine {
 
 // Each of these throws a `std::system_error` that names the file when it fails.
 
-/// The file's bytes.
-std::string ReadFile(const std::filesystem::path& file);
+/// Found where a plain file was to be read or copied: a folder, a device or a pipe. Reading a device or a
+/// pipe could take all memory or never end.
+class NotAPlainFile : public std::system_error {
+public:
+    NotAPlainFile(std::filesystem::path file, std::string what)
+        : system_error(std::make_error_code(std::errc::operation_not_permitted)),
+          file(std::move(file)),
+          message(std::move(what)) {}
+
+    /// Says what to do, without the error's own words.
+    const char* what() const noexcept override { return message.c_str(); }
+    /// Where it was found.
+    const std::filesystem::path& File() const { return file; }
+
+private:
+    std::filesystem::path file;
+    std::string message;
+};
+
+/// The most that is read of a file that the game keeps for the player in the data folder, in bytes: far above
+/// any real one (a save is under 200 KB), so that a damaged or planted file cannot take all memory.
+inline constexpr std::uintmax_t largestDataFile = 16 << 20;
+
+/// The bytes of a plain file, through a link. A larger file than `largest` fails with
+/// `std::errc::file_too_large`, anything but a plain file with `NotAPlainFile`.
+std::string ReadFile(const std::filesystem::path& file,
+                     std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
 /// Replaces the file through a temporary one beside it, so that a failure or a crash at any moment leaves
 /// either the old or the new bytes whole. The temporary file is new and of a name of its own, so that other
@@ -20,8 +47,9 @@ std::string ReadFile(const std::filesystem::path& file);
 /// refuses a link in the file's place, rather than replace the link or write where it leads.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-/// Copies a file that could not be understood to "<name>.unreadable", numbered when that name is taken, so
-/// that it can be overwritten without loss. A copy of the same bytes is made once. Gives the copy's path.
+/// Copies a plain file that could not be understood to "<name>.unreadable", numbered when that name is taken,
+/// so that it can be overwritten without loss. A copy of the same bytes is made once. Copies any size without
+/// holding it in memory. Gives the copy's path.
 std::filesystem::path KeepUnreadableCopy(const std::filesystem::path& file);
 
 /// Removes from the folder the temporary files that writes of these files, or of their unreadable copies,

@@ -14,7 +14,7 @@ public:
     Store() {
         try {
             if (std::filesystem::exists(file))
-                Parse(ReadFile(file));
+                Parse(ReadFile(file, largestDataFile));
         } catch (const std::system_error& error) {
             Log::Warning(error.what());
             isFileUnreadable = true;

@@ -20,8 +20,8 @@ struct SaveFile {
 };
 
 /// A file that holds no profile that can be read is copied aside at once, whatever its size, so that the
-/// player can be told where it is kept. Without a copy the file itself stays where it is until a save can
-/// copy it.
+/// player can be told where it is kept. Without a copy (of a pipe, a file that may not be read) the file
+/// itself stays where it is, and no save is written over it until it can be copied.
 void KeepAside() {
     std::error_code unreachable;
     if (!fs::exists(fs::symlink_status(SavePath(), unreachable)))
@@ -38,19 +38,34 @@ bool Decode(UserData& userData) {
     fs::create_directories(SaveDirectory());
     if (!fs::exists(SavePath()))
         return false;
-    Engine::Global<SaveFile>().isTakenIn = userData.DecodeBytes(Engine::ReadFile(SavePath()));
+    Engine::Global<SaveFile>().isTakenIn =
+        userData.DecodeBytes(Engine::ReadFile(SavePath(), Engine::largestDataFile));
     return true;
 }
 
+/// The file as it is, empty when there is none; none when it is too large to be a save, and so is kept aside
+/// whole rather than carried on in the new one.
+std::optional<std::string> ReadOld() {
+    if (!fs::exists(SavePath()))
+        return "";
+    try {
+        return Engine::ReadFile(SavePath(), Engine::largestDataFile);
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::file_too_large)
+            throw;
+        return std::nullopt;
+    }
+}
+
 void Write(std::string bytes) {
-    const std::string old = fs::exists(SavePath()) ? Engine::ReadFile(SavePath()) : "";
+    const std::optional<std::string> old = ReadOld();
     bool& isTakenIn = Engine::Global<SaveFile>().isTakenIn;
-    if (!isTakenIn && old.find_first_not_of('\0') != std::string::npos)
+    if (!old || (!isTakenIn && old->find_first_not_of('\0') != std::string::npos))
         Engine::KeepUnreadableCopy(SavePath());
     isTakenIn = true;
 
-    if (old.size() > bytes.size())
-        bytes.append(old, bytes.size());
+    if (old && old->size() > bytes.size())
+        bytes.append(*old, bytes.size());
     Engine::WriteFileAtomically(SavePath(), bytes);
 }
 

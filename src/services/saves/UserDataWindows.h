@@ -25,7 +25,8 @@ void Load(UserData& userData);
 std::filesystem::path UnreadableFileKeptAt();
 
 /// A failure leaves the old file whole. One that the last load could not take in is copied first, and not
-/// overwritten unless that succeeds.
+/// overwritten unless that succeeds. A file longer than the new bytes keeps its bytes after them, unless it
+/// is too large to be a save: that one is copied whole, and replaced by the new bytes alone.
 void SaveGame(std::string_view bytes, const Callback<void(bool)>& onComplete);
 
 } // namespace Vornhalt::Tovrask::UserDataWindows

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -330,7 +331,9 @@ TEST_F(SaveFile, WhatCannotBeUnderstoodIsCopiedOnceBeforeItIsOverwritten) {
     ObjectGraph text;
     text.objects.emplace(1, "no profile");
     // A load that fails tells where the file is kept: in a copy made at once, whatever the file's size, also
-    // one too short to hold a length.
+    // one too short to hold a length or too large to be read.
+    const std::string tooLarge =
+        std::string(4, '\0') + whole.substr(4) + std::string(Engine::largestDataFile, '\0');
     const struct {
         std::string bytes;
         bool isSuccess;
@@ -345,6 +348,7 @@ TEST_F(SaveFile, WhatCannotBeUnderstoodIsCopiedOnceBeforeItIsOverwritten) {
         {"\xff\xff\xff\xff" + whole.substr(4), false, 1, "save.dat.unreadable.4"},
         {std::string(4, '\0') + whole.substr(4), true, 0, "save.dat.unreadable.5"},
         {FileOf(text), false, 0, "save.dat.unreadable.6"},
+        {tooLarge, false, 3, "save.dat.unreadable.7"},
     };
     for (const auto& [bytes, isSuccess, warnings, copy] : cases) {
         SCOPED_TRACE(copy);
@@ -365,7 +369,9 @@ TEST_F(SaveFile, WhatCannotBeUnderstoodIsCopiedOnceBeforeItIsOverwritten) {
         EXPECT_TRUE(copy.empty() || Read(copy) == bytes);
     }
     // A file that loads is not copied: the numbers would have moved on.
-    EXPECT_FALSE(Exists("save.dat.unreadable.7"));
+    EXPECT_FALSE(Exists("save.dat.unreadable.8"));
+    // What was too large to be a save is kept whole in its copy, and not carried on in the new one.
+    EXPECT_EQ(Read().size(), std::size_t{UserData::kSaveDataMaxSize});
 }
 
 TEST_F(SaveFile, AFailedWriteOrCopyLeavesTheOldFileWhole) {
@@ -416,6 +422,35 @@ TEST_F(SaveFile, NothingIsWrittenThroughALinkInTheDataFolder) {
         }
         fs::remove_all(data.Path());
         fs::create_directory(data.Path());
+    }
+}
+
+// Only a plain file is read as a save, through a link too, so that a save kept elsewhere loads; but nothing
+// is read from a pipe or a device, which would be read for ever, nor copied from them. A save is not written
+// over one of them.
+TEST_F(SaveFile, WhatIsNotAPlainFileIsNeitherReadNorCopiedNorSavedOver) {
+    const fs::path save = data.Path() / "save.dat";
+    const struct {
+        std::string what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", save); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); }},
+        {"a folder", [&] { fs::create_directory(save); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(data.Path());
+        fs::create_directory(data.Path());
+        make();
+        Restart();
+        Profile().Load();
+        EXPECT_FALSE(Profile().LoadWasSuccessful);
+        EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), save);
+        Profile().prestige = 3;
+        EXPECT_FALSE(Save());
+        EXPECT_THAT(Files(), testing::Each(testing::Not(testing::HasSubstr(".unreadable"))));
+        TakeLog(Level::Warning);
     }
 }
 
