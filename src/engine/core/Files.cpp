@@ -28,6 +28,7 @@ constexpr int temporaryTries = 100;
 constexpr std::string_view unreadableMark = ".unreadable";
 /// For a file that had none to pass on.
 constexpr mode_t readableByAll = 0644;
+constexpr mode_t permissionBits = 0777;
 
 bool IsLink(const fs::path& file) {
     struct stat status;
@@ -219,10 +220,15 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     // A rename would replace a write-protected file without complaint.
     if (::access(file.c_str(), W_OK) != 0 && errno != ENOENT)
         Fail("write", file);
-    Replace(file, readableByAll, [&](const OpenFile& temporary) { temporary.Write(bytes); });
+    struct stat old;
+    const mode_t permissions = ::stat(file.c_str(), &old) == 0 ? old.st_mode & permissionBits : readableByAll;
+    Replace(file, permissions, [&](const OpenFile& temporary) { temporary.Write(bytes); });
 }
 
 fs::path KeepUnreadableCopy(const fs::path& file) {
+    if (IsLink(file))
+        throw NotAPlainFile(file, "Will not copy what the link " + file.string() +
+                                      " leads to: put the file itself in its place, or remove the link");
     const OpenFile original = OpenFile::ForReading(file);
     const std::string name = file.string() + std::string(unreadableMark);
     fs::path copy = name;
@@ -233,7 +239,7 @@ fs::path KeepUnreadableCopy(const fs::path& file) {
             return copy;
         copy = name + "." + std::to_string(number);
     }
-    Replace(copy, readableByAll, [&](const OpenFile& temporary) {
+    Replace(copy, original.Status().st_mode & permissionBits, [&](const OpenFile& temporary) {
         std::array<char, 1 << 16> block;
         for (off_t position = 0;; position += block.size()) {
             const std::size_t count = original.ReadAt(block, position);

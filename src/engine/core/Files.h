@@ -13,8 +13,8 @@ namespace Engine {
 
 // Each of these throws a `std::system_error` that names the file when it fails.
 
-/// Found where a plain file was to be read or copied: a folder, a device or a pipe. Reading a device or a
-/// pipe could take all memory or never end.
+/// Found where a plain file was to be read or copied: a link where one is to be copied, a folder, a device or
+/// a pipe anywhere. Reading a device or a pipe could take all memory or never end.
 class NotAPlainFile : public std::system_error {
 public:
     NotAPlainFile(std::filesystem::path file, std::string what)
@@ -44,12 +44,14 @@ std::string ReadFile(const std::filesystem::path& file,
 /// Replaces the file through a temporary one beside it, so that a failure or a crash at any moment leaves
 /// either the old or the new bytes whole. The temporary file is new and of a name of its own, so that other
 /// writers of the same file, in this program or another, cannot write into it. The folder must exist. It
-/// refuses a link in the file's place, rather than replace the link or write where it leads.
+/// refuses a link in the file's place, rather than replace the link or write where it leads. The new file may
+/// be read by whoever could read the old one, and by all where there was none.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// Copies a plain file that could not be understood to "<name>.unreadable", numbered when that name is taken,
-/// so that it can be overwritten without loss. A copy of the same bytes is made once. Copies any size without
-/// holding it in memory. Gives the copy's path.
+/// so that it can be overwritten without loss. A copy of the same bytes is made once, and none is readable by
+/// more than the file is. A link is not copied: what it leads to is not the file's to give away, and nothing
+/// is written over it. Copies any size without holding it in memory. Gives the copy's path.
 std::filesystem::path KeepUnreadableCopy(const std::filesystem::path& file);
 
 /// Removes from the folder the temporary files that writes of these files, or of their unreadable copies,

@@ -20,8 +20,8 @@ struct SaveFile {
 };
 
 /// A file that holds no profile that can be read is copied aside at once, whatever its size, so that the
-/// player can be told where it is kept. Without a copy (of a pipe, a file that may not be read) the file
-/// itself stays where it is, and no save is written over it until it can be copied.
+/// player can be told where it is kept. Without a copy (of a link, a pipe, a file that may not be read) the
+/// file itself stays where it is, and no save is written over it until it can be copied.
 void KeepAside() {
     std::error_code unreachable;
     if (!fs::exists(fs::symlink_status(SavePath(), unreachable)))

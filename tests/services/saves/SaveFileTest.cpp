@@ -426,32 +426,67 @@ TEST_F(SaveFile, NothingIsWrittenThroughALinkInTheDataFolder) {
 }
 
 // Only a plain file is read as a save, through a link too, so that a save kept elsewhere loads; but nothing
-// is read from a pipe or a device, which would be read for ever, nor copied from them. A save is not written
-// over one of them.
-TEST_F(SaveFile, WhatIsNotAPlainFileIsNeitherReadNorCopiedNorSavedOver) {
+// is copied from where a link leads, which may be anyone's file, nor from a pipe or a device, which would be
+// read for ever. A save is not written over one of them.
+TEST_F(SaveFile, WhatIsNotAPlainFileIsNeitherCopiedNorSavedOver) {
     const fs::path save = data.Path() / "save.dat";
+    const fs::path elsewhere = data.Path() / "elsewhere";
+    const std::string whole = FileWith("savedDay", 1);
     const struct {
         std::string what;
         std::function<void()> make;
+        bool isLoaded;
     } cases[] = {
-        {"a link to a device", [&] { fs::create_symlink("/dev/zero", save); }},
-        {"a pipe", [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); }},
-        {"a folder", [&] { fs::create_directory(save); }},
+        {"a link to a private file",
+         [&] {
+             data.Write("elsewhere", "a private key");
+             fs::permissions(elsewhere, fs::perms::owner_read | fs::perms::owner_write);
+             fs::create_symlink(elsewhere, save);
+         },
+         false},
+        {"a link to a save",
+         [&] {
+             data.Write("elsewhere", whole);
+             fs::create_symlink(elsewhere, save);
+         },
+         true},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", save); }, false},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); }, false},
+        {"a folder", [&] { fs::create_directory(save); }, false},
     };
-    for (const auto& [what, make] : cases) {
+    for (const auto& [what, make, isLoaded] : cases) {
         SCOPED_TRACE(what);
         fs::remove_all(data.Path());
         fs::create_directory(data.Path());
         make();
         Restart();
         Profile().Load();
-        EXPECT_FALSE(Profile().LoadWasSuccessful);
-        EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), save);
+        EXPECT_EQ(Profile().LoadWasSuccessful, isLoaded);
+        EXPECT_EQ(Profile().numSBadges, isLoaded ? 14 : 0);
+        if (!isLoaded) {
+            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), save);
+        }
         Profile().prestige = 3;
         EXPECT_FALSE(Save());
         EXPECT_THAT(Files(), testing::Each(testing::Not(testing::HasSubstr(".unreadable"))));
+        if (fs::exists(elsewhere)) {
+            EXPECT_EQ(Read("elsewhere"), isLoaded ? whole : "a private key");
+        }
         TakeLog(Level::Warning);
     }
+}
+
+// A save, or the copy of one that could not be read, may be read by no more users than the file before it.
+TEST_F(SaveFile, ASaveAndTheCopyOfOneAreReadableByNoMoreThanTheFileBefore) {
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    data.Write("save.dat", "damaged");
+    fs::permissions(data.Path() / "save.dat", ownerOnly);
+    Restart();
+    Profile().Load();
+    ASSERT_FALSE(Profile().LoadWasSuccessful);
+    ASSERT_TRUE(Save());
+    for (const char* file : {"save.dat.unreadable", "save.dat"})
+        EXPECT_EQ(fs::status(data.Path() / file).permissions(), ownerOnly) << file;
 }
 
 // Each round a copy of the game saves a profile that differs from the one on disk and is killed at a random
