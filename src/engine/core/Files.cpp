@@ -38,9 +38,8 @@ bool IsLink(const fs::path& file) {
 /// A link where a file is to be written could send the bytes anywhere.
 void RefuseLink(const fs::path& file) {
     if (IsLink(file))
-        throw std::system_error(std::make_error_code(std::errc::operation_not_permitted),
-                                "Will not write through the link " + file.string() +
-                                    ": remove it, and the file is written in its place");
+        throw NotAPlainFile(file, "Will not write through the link " + file.string() +
+                                      ": put the file itself in its place, or remove the link");
 }
 
 bool IsDigits(std::string_view text) {

@@ -13,8 +13,8 @@ namespace Engine {
 
 // Each of these throws a `std::system_error` that names the file when it fails.
 
-/// Found where a plain file was to be read or copied: a link where one is to be copied, a folder, a device or
-/// a pipe anywhere. Reading a device or a pipe could take all memory or never end.
+/// Found where a plain file was to be read, copied or written: a link where one is to be copied or written, a
+/// folder, a device or a pipe anywhere. Reading a device or a pipe could take all memory or never end.
 class NotAPlainFile : public std::system_error {
 public:
     NotAPlainFile(std::filesystem::path file, std::string what)
@@ -44,8 +44,8 @@ std::string ReadFile(const std::filesystem::path& file,
 /// Replaces the file through a temporary one beside it, so that a failure or a crash at any moment leaves
 /// either the old or the new bytes whole. The temporary file is new and of a name of its own, so that other
 /// writers of the same file, in this program or another, cannot write into it. The folder must exist. It
-/// refuses a link in the file's place, rather than replace the link or write where it leads. The new file may
-/// be read by whoever could read the old one, and by all where there was none.
+/// refuses a link in the file's place with `NotAPlainFile`, rather than replace the link or write where it
+/// leads. The new file may be read by whoever could read the old one, and by all where there was none.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// Copies a plain file that could not be understood to "<name>.unreadable", numbered when that name is taken,

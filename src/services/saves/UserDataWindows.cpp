@@ -17,6 +17,8 @@ struct SaveFile {
     bool isTakenIn = false;
     /// The copy of the file that the last load could not read, when one was made.
     std::optional<fs::path> unreadableCopy;
+    /// What stood in the way of the last save, when it failed for that.
+    std::optional<fs::path> notAPlainFile;
 };
 
 /// A file that holds no profile that can be read is copied aside at once, whatever its size, so that the
@@ -83,6 +85,10 @@ fs::path UnreadableFileKeptAt() {
     return Engine::Global<SaveFile>().unreadableCopy.value_or(SavePath());
 }
 
+std::optional<fs::path> NotAPlainFileThatStoppedTheLastSave() {
+    return Engine::Global<SaveFile>().notAPlainFile;
+}
+
 void Load(UserData& userData) {
     userData.isLoaded = false;
     SaveFile& saveFile = Engine::Global<SaveFile>();
@@ -108,11 +114,15 @@ void Load(UserData& userData) {
 
 void SaveGame(std::string_view bytes, const Callback<void(bool)>& onComplete) {
     bool isSaved = false;
+    std::optional<fs::path>& notAPlainFile = Engine::Global<SaveFile>().notAPlainFile;
+    notAPlainFile.reset();
     try {
         Write(std::string(bytes));
         isSaved = true;
     } catch (const std::exception& error) {
         Engine::Log::Warning("File io save failed {}", error.what());
+        if (const auto* inTheWay = dynamic_cast<const Engine::NotAPlainFile*>(&error))
+            notAPlainFile = inTheWay->File();
     }
     onComplete(isSaved);
 }

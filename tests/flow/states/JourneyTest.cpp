@@ -143,6 +143,13 @@ TEST_F(Journey, AScoreThePlayerWentOnWithoutSavingStaysUntilALaterSaveWritesIt) 
         RunUntil(isSaveFailedShown, 1);
     }
     ASSERT_TRUE(isSaveFailedShown());
+    // The notice says what is in the way, and no word of the storage.
+    std::vector<std::string> texts;
+    for (const Ref<Engine::Text>& text :
+         Engine::FindFirst<ViewSaveFailed>()->Owner().GetComponentsInChildren<Engine::Text>())
+        texts.push_back(text->String());
+    EXPECT_THAT(texts, testing::Contains(testing::HasSubstr(save.string() + " is a link, a folder")));
+    EXPECT_THAT(texts, testing::Each(testing::Not(testing::HasSubstr("storage"))));
     UserData& profile = ApplicationSession::OnlineUserData();
     const int score = profile.GetSumOfMaxScoreOfEachLevel();
     EXPECT_GT(score, 0);

@@ -427,8 +427,8 @@ TEST_F(SaveFile, NothingIsWrittenThroughALinkInTheDataFolder) {
 
 // Only a plain file is read as a save, through a link too, so that a save kept elsewhere loads; but nothing
 // is copied from where a link leads, which may be anyone's file, nor from a pipe or a device, which would be
-// read for ever. A save is not written over one of them.
-TEST_F(SaveFile, WhatIsNotAPlainFileIsNeitherCopiedNorSavedOver) {
+// read for ever. A save stopped by one of them tells which file is in the way.
+TEST_F(SaveFile, WhatIsNotAPlainFileIsNeitherCopiedNorSavedOverAndTheSaveSaysWhy) {
     const fs::path save = data.Path() / "save.dat";
     const fs::path elsewhere = data.Path() / "elsewhere";
     const std::string whole = FileWith("savedDay", 1);
@@ -468,12 +468,17 @@ TEST_F(SaveFile, WhatIsNotAPlainFileIsNeitherCopiedNorSavedOver) {
         }
         Profile().prestige = 3;
         EXPECT_FALSE(Save());
+        EXPECT_EQ(UserDataWindows::NotAPlainFileThatStoppedTheLastSave(), save);
         EXPECT_THAT(Files(), testing::Each(testing::Not(testing::HasSubstr(".unreadable"))));
         if (fs::exists(elsewhere)) {
             EXPECT_EQ(Read("elsewhere"), isLoaded ? whole : "a private key");
         }
         TakeLog(Level::Warning);
     }
+    // Another failure is told as it was before.
+    fs::remove_all(data.Path());
+    EXPECT_FALSE(SaveWithRoomFor(0));
+    EXPECT_EQ(UserDataWindows::NotAPlainFileThatStoppedTheLastSave(), std::nullopt);
 }
 
 // A save, or the copy of one that could not be read, may be read by no more users than the file before it.
