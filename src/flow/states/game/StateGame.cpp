@@ -288,9 +288,9 @@ void StateGame::CheckPauseRequests() {
         GotoGamePause(owner);
 }
 
-bool StateGame::IsAskingForPause(const PlayerSetting& player, bool isGameRunning) const {
+bool StateGame::IsAskingForPause(const PlayerSetting& player, bool hasNobodyAskedYet) const {
     const bool hasLostController =
-        isGameRunning && !player.input.IsConnected() && musicHandler->PlaybackTime() > controllerGrace;
+        hasNobodyAskedYet && !player.input.IsConnected() && musicHandler->PlaybackTime() > controllerGrace;
     return player.input.remapPlayer->Action(pauseAction).down ||
            (hasLostController && !gameSession->isInFirstBoot);
 }
