@@ -95,8 +95,9 @@ private:
     /// Refuses a level whose track, chart or offered difficulties could not be played.
     void OnRead(const Engine::Element& element) override;
     void CheckChunks(const Engine::Element& chunkIds) const;
-    void CheckSoundEnd(const ModesInTimeContainer& chart, const Engine::Element& written) const;
-    void CheckOfferedDifficulties(const Engine::Element& offered) const;
+    void CheckSoundEnd(const Ref<ModesInTimeContainer>& chart) const;
+    /// Leaves out, with an error, each offered difficulty that has no notes.
+    void CheckOfferedDifficulties(const Engine::Element& offered);
 };
 
 } // namespace Vornhalt::Tovrask

@@ -49,6 +49,8 @@ class BrokenLevel : public Testing::EngineTest {
 public:
     static constexpr std::string_view levelFile = "levels/zz-copy.xml";
     static constexpr std::string_view chartFile = "songs/zz-copy/chart.xml";
+    /// Read only through the level.
+    static constexpr std::string_view musicFile = "songs/zz-copy/tempo.xml";
     BrokenLevel() { CopyAgain(); }
 
     /// Starts the copy afresh from the game's files.
@@ -125,22 +127,85 @@ TEST_F(BrokenLevel, IsLeftOutNamingThePlaceAndTheRuleWhileTheOthersGoOn) {
              return line;
          },
          R"(is 0.030 s after the one on line)"},
-        {"an offered difficulty without notes", levelFile,
+        {"only offered difficulties without notes", levelFile,
          [](BrokenLevel& t) {
              t.chart.ReplaceSpan("<_hard>", "</_hard>", "<_hard/>");
              return t.level.Replace(R"(availableDifficultiesMobile="[^"]*")",
                                     R"(availableDifficultiesMobile="Hard")");
          },
-         R"(The level offers Hard, but its chart has no note of Hard from StartTime to EndTime)"},
+         R"(The level offers Hard, but its chart has no note of Hard from StartTime to EndTime (the rule )"
+         R"("offered" of charts))"},
         {"an end after the sound's", chartFile,
          [](BrokenLevel& t) { return t.chart.Replace(R"(EndTime="[0-9.]+")", R"(EndTime="999")"); },
-         R"(not at 999 s (the rule "end-time" of charts))"},
+         R"(: EndTime is at 999 s, but must be at least 0.5 s before the end of the sound at 142.355 s (the )"
+         R"(rule "end-time" of charts))"},
         {"a missing list", chartFile,
          [](BrokenLevel& t) {
              t.chart.ReplaceSpan("<_hard>", "</_hard>", "");
              return t.chart.Replace("<StrumPattern>", "$&");
          },
          R"(but <_hard> is missing; one that the level does not offer may be empty (the rule "lists" of charts))"},
+        {"a note at no time", chartFile,
+         [](BrokenLevel& t) {
+             return t.ReplaceFirstEasyNote(R"(<Note time="nan" type="Pickup" color="70"/>)").first;
+         },
+         R"("time" must be a number, not "nan")"},
+        {"a strum 0.2 s after a pickup of its zone", chartFile,
+         [](BrokenLevel& t) {
+             const auto [line, time] =
+                 t.ReplaceFirstEasyNote(R"(<Note time="{0}" type="Pickup" subLane="Lane1" color="71"/>)");
+             t.chart.Replace(R"(<Note time=")" + time + R"(" type="Pickup" subLane="Lane1" color="71"/>)",
+                             fmt::format(R"($&<Note time="{:.3f}" subLane="Lane1" type="Strum"/>)",
+                                         std::stod(time) + 0.2));
+             return line;
+         },
+         R"(is 0.200 s after the one on line)"},
+        {"a pickup under a hold of its zone", chartFile,
+         [](BrokenLevel& t) {
+             // The hold lasts past the next note, which is a pickup in the right-hand zone.
+             return 1 +
+                    t.ReplaceFirstEasyNote(R"(<Note time="{0}" subLane="Lane2" type="Strum" length="1.5"/>)")
+                        .first;
+         },
+         R"(the rule "hold-overlap" of charts)"},
+        {"seventeen notes in a second", chartFile,
+         [](BrokenLevel& t) {
+             std::string flight;
+             for (int i = 0; i < 17; ++i)
+                 flight += fmt::format(R"(<Note time="{:.2f}" type="Pickup" color="10"/>)", 70 + 0.05 * i);
+             // Into the Freefly section from 69.7 s, before its first note of Easy.
+             t.chart.Replace(R"((<_easy>[\s\S]*?)(<Note time="(7\d|[89]\d|1\d\d)\.))", "$1" + flight + "$2");
+             return t.chart.LineAt(static_cast<std::ptrdiff_t>(t.chart.text.find(flight)));
+         },
+         R"(at most 16 notes start within a second, but this one, at 70.8 s, makes 17 from 70 s (the rule )"
+         R"("density" of charts))"},
+        {"no difficulty offered", levelFile,
+         [](BrokenLevel& t) {
+             return t.level.Replace(R"(availableDifficultiesMobile="[^"]*")",
+                                    R"(availableDifficultiesMobile="")");
+         },
+         R"(availableDifficultiesMobile lists the difficulties that the song list offers, one or more of )"},
+        {"the count of the difficulties offered", levelFile,
+         [](BrokenLevel& t) {
+             return t.level.Replace(R"(availableDifficultiesMobile="[^"]*")",
+                                    R"(availableDifficultiesMobile="Easy, numDifficulties")");
+         },
+         R"(Beginner, Easy, Medium and Hard (the rule "offered" of charts))"},
+        {"a song of no tempo", musicFile,
+         [](BrokenLevel& t) {
+             t.level.Replace("songs/first-light/music", "songs/zz-copy/tempo");
+             Edit music{Engine::ContentFiles::Read("songs/first-light/music.xml")};
+             const int line = music.Replace(R"(manualBpm="[0-9.]+")", R"(manualBpm="0")");
+             t.WriteContent(std::string(musicFile), music.text);
+             return line;
+         },
+         R"(manualBpm is the tempo of the song in beats a minute, above 0, not 0 (the rule "tempo" of charts))"},
+        {"an element that is not closed", chartFile,
+         [](BrokenLevel& t) {
+             t.chart.Replace("</_easy>", "");
+             return t.chart.Replace("<_easy>", "$&");
+         },
+         R"(: <_easy> is not closed: Start-end tags mismatch at "/StrumPattern>" on line)"},
         {"a zone that is not there", chartFile,
          [](BrokenLevel& t) { return t.ReplaceFirstEasyNote(R"(<Note time="{0}" subLane="Lane3"/>)").first; },
          R"("subLane" must be one of None, Lane0, Lane1, Lane2, not "Lane3")"},
@@ -198,6 +263,31 @@ TEST_F(BrokenLevel, WithTheNameOfAnotherSongsAudioItemIsLeftOut) {
                 HasSubstr(fmt::format(R"(songs/zz-copy/items.xml:{0}: The audio item name "First )"
                                       R"(Light" is taken already, at songs/first-light/items.xml:{0})",
                                       line)));
+}
+
+TEST_F(BrokenLevel, LosesOnlyAnOfferedDifficultyWithoutNotes) {
+    chart.ReplaceSpan("<_hard>", "</_hard>", "<_hard/>");
+    const int line = level.Replace(R"(availableDifficultiesMobile="[^"]*")", "$&");
+
+    const Ref<LevelDefinition> copy = ReadCatalogue();
+    ASSERT_TRUE(copy);
+    EXPECT_THAT(copy->availableDifficultiesMobile,
+                ElementsAre(Difficulty::Beginner, Difficulty::Easy, Difficulty::Medium));
+    EXPECT_THAT(
+        TakeLog(Engine::Log::Level::Error),
+        ElementsAre(AllOf(HasSubstr(fmt::format("{}:{}: The level offers Hard, but ", levelFile, line)),
+                          HasSubstr("; Hard is left out of the song list"))));
+}
+
+TEST_F(BrokenLevel, WithoutAnEndTimeEndsWithItsSound) {
+    chart.Replace(R"( EndTime="[0-9.]+")", "");
+
+    const Ref<LevelDefinition> copy = ReadCatalogue();
+    ASSERT_TRUE(copy);
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Error), IsEmpty());
+    EXPECT_EQ(copy->Modes->EndTime, std::numeric_limits<double>::max());
+    EXPECT_EQ(copy->Modes->GetTotalMaxEvents(Difficulty::Hard),
+              copy->Modes->StrumPattern.Notes(Difficulty::Hard).size());
 }
 
 } // namespace
