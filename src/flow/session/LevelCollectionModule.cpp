@@ -1,6 +1,7 @@
 #include "flow/session/LevelCollectionModule.h"
 
 #include "audio/song/MusicDefinition.h"
+#include "engine/content/Element.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,50 @@ ENGINE_REGISTER(LevelCollectionModule);
 void LevelCollectionModule::Describe(Engine::Fields& fields) {
     ApplicationModule::Describe(fields);
     fields("generateHashes", generateHashes);
+}
+
+void LevelCollectionModule::OnRead(const Engine::Element&) {
+    std::vector<Ref<LevelDefinition>> levels = database.GetAll<LevelDefinition>();
+    std::ranges::stable_partition(levels, &LevelDefinition::IsOfGameSong);
+    std::map<std::string, Ref<LevelDefinition>, std::less<>> ids;
+    std::map<int, Ref<LevelDefinition>> boards;
+    const auto keep = [](const auto& kept, const Engine::Element& place, std::string_view rule,
+                         std::string_view text, const Engine::Element& keeper, const LevelDefinition& left) {
+        if (kept)
+            return true;
+        Engine::Log::Error(
+            Engine::ContentError(*place.file, place.line,
+                                 fmt::format("{}, at {}:{} (the rule \"{}\" of charts); \"{}\" is left out",
+                                             text, *keeper.file, keeper.line, rule, left.Name()))
+                .what());
+        return false;
+    };
+    std::vector<Ref<LevelDefinition>> leftOut;
+    for (const Ref<LevelDefinition>& level : levels) {
+        // A level without an id is not played; it is not valid.
+        if (level->levelId.empty())
+            continue;
+        const auto [id, isNewId] = ids.try_emplace(level->levelId, level);
+        if (!keep(isNewId, level->IdWritten(), "level-id",
+                  fmt::format("The levelId \"{}\" is another level's", level->levelId),
+                  id->second->IdWritten(), *level)) {
+            leftOut.push_back(level);
+            continue;
+        }
+        if (!level->InSongSelect || !level->SupportsHighscores())
+            continue;
+        const auto [board, isNewBoard] = boards.try_emplace(level->highscoreTablePrefix, level);
+        if (!keep(isNewBoard, level->PrefixWritten(), "highscore-prefix",
+                  fmt::format("The highscoreTablePrefix {} is another level's, whose boards it would share",
+                              level->highscoreTablePrefix),
+                  board->second->PrefixWritten(), *level)) {
+            ids.erase(id);
+            leftOut.push_back(level);
+        }
+    }
+    std::erase_if(database.attributes, [&leftOut](const Ref<PRDataAsset>& asset) {
+        return std::ranges::find(leftOut, asset.As<LevelDefinition>()) != leftOut.end();
+    });
 }
 
 LevelCollectionModule::Levels LevelCollectionModule::GetLevelsInBuild() const {

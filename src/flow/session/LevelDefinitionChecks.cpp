@@ -37,6 +37,12 @@ Difference CompareSongs(const LevelDefinition& level, const LevelDefinition& oth
 } // namespace
 
 void LevelDefinition::OnRead(const Engine::Element& element) {
+    const auto place = [&element](std::string_view name) {
+        const Engine::Element* field = Engine::Assets::WrittenField(element, name);
+        return (field ? *field : element).WithText("");
+    };
+    idWritten = place("levelId");
+    prefixWritten = place("highscoreTablePrefix");
     if (const Engine::Element* chunkIds = Engine::Assets::WrittenField(element, "ChunkIDs"))
         CheckChunks(*chunkIds);
     // The chart has held itself to its rules as it was read; here it meets the sound.
@@ -98,6 +104,10 @@ void LevelDefinition::CheckOfferedDifficulties(const Engine::Element& offered) {
                 .what());
     std::erase_if(availableDifficultiesMobile,
                   [&chart](Difficulty difficulty) { return chart->GetTotalMaxEvents(difficulty) == 0; });
+}
+
+bool LevelDefinition::IsOfGameSong() const {
+    return MusicDefinition && MusicDefinition->Song() && MusicDefinition->Song()->IsOfGameSong();
 }
 
 bool LevelDefinition::IsValid() const {

@@ -57,6 +57,7 @@ public:
     void CopyAgain() {
         level.text = Engine::ContentFiles::Read("levels/first-light.xml");
         level.Replace(R"(levelId="first-light")", R"(levelId="zz-copy")");
+        level.Replace(R"(highscoreTablePrefix="[0-9]+")", R"(highscoreTablePrefix="99")");
         level.Replace(R"(songs/first-light/chart)", "songs/zz-copy/chart");
         chart.text = Engine::ContentFiles::Read("songs/first-light/chart.xml");
     }
@@ -78,7 +79,7 @@ public:
 
     /// Writes the copy and reads the catalogue: the copy's level, unless it was refused.
     Ref<LevelDefinition> ReadCatalogue() {
-        WriteContent(std::string(levelFile), level.text);
+        WriteContent(copyFile, level.text);
         WriteContent(std::string(chartFile), chart.text);
         const auto catalogue = Engine::Resources::Load<LevelCollectionModule>("LevelCollectionModule");
         Ref<LevelDefinition> copy;
@@ -92,6 +93,8 @@ public:
     }
 
     Edit level, chart;
+    /// Where the copy of the level is written.
+    std::string copyFile{levelFile};
     std::vector<std::string> gameLevels;
 };
 
@@ -246,23 +249,58 @@ TEST_F(BrokenLevel, HasNotesOutOfOrderSortedWithAWarning) {
     EXPECT_TRUE(std::ranges::is_sorted(easy, {}, &Strum::time));
 }
 
-TEST_F(BrokenLevel, WithTheNameOfAnotherSongsAudioItemIsLeftOut) {
-    Edit items{Engine::ContentFiles::Read("songs/first-light/items.xml")};
-    const int line = items.Replace(R"(name="First Light")", "$&");
-    WriteContent("songs/zz-copy/items.xml", items.text);
-    Edit music{Engine::ContentFiles::Read("songs/first-light/music.xml")};
-    music.Replace("songs/first-light/items#First Light\"", "songs/zz-copy/items#First Light\"");
-    WriteContent("songs/zz-copy/music.xml", music.text);
-    level.Replace("songs/first-light/music", "songs/zz-copy/music");
+// The copy, with a song of its own as one that is added has, is read before the game's own levels and after
+// them, and the game's own song keeps what is its own.
+TEST_F(BrokenLevel, ThatClashesWithTheGamesOwnSongIsLeftOutInWhicheverOrderTheyAreRead) {
+    const struct Case {
+        std::string_view what;
+        std::function<void(BrokenLevel&)> breakIt;
+        std::string_view message;
+        /// The copy's audio item for the song.
+        std::string_view itemName = "zz-copy";
+    } cases[] = {
+        {"its id",
+         [](BrokenLevel& t) { t.level.Replace(R"(levelId="zz-copy")", R"(levelId="first-light")"); },
+         R"(: The levelId "first-light" is another level's, at levels/first-light.xml:1 (the rule "level-id" )"},
+        {"its boards",
+         [](BrokenLevel& t) {
+             t.level.Replace(R"(highscoreTablePrefix="99")", R"(highscoreTablePrefix="1")");
+         },
+         R"(: The highscoreTablePrefix 1 is another level's, whose boards it would share, at )"
+         R"(levels/first-light.xml:1 (the rule "highscore-prefix" of charts))"},
+        {"the name of its audio item", [](BrokenLevel&) {},
+         R"(songs/zz-copy/items.xml:2: The audio item name "First Light" is that of an item of the game's own )"
+         R"(song, at songs/first-light/items.xml:2, which keeps it; name the items of a song of your own after )"
+         R"(its folder)",
+         "First Light"},
+    };
+    for (const Case& test : cases)
+        for (const std::string_view file : {"levels/aa-copy.xml", "levels/zz-copy.xml"}) {
+            SCOPED_TRACE(fmt::format("{} in {}", test.what, file));
+            CopyAgain();
+            copyFile = file;
+            Edit items{Engine::ContentFiles::Read("songs/first-light/items.xml")};
+            items.Replace(R"(name="First Light")", fmt::format(R"(name="{}")", test.itemName));
+            items.Replace(R"(name="First Light preview")", R"(name="zz-copy preview")");
+            WriteContent("songs/zz-copy/items.xml", items.text);
+            Edit music{Engine::ContentFiles::Read("songs/first-light/music.xml")};
+            music.Replace("songs/first-light/items#First Light\"",
+                          fmt::format(R"(songs/zz-copy/items#{}")", test.itemName));
+            music.Replace("songs/first-light/items#First Light preview",
+                          "songs/zz-copy/items#zz-copy preview");
+            WriteContent("songs/zz-copy/music.xml", music.text);
+            level.Replace("songs/first-light/music", "songs/zz-copy/music");
+            test.breakIt(*this);
 
-    EXPECT_FALSE(ReadCatalogue());
-    EXPECT_EQ(gameLevels.size(), Engine::Assets::Expand("levels/*").size() - 1);
-    const std::vector<std::string> errors = TakeLog(Engine::Log::Level::Error);
-    ASSERT_FALSE(errors.empty());
-    EXPECT_THAT(errors[0],
-                HasSubstr(fmt::format(R"(songs/zz-copy/items.xml:{0}: The audio item name "First )"
-                                      R"(Light" is taken already, at songs/first-light/items.xml:{0})",
-                                      line)));
+            EXPECT_FALSE(ReadCatalogue());
+            EXPECT_EQ(std::ranges::count(gameLevels, "first-light"), 1);
+            const std::vector<std::string> errors = TakeLog(Engine::Log::Level::Error);
+            ASSERT_FALSE(errors.empty());
+            EXPECT_THAT(errors[0], HasSubstr(test.message));
+            gameLevels.clear();
+            std::filesystem::remove(content.Path() / file);
+            Restart();
+        }
 }
 
 TEST_F(BrokenLevel, LosesOnlyAnOfferedDifficultyWithoutNotes) {
