@@ -15,9 +15,11 @@ namespace Vornhalt {
 /// of its own for the same things.
 class ChartRules {
 public:
-    /// Seconds from where play starts in the song (`TransitionIntoSongAt`) to the first note: the ship must
-    /// first fly in.
-    static constexpr double leadIn = 3;
+    /// Seconds from where play starts in the song (`TransitionIntoSongAt`) to the first note. The ship flies
+    /// in, the rings where notes are played have faded in by 4.2 s, and the banner that names the song is
+    /// gone at 5.6 s: it comes 0.3 s into the song, once the screen has faded in, stays 5 s and takes 0.3 s
+    /// to leave.
+    static constexpr double leadIn = 5.75;
     /// Seconds from the end of the last note to `EndTime`.
     static constexpr double leadOut = 1;
     /// Seconds from `EndTime` to the end of the sound.

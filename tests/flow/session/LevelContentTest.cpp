@@ -165,12 +165,14 @@ TEST_F(BrokenLevel, IsLeftOutNamingThePlaceAndTheRuleWhileTheOthersGoOn) {
          R"(is 0.200 s after the one on line)"},
         {"a pickup under a hold of its zone", chartFile,
          [](BrokenLevel& t) {
-             // The hold lasts past the next note, which is a pickup in the right-hand zone.
-             return 1 +
-                    t.ReplaceFirstEasyNote(R"(<Note time="{0}" subLane="Lane2" type="Strum" length="1.5"/>)")
-                        .first;
+             const auto [line, time] =
+                 t.ReplaceFirstEasyNote(R"(<Note time="{0}" subLane="Lane2" type="Strum" length="1.5"/>)");
+             t.chart.Replace(R"(length="1.5"/>)", fmt::format(R"($&<Note time="{:.3f}" type="Pickup" )"
+                                                              R"(subLane="Lane2" color="72"/>)",
+                                                              std::stod(time) + 0.5));
+             return line;
          },
-         R"(the rule "hold-overlap" of charts)"},
+         R"(is under the hold from )"},
         {"seventeen notes in a second", chartFile,
          [](BrokenLevel& t) {
              std::string flight;

@@ -22,11 +22,11 @@ protected:
               </ModesInTime>
               <StrumPattern>
                 <_easy>
-                  <Note time="4.5" type="Pickup" color="5" lane="1"><starData SetID="2" IsLastInSet="true"/></Note>
-                  <Note time="5"/>
+                  <Note time="7.5" type="Pickup" color="5" lane="1"><starData SetID="2" IsLastInSet="true"/></Note>
+                  <Note time="8"/>
                 </_easy>
                 <_medium/>
-                <_hard><Note time="6" length="0.1"/></_hard>
+                <_hard><Note time="9" length="0.1"/></_hard>
                 <_beginner/>
               </StrumPattern>
             </ModesInTimeContainer>)");
@@ -45,11 +45,11 @@ protected:
 
 TEST_F(Chart, IsWrittenInTheStoredFormAndReadBack) {
     const std::string text = serializer.Save(*chart).ToString();
-    const std::string hard = R"([{"t":6,"l":0,"c":0,"n":0.100000001490116,"y":0,"a":False,"i":0}])";
+    const std::string hard = R"([{"t":9,"l":0,"c":0,"n":0.100000001490116,"y":0,"a":False,"i":0}])";
     EXPECT_EQ(text,
               R"({"EndTime":1.79769313486232E+308,"StartTime":4,"TransitionIntoSongAt":1.5,)"
               R"("StrumPattern":{"Easy":[{"t":1E-05,"l":1,"c":5,"n":0,"y":1,"a":True,"i":2},)"
-              R"({"t":5,"l":0,"c":0,"n":0,"y":0,"a":False,"i":0}],"Medium":[],"Hard":)" +
+              R"({"t":8,"l":0,"c":0,"n":0,"y":0,"a":False,"i":0}],"Medium":[],"Hard":)" +
                   hard + R"(,"Beginner":[],"numDifficulties":)" + hard +
                   R"(},"ModesInTime":[{"modeType":2,"StartAtTime":64.5},{"modeType":3,"StartAtTime":2}],)"
                   R"("TierMode":{"modeType":0,"StartAtTime":0}})");
@@ -104,7 +104,7 @@ TEST_F(Chart, FindsSectionsInAnyOrderAndCountsNotesWithinItsEnds) {
         EXPECT_EQ(chart->GetModeInTime(time)->Name(), name) << time;
     EXPECT_THROW(Read("")->GetModeInTime(0), std::out_of_range);
 
-    chart->EndTime = 6;
+    chart->EndTime = 9;
     EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Easy), 1);
     EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Hard), 1);
     EXPECT_EQ(Read("")->GetTotalMaxEvents(Difficulty::Hard), 0);
