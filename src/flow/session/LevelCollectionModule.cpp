@@ -24,38 +24,38 @@ void LevelCollectionModule::OnRead(const Engine::Element&) {
     std::ranges::stable_partition(levels, &LevelDefinition::IsOfGameSong);
     std::map<std::string, Ref<LevelDefinition>, std::less<>> ids;
     std::map<int, Ref<LevelDefinition>> boards;
-    const auto keep = [](const auto& kept, const Engine::Element& place, std::string_view rule,
-                         std::string_view text, const Engine::Element& keeper, const LevelDefinition& left) {
-        if (kept)
-            return true;
-        Engine::Log::Error(
-            Engine::ContentError(*place.file, place.line,
-                                 fmt::format("{}, at {}:{} (the rule \"{}\" of charts); \"{}\" is left out",
-                                             text, *keeper.file, keeper.line, rule, left.Name()))
-                .what());
-        return false;
-    };
     std::vector<Ref<LevelDefinition>> leftOut;
+    const auto leaveOut = [&leftOut](const Ref<LevelDefinition>& level, const Engine::Element& place,
+                                     const Engine::Element& keepersPlace, std::string_view text,
+                                     std::string_view rule) {
+        Engine::Log::Error(Engine::ContentError(*place.file, place.line,
+                                                fmt::format("{}, at {}:{} (the rule \"{}\" of charts); the "
+                                                            "level \"{}\" is left out",
+                                                            text, *keepersPlace.file, keepersPlace.line, rule,
+                                                            level->Name()))
+                               .what());
+        leftOut.push_back(level);
+    };
     for (const Ref<LevelDefinition>& level : levels) {
-        // A level without an id is not played; it is not valid.
+        // A level without an id is not valid, and is not played.
         if (level->levelId.empty())
             continue;
         const auto [id, isNewId] = ids.try_emplace(level->levelId, level);
-        if (!keep(isNewId, level->IdWritten(), "level-id",
-                  fmt::format("The levelId \"{}\" is another level's", level->levelId),
-                  id->second->IdWritten(), *level)) {
-            leftOut.push_back(level);
+        if (!isNewId) {
+            leaveOut(level, level->IdWritten(), id->second->IdWritten(),
+                     fmt::format("The levelId \"{}\" is another level's", level->levelId), "level-id");
             continue;
         }
         if (!level->InSongSelect || !level->SupportsHighscores())
             continue;
         const auto [board, isNewBoard] = boards.try_emplace(level->highscoreTablePrefix, level);
-        if (!keep(isNewBoard, level->PrefixWritten(), "highscore-prefix",
-                  fmt::format("The highscoreTablePrefix {} is another level's, whose boards it would share",
-                              level->highscoreTablePrefix),
-                  board->second->PrefixWritten(), *level)) {
+        if (!isNewBoard) {
+            leaveOut(
+                level, level->PrefixWritten(), board->second->PrefixWritten(),
+                fmt::format("The highscoreTablePrefix {} is another level's, whose boards it would share",
+                            level->highscoreTablePrefix),
+                "highscore-prefix");
             ids.erase(id);
-            leftOut.push_back(level);
         }
     }
     std::erase_if(database.attributes, [&leftOut](const Ref<PRDataAsset>& asset) {
