@@ -2,6 +2,7 @@
 
 #include "audio/PickupSfxDefinition.h"
 #include "engine/content/Asset.h"
+#include "engine/content/Element.h"
 #include "gameplay/chart/ModeInTime.h"
 #include "gameplay/chart/StrumPattern.h"
 
@@ -15,6 +16,13 @@ public:
     using Sections = std::vector<std::shared_ptr<ModeInTime>>;
 
     void Describe(Engine::Fields& fields) override;
+    /// Holds the notes to the rules of every chart (`ChartRules`), and sorts those out of order.
+    void OnRead(const Engine::Element& element) override;
+
+    /// Whether `EndTime` was written; otherwise the song ends with its sound.
+    bool HasEndTime() const { return EndTime != std::numeric_limits<double>::max(); }
+    /// Where `EndTime` was written, or else the chart's element; nowhere in a chart made at run time.
+    const Engine::Element& EndTimeWritten() const { return endTimeWritten; }
 
     /// Whether every difficulty has its list of notes.
     bool IsValid() const { return StrumPattern.IsValid(); }
@@ -64,6 +72,8 @@ private:
     bool IsInPlay(const Strum& note) const;
     /// Whether the note becomes one that is hit or missed in the section that it lies in.
     bool IsJudged(const Strum& note) const;
+
+    Engine::Element endTimeWritten;
 };
 
 } // namespace Vornhalt

@@ -23,15 +23,17 @@ protected:
               </ModesInTime>
               <StrumPattern>
                 <_easy>
-                  <Note time="0.00001" type="Pickup" color="5" lane="1"><starData SetID="2" IsLastInSet="true"/></Note>
-                  <Note time="4"/>
+                  <Note time="7.5" type="Pickup" color="5" lane="1"><starData SetID="2" IsLastInSet="true"/></Note>
+                  <Note time="8"/>
                 </_easy>
                 <_medium/>
-                <_hard><Note time="6" length="0.1"/></_hard>
+                <_hard><Note time="9" length="0.1"/></_hard>
                 <_beginner/>
               </StrumPattern>
             </ModesInTimeContainer>)");
         chart = Engine::Assets::Load<ModesInTimeContainer>("Chart");
+        // A time that the writer puts in exponent form, and that no chart read from a file may have.
+        chart->StrumPattern.GetStrums(Difficulty::Easy)->front().time = 0.00001;
     }
 
     Ref<ModesInTimeContainer> Read(std::string_view text) const {
@@ -44,11 +46,11 @@ protected:
 
 TEST_F(Chart, IsWrittenInTheStoredFormAndReadBack) {
     const std::string text = serializer.Save(*chart).ToString();
-    const std::string hard = R"([{"t":6,"l":0,"c":0,"n":0.100000001490116,"y":0,"a":False,"i":0}])";
+    const std::string hard = R"([{"t":9,"l":0,"c":0,"n":0.100000001490116,"y":0,"a":False,"i":0}])";
     EXPECT_EQ(text,
               R"({"EndTime":1.79769313486232E+308,"StartTime":4,"TransitionIntoSongAt":1.5,)"
               R"("StrumPattern":{"Easy":[{"t":1E-05,"l":1,"c":5,"n":0,"y":1,"a":True,"i":2},)"
-              R"({"t":4,"l":0,"c":0,"n":0,"y":0,"a":False,"i":0}],"Medium":[],"Hard":)" +
+              R"({"t":8,"l":0,"c":0,"n":0,"y":0,"a":False,"i":0}],"Medium":[],"Hard":)" +
                   hard + R"(,"Beginner":[],"numDifficulties":)" + hard +
                   R"(},"ModesInTime":[{"modeType":2,"StartAtTime":64.5},{"modeType":3,"StartAtTime":2}],)"
                   R"("TierMode":{"modeType":0,"StartAtTime":0}})");
@@ -103,7 +105,7 @@ TEST_F(Chart, FindsSectionsInAnyOrderAndCountsNotesWithinItsEnds) {
         EXPECT_EQ(chart->GetModeInTime(time)->Name(), name) << time;
     EXPECT_THROW(Read("")->GetModeInTime(0), std::out_of_range);
 
-    chart->EndTime = 6;
+    chart->EndTime = 9;
     EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Easy), 1);
     EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Hard), 1);
     EXPECT_EQ(Read("")->GetTotalMaxEvents(Difficulty::Hard), 0);
