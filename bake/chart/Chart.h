@@ -18,7 +18,6 @@ inline constexpr std::array<std::string_view, 4> levelNames{"beginner", "easy", 
 /// The room that a player needs, in seconds; the game checks the first ones in every chart that it reads.
 namespace Room {
 inline constexpr double beforeFirstNote = Vornhalt::ChartRules::leadIn;
-inline constexpr double afterLastNote = Vornhalt::ChartRules::leadOut;
 inline constexpr double afterEnd = Vornhalt::ChartRules::insideSound;
 inline constexpr double beforeChangeOfKind = 0.25;
 inline constexpr double aroundTurn = 0.5;

@@ -7,6 +7,8 @@
 namespace Bake {
 namespace {
 
+using Vornhalt::ChartRules;
+
 constexpr double shortestSection = 4;
 constexpr int mostJumps = 4;
 constexpr std::size_t oneFingerLevels = 2;
@@ -35,8 +37,8 @@ void CheckSections(const Chart& chart) {
     const ChartSection &first = chart.sections.front(), &last = chart.sections.back();
     Require(first.start == 0, first.place, "first-section", "the first section starts at 0");
     Require(last.kind != ModeType::Freefly, last.place, "freefly-last", "Freefly is never the last section");
-    Require(IsAtLeast(chart.clipSeconds - chart.endTime, Room::afterEnd), last.place, "end-time",
-            "the chart ends 0.5 s inside the sound");
+    if (const std::optional<std::string> fault = ChartRules::CheckEndTime(chart.endTime, chart.clipSeconds))
+        Require(false, last.place, "end-time", *fault);
     for (std::size_t i = 0; i < chart.sections.size(); ++i) {
         const auto& [kind, start, place] = chart.sections[i];
         Require(IsAtLeast(chart.EndOfSection(i) - start, shortestSection), place, "section-length",
@@ -53,8 +55,7 @@ public:
         : chart(chart), level(level), notes(chart.levels[level]) {}
 
     void Check() const {
-        for (std::size_t i = 1; i < notes.size(); ++i)
-            Require(notes[i].time >= notes[i - 1].time, notes[i], "order", "notes are sorted by time");
+        CheckAsTheGameDoes();
         for (std::size_t i = 0; i < notes.size(); ++i) {
             CheckTime(notes[i]);
             CheckFitsSection(notes[i], i > 0 ? &notes[i - 1] : nullptr);
@@ -87,11 +88,29 @@ private:
         return kind == ModeType::List ? note.subLane : note.lane;
     }
 
+    /// The rules of every chart, which the game holds the baked chart to as it reads it.
+    void CheckAsTheGameDoes() const {
+        std::vector<Vornhalt::Strum> read;
+        for (const ChartNote& note : notes)
+            read.push_back({.time = note.time,
+                            .length = static_cast<float>(note.length),
+                            .type = note.IsStrum() ? Vornhalt::StrumType::Strum : Vornhalt::StrumType::Pickup,
+                            .lane = note.lane,
+                            .color = note.IsStrum() ? 0 : static_cast<int>(note.color),
+                            .subLane = static_cast<Vornhalt::SubLane>(note.subLane)});
+        if (const std::optional<std::size_t> late = ChartRules::FirstOutOfOrder(read))
+            Require(false, notes[*late], "order", "notes are sorted by time");
+        std::vector<ChartRules::Section> sections;
+        for (const ChartSection& section : chart.sections)
+            sections.push_back({section.kind, section.start});
+        const auto where = [this](std::size_t note) {
+            return fmt::format("of line {}", notes[note].place.line);
+        };
+        if (const auto fault = ChartRules::Check({0, chart.endTime, sections}, read, where))
+            Require(false, notes[fault->note], fault->rule, fault->text);
+    }
+
     void CheckTime(const ChartNote& note) const {
-        Require(IsAtLeast(note.time, Room::beforeFirstNote), note, "lead-in",
-                "the first note comes 3 s after the start");
-        Require(IsAtLeast(chart.endTime - note.End(), Room::afterLastNote), note, "lead-out",
-                "the last note ends 1 s before the end");
         const auto later = std::span(chart.sections).subspan(chart.SectionAt(note.time));
         const auto change = std::ranges::find_if(
             later, [&](const ChartSection& section) { return section.kind != later.front().kind; });
@@ -141,12 +160,6 @@ private:
                 "a turn has 0.5 s free on both sides");
 
         const bool overlap = AreSimultaneous(note, later) || (note.IsHold() && gap <= 0);
-        const bool shareKey =
-            (note.IsStrum() && later.IsStrum()) || (ZoneOf(note) && ZoneOf(note) == ZoneOf(later));
-        Require(!(note.IsHold() && overlap && shareKey), later, "hold-overlap",
-                "a hold keeps its zone and its key to itself");
-        Require(!shareKey || IsAtLeast(later.time - note.time, Room::withinZone), later, "same-zone",
-                "notes for one zone or key are 0.35 s apart");
         Require(level >= oneFingerLevels || !overlap, later, "one-finger",
                 "Beginner and Easy are played with one finger");
     }

@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
+#include "app/DataFolderLock.h"
 #include "app/Wiring.h"
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "input/ButtonPlay.h"
@@ -14,27 +14,6 @@
 namespace Vornhalt {
 namespace {
 
-/// Held in the data folder while a game runs on it.
-constexpr std::string_view lockFileName = "running.lock";
-
-/// Two games on one data folder would each save over the other's progress, so the second is refused. Where
-/// no lock can be taken (the folder is missing or cannot be written), the game runs without one, and its
-/// loads and saves tell what fails.
-std::unique_ptr<Engine::FileLock> HoldDataFolder(const std::filesystem::path& folder) {
-    std::unique_ptr<Engine::FileLock> lock;
-    try {
-        std::filesystem::create_directories(folder);
-        lock = std::make_unique<Engine::FileLock>(folder / lockFileName);
-        Engine::RemoveLeftTemporaries(folder);
-    } catch (const Engine::FileLock::HeldElsewhere&) {
-        throw std::runtime_error("Another copy of the game is running on the data folder " + folder.string() +
-                                 ": close it first, or give this one another folder with --data-dir");
-    } catch (const std::system_error& error) {
-        std::fprintf(stderr, "tovrask: the data folder is not held for this game alone: %s\n", error.what());
-    }
-    return lock;
-}
-
 void Play(const CommandLine& line) {
     const std::vector<std::filesystem::path> content = ContentFolders(line.contentFolder);
     if (!std::filesystem::exists(content.front() / "Project.xml"))
@@ -47,7 +26,9 @@ void Play(const CommandLine& line) {
             throw std::runtime_error("Cannot write the log to " + line.logFile.string());
     }
 
-    const std::unique_ptr<Engine::FileLock> dataFolder = HoldDataFolder(line.window.dataFolder);
+    const DataFolderLock dataFolder(line.window.dataFolder);
+    if (!dataFolder.IsHeld())
+        std::fprintf(stderr, "tovrask: %s\n", dataFolder.Unheld().c_str());
     const std::unique_ptr<Engine::Host> host = Engine::OpenWindowHost(line.window);
     Engine::Runtime runtime(*host, {.contentFolders = content, .seed = std::random_device()()});
     if (logFile.is_open())

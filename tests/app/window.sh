@@ -27,11 +27,37 @@ refuses 'not a size' "$program" --size 12
 refuses 'no game content' "$program" --content "$folder"
 refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$folder" "$program"
 
+# Something in the way of the lock that the player can mend refuses the game, and says what to do.
+blocked=$folder/blocked
+mkdir "$blocked"
+touch "$folder/elsewhere"
+ln -s "$folder/elsewhere" "$blocked/running.lock"
+refuses "$blocked/running.lock is a link: remove it" "$program" --data-dir "$blocked"
+ln -sfn nowhere "$blocked/running.lock"
+refuses "$blocked/running.lock is a link: remove it" "$program" --data-dir "$blocked"
+rm "$blocked/running.lock"
+mkdir "$blocked/running.lock"
+refuses "$blocked/running.lock is a folder: remove it" "$program" --data-dir "$blocked"
+# Root can leave a lock that only root may read; only root can show it, as another user.
+if ((EUID == 0)); then
+    rm -r "$blocked/running.lock"
+    install -m 600 /dev/null "$blocked/running.lock"
+    chmod 755 "$folder"
+    chown nobody "$blocked"
+    refuses "$blocked/running.lock belongs to another user" setpriv --reuid=nobody --regid=nogroup --clear-groups \
+        "$program" --data-dir "$blocked"
+fi
+
+# The temporary files that a crash left go at the start, and only those of the game's own files.
+mkdir "$folder/data"
+echo mine >"$folder/data/notes.new.1.1"
+echo left >"$folder/data/save.dat.new.1.2"
 # With job control the game does not inherit an ignored Ctrl-C.
 set -m
 "$program" --data-dir "$folder/data" --size 800x450 --log "$folder/log" >"$folder/output" 2>&1 &
 game=$!
 timeout 60 bash -c "until grep -qs 'Loaded the scene Boot' '$folder/log'; do sleep 0.1; done" || fail "No first scene"
+[[ -f $folder/data/notes.new.1.1 && ! -e $folder/data/save.dat.new.1.2 ]] || fail "The wrong files were removed at the start"
 window=$(timeout 30 xdotool search --sync --name '^Tovrask$') || fail "No window appeared"
 [[ $(xdotool getwindowgeometry "$window") == *800x450* ]] || fail "The window has the wrong size"
 # One game a data folder, for two would save over each other.

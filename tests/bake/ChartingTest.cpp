@@ -120,6 +120,11 @@ ChartNote Entity(double time, EntityType color, int lane = 0) {
     return {.time = time, .color = color, .lane = lane};
 }
 
+/// Seconds after the first moment at which a note may lie.
+double Early(double seconds) {
+    return Vornhalt::ChartRules::leadIn + seconds;
+}
+
 /// List until 40 s, Bounce until 60 s, Freefly until 80 s, then List.
 Chart EmptyChart() {
     return {.endTime = 100,
@@ -134,66 +139,57 @@ void ExpectBroken(const std::function<void()>& check, std::string_view rule) {
 
 TEST(BakeRules, NotesOnTheEdgeOfEveryRulePass) {
     Chart chart = EmptyChart();
-    chart.levels[2] = {Tap(3, 0),
-                       Tap(3, 2),
-                       Tap(3.35, 0),
-                       Hold(4, 1),
-                       Tap(4.5, 0),
-                       Entity(5.5, PickupTurnLeft),
-                       Tap(6, 1, 2),
-                       Tap(39.75, 1, 2),
-                       Entity(40, FieldFarRight, 3),
-                       Entity(50, PickupJump),
-                       Entity(50.5, PickupJump),
-                       Entity(62.5, PickupAir),
-                       Entity(79, PickupAir),
-                       Star(80, 1, false),
-                       Star(99, 1, true)};
+    chart.levels[2] = {Tap(Early(0), 0),       Tap(Early(0), 2),         Tap(Early(0.35), 0),
+                       Hold(Early(1), 1),      Tap(Early(1.5), 0),       Entity(Early(2.5), PickupTurnLeft),
+                       Tap(Early(3), 1, 2),    Tap(39.75, 1, 2),         Entity(40, FieldFarRight, 3),
+                       Entity(50, PickupJump), Entity(50.5, PickupJump), Entity(62.5, PickupAir),
+                       Entity(79, PickupAir),  Star(80, 1, false),       Star(99, 1, true)};
     EXPECT_NO_THROW(CheckPlayable(chart));
 }
 
 TEST(BakeRules, NotesThatBreakARuleAreRejectedByItsName) {
     const std::pair<const char*, std::vector<ChartNote>> cases[] = {
-        {"order", {Tap(6, 0), Tap(5, 0)}},
-        {"lead-in", {Tap(2.99, 0)}},
+        {"order", {Tap(Early(3), 0), Tap(Early(2), 0)}},
+        {"lead-in", {Tap(Early(-0.01), 0)}},
         {"lead-out", {Tap(90, 0), Hold(98, 1.01)}},
         {"change-of-kind", {Tap(39.76, 0)}},
-        {"change-of-kind", {Tap(5, 0), Hold(39, 2)}},
+        {"change-of-kind", {Tap(Early(2), 0), Hold(39, 2)}},
         {"kind", {Entity(45, PickupTurnLeft)}},
-        {"kind", {Entity(5, PickupJump)}},
+        {"kind", {Entity(Early(2), PickupJump)}},
         {"kind", {Hold(65, 1)}},
         {"flight-room", {Entity(62.4, PickupAir)}},
         {"flight-room", {Entity(79.1, PickupAir)}},
-        {"zone", {Tap(5, 3)}},
+        {"zone", {Tap(Early(2), 3)}},
         {"zone", {Entity(45, FieldLeft, 4)}},
-        {"colour", {Entity(5, FieldMiddle)}},
+        {"colour", {Entity(Early(2), FieldMiddle)}},
         {"colour", {Entity(45, FieldLeft, 1)}},
-        {"colour", {Entity(5, StrumLeftTap)}},
-        {"colour", {{.time = 5, .color = FieldLeft, .starSet = 1, .isLastInSet = true}}},
-        {"lane", {Tap(5, 0, 3)}},
-        {"lane", {Tap(5, 0), Tap(6, 2, 1)}},
-        {"lane", {Tap(5, 0), Entity(6, PickupTurnRight, 1)}},
-        {"lane", {Entity(6, PickupTurnRight), Tap(7, 0, 2)}},
-        {"opening", {Tap(5, 0), Hold(80, 1)}},
-        {"strum-zone", {Tap(5, 0), Entity(6, None)}},
-        {"turn-room", {Tap(5.51, 0), Entity(6, PickupTurnLeft)}},
-        {"turn-room", {Entity(6, PickupTurnRight), Tap(6.49, 0, 1)}},
-        {"turn-room", {Tap(3, 0), Hold(4, 4), Entity(6, PickupTurnLeft)}},
-        {"hold-overlap", {Tap(3, 0), Hold(4, 4), Hold(6, 1)}},
-        {"hold-overlap", {Tap(3, 0), Hold(4, 4), Tap(6, 1)}},
-        {"same-zone", {Tap(5, 0), Tap(5.1, 1), Tap(5.34, 0)}},
+        {"colour", {Entity(Early(2), StrumLeftTap)}},
+        {"colour", {{.time = Early(2), .color = FieldLeft, .starSet = 1, .isLastInSet = true}}},
+        {"lane", {Tap(Early(2), 0, 3)}},
+        {"lane", {Tap(Early(2), 0), Tap(Early(3), 2, 1)}},
+        {"lane", {Tap(Early(2), 0), Entity(Early(3), PickupTurnRight, 1)}},
+        {"lane", {Entity(Early(3), PickupTurnRight), Tap(Early(4), 0, 2)}},
+        {"opening", {Tap(Early(2), 0), Hold(80, 1)}},
+        {"strum-zone", {Tap(Early(2), 0), Entity(Early(3), None)}},
+        {"turn-room", {Tap(Early(2.51), 0), Entity(Early(3), PickupTurnLeft)}},
+        {"turn-room", {Entity(Early(3), PickupTurnRight), Tap(Early(3.49), 0, 1)}},
+        {"turn-room", {Tap(Early(0), 0), Hold(Early(1), 4), Entity(Early(3), PickupTurnLeft)}},
+        {"hold-overlap", {Tap(Early(0), 0), Hold(Early(1), 4), Hold(Early(3), 1)}},
+        {"hold-overlap", {Tap(Early(0), 0), Hold(Early(1), 4), Tap(Early(3), 1)}},
+        {"same-zone", {Tap(Early(2), 0), Tap(Early(2.1), 1), Tap(Early(2.34), 0)}},
         {"same-zone", {Entity(45, None, 0), Entity(45.3, None, 3)}},
-        {"one-finger", {Tap(5, 0), Tap(5, 2)}},
-        {"one-finger", {Tap(3, 0), Hold(4, 4), Tap(6, 0)}},
+        {"one-finger", {Tap(Early(2), 0), Tap(Early(2), 2)}},
+        {"one-finger", {Tap(Early(0), 0), Hold(Early(1), 4), Tap(Early(3), 0)}},
         {"jumps", {Entity(45, PickupJump), Entity(45.4, PickupJump)}},
         {"jumps", {Entity(59.5, PickupJump)}},
         {"jumps",
          {Entity(41, PickupJump), Entity(42, PickupJump), Entity(43, PickupJump), Entity(44, PickupJump),
           Entity(45, PickupJump)}},
-        {"star-kind", {Tap(3, 0), {.time = 5, .subLane = middleZone, .starSet = 1, .isLastInSet = true}}},
-        {"star-set", {Star(5, 1, false)}},
-        {"star-set", {Star(5, 1, true), Star(6, 1, true)}},
-        {"star-set", {Star(5, 1, false), Star(6, 2, true), Star(7, 1, true)}},
+        {"star-kind",
+         {Tap(Early(0), 0), {.time = Early(2), .subLane = middleZone, .starSet = 1, .isLastInSet = true}}},
+        {"star-set", {Star(Early(2), 1, false)}},
+        {"star-set", {Star(Early(2), 1, true), Star(Early(3), 1, true)}},
+        {"star-set", {Star(Early(2), 1, false), Star(Early(3), 2, true), Star(Early(4), 1, true)}},
     };
     for (const auto& [rule, notes] : cases) {
         Chart chart = EmptyChart();
@@ -202,9 +198,10 @@ TEST(BakeRules, NotesThatBreakARuleAreRejectedByItsName) {
     }
 
     // Hard may ask for two thumbs, and no more: two taps at once, or one beside a hold.
-    const std::vector<ChartNote> thirdThumbs[] = {{Tap(3, 0), Tap(3, 1), Tap(3, 2)},
-                                                  {Tap(3, 0), Hold(4, 2), Tap(5, 0), Tap(5, 2)},
-                                                  {Tap(3, 0), Hold(4, 2), Tap(6, 0), Tap(6, 2)}};
+    const std::vector<ChartNote> thirdThumbs[] = {
+        {Tap(Early(0), 0), Tap(Early(0), 1), Tap(Early(0), 2)},
+        {Tap(Early(0), 0), Hold(Early(1), 2), Tap(Early(2), 0), Tap(Early(2), 2)},
+        {Tap(Early(0), 0), Hold(Early(1), 2), Tap(Early(3), 0), Tap(Early(3), 2)}};
     for (const std::vector<ChartNote>& notes : thirdThumbs) {
         Chart chart = EmptyChart();
         chart.levels[3] = notes;
@@ -215,10 +212,11 @@ TEST(BakeRules, NotesThatBreakARuleAreRejectedByItsName) {
 TEST(BakeRules, SongsThatBreakARuleAreRejectedByItsName) {
     Chart whole = EmptyChart();
     for (const auto& [level, count] : {std::pair{0, 8}, {1, 20}, {2, 30}, {3, 45}}) {
-        whole.levels[level] = {Star(3, 1, true), Star(4, 2, true), Entity(5, PickupTurnLeft),
-                               Entity(6, PickupTurnRight, 2), Hold(7, 0.5)};
+        whole.levels[level] = {Star(Early(0), 1, true), Star(Early(1), 2, true),
+                               Entity(Early(2), PickupTurnLeft), Entity(Early(3), PickupTurnRight, 2),
+                               Hold(Early(4), 0.5)};
         for (int i = 0; i < count * 2; ++i)
-            whole.levels[level].push_back(Tap(8 + 15.0 * i / (count * 2), i % 3));
+            whole.levels[level].push_back(Tap(Early(5) + 15.0 * i / (count * 2), i % 3));
     }
     const auto check = [](const Chart& chart) {
         CheckPlayable(chart);
@@ -237,7 +235,7 @@ TEST(BakeRules, SongsThatBreakARuleAreRejectedByItsName) {
         {"density", [](Chart& chart) { chart.levels[3] = chart.levels[1]; }},
         {"variety", [](Chart& chart) { chart.sections[2].kind = ModeType::List; }},
         {"variety", [](Chart& chart) { chart.levels[3][4].length = 0; }},
-        {"variety", [](Chart& chart) { chart.levels[3][0] = Tap(3, 0); }},
+        {"variety", [](Chart& chart) { chart.levels[3][0] = Tap(Early(0), 0); }},
     };
     for (const auto& [rule, spoil] : cases) {
         Chart chart = whole;

@@ -382,7 +382,7 @@ Report Bench(Game& game, const BenchRequest& request) {
     Report report;
     // Before anything that the game itself would not do at its start.
     const double firstFrameMs = FirstFrame(game, request);
-    const std::string levelId = DensestHardChart();
+    const std::string levelId = DensestHardChart(OfferedLevels());
     if (levelId.empty()) {
         game.Fail("No offered level has a Hard chart");
         return report;

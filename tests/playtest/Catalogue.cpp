@@ -4,7 +4,7 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Element.h"
 #include "engine/core/Log.h"
-#include "flow/session/LevelDefinition.h"
+#include "flow/session/LevelCollectionModule.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
 
 #include <algorithm>
@@ -14,16 +14,13 @@ namespace Playtest {
 using Vornhalt::Tovrask::LevelDefinition;
 
 std::vector<Engine::Ref<LevelDefinition>> OfferedLevels() {
-    std::vector<Engine::Ref<LevelDefinition>> levels;
-    for (const std::string& path : Engine::Assets::Expand("levels/*")) {
-        // As in the game's own list, a level that cannot be read is left out, and the error counts.
-        try {
-            if (const auto level = Engine::Assets::Find<LevelDefinition>(path); level && level->InSongSelect)
-                levels.push_back(level);
-        } catch (const Engine::ContentError& error) {
-            Engine::Log::Error("{}; \"{}\" is left out", error.what(), path);
-        }
-    }
+    // The game's own list: a level that cannot be read, or that clashes with another, is left out, and the
+    // error counts.
+    using Vornhalt::Modules::LevelCollectionModules::LevelCollectionModule;
+    std::vector<Engine::Ref<LevelDefinition>> levels =
+        Engine::Resources::Load<LevelCollectionModule>("LevelCollectionModule")
+            ->database.GetAll<LevelDefinition>();
+    std::erase_if(levels, [](const Engine::Ref<LevelDefinition>& level) { return !level->InSongSelect; });
     return levels;
 }
 
@@ -43,10 +40,10 @@ bool HasHardChart(const LevelDefinition& level) {
            level.availableDifficultiesMobile.end();
 }
 
-std::string DensestHardChart() {
+std::string DensestHardChart(std::span<const Engine::Ref<LevelDefinition>> levels) {
     std::string densest;
     double mostPerSecond = 0;
-    for (const Engine::Ref<LevelDefinition>& level : OfferedLevels()) {
+    for (const Engine::Ref<LevelDefinition>& level : levels) {
         if (!HasHardChart(*level))
             continue;
         const double perSecond = NoteCount(*level, Vornhalt::Difficulty::Hard) / level->Modes->EndTime;

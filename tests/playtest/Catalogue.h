@@ -4,6 +4,7 @@
 #include "gameplay/chart/Difficulty.h"
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,8 @@ std::vector<Engine::Ref<Vornhalt::Tovrask::LevelDefinition>> OfferedLevels();
 /// Unset when no offered level has that id.
 Engine::Ref<Vornhalt::Tovrask::LevelDefinition> FindLevel(const std::string& levelId);
 bool HasHardChart(const Vornhalt::Tovrask::LevelDefinition& level);
-/// The offered level whose Hard chart has the most notes a second; empty when none has one.
-std::string DensestHardChart();
+/// Of those levels, the one whose Hard chart has the most notes a second; empty when none has one.
+std::string DensestHardChart(std::span<const Engine::Ref<Vornhalt::Tovrask::LevelDefinition>> levels);
 /// The notes of a difficulty that are judged: the chart's own count.
 int NoteCount(const Vornhalt::Tovrask::LevelDefinition& level, Vornhalt::Difficulty difficulty);
 /// The file that the song's sound is read from; empty when it cannot be found.

@@ -21,7 +21,12 @@ std::filesystem::path ChosenDataFolder(const Setup& setup, std::optional<Testing
 } // namespace
 
 Game::Game(const Setup& setup)
-    : setup(setup), dataFolder(ChosenDataFolder(setup, freshData)), host(dataFolder) {
+    : setup(setup),
+      dataFolder(ChosenDataFolder(setup, freshData)),
+      dataFolderLock(dataFolder),
+      host(dataFolder) {
+    if (!dataFolderLock.IsHeld())
+        std::fprintf(stderr, "playtest: %s\n", dataFolderLock.Unheld().c_str());
     host.screen.size = setup.size;
     host.screen.isTouchScreen = setup.isTouchScreen;
     host.Sound().playsOnItsOwn = setup.soundPlaysOnItsOwn;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DataFolderLock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/host/HeadlessHost.h"
@@ -148,6 +149,8 @@ private:
     Setup setup;
     std::optional<Testing::TemporaryFolder> freshData;
     std::filesystem::path dataFolder;
+    /// As the game holds it, so that no game started on it meanwhile writes there too.
+    Vornhalt::DataFolderLock dataFolderLock;
     std::vector<std::filesystem::path> addedContent;
     Engine::HeadlessHost host;
     std::optional<Engine::Runtime> runtime;

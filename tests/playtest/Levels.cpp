@@ -12,8 +12,10 @@ namespace Playtest::Commands {
 using namespace Vornhalt;
 
 Report Levels(Game& /*game*/) {
+    // Read once, so that a level that cannot be read is told once.
+    const std::vector<Ref<Tovrask::LevelDefinition>> offered = OfferedLevels();
     std::vector<Report> levels;
-    for (const Ref<Tovrask::LevelDefinition>& level : OfferedLevels()) {
+    for (const Ref<Tovrask::LevelDefinition>& level : offered) {
         Report notes;
         for (const Difficulty difficulty : level->availableDifficultiesMobile)
             notes.Add(Engine::EnumName(difficulty), NoteCount(*level, difficulty));
@@ -26,7 +28,7 @@ Report Levels(Game& /*game*/) {
             .Add("audio", AudioFile(*level).string())
             .Add("notes", notes);
     }
-    return Report().Raw("levels", List(levels)).Add("densestHard", DensestHardChart());
+    return Report().Raw("levels", List(levels)).Add("densestHard", DensestHardChart(offered));
 }
 
 } // namespace Playtest::Commands

@@ -1,5 +1,7 @@
 #include "support/PlayerTest.h"
 
+#include "engine/content/ContentReader.h"
+#include "engine/content/Element.h"
 #include "engine/core/Strings.h"
 #include "engine/input/Controllers.h"
 #include "engine/render/camera/Camera.h"
@@ -98,13 +100,16 @@ void PlayerTest::WriteChart(const Chart& chart) {
         sections += fmt::format(R"(<Section startTime="{}"><mode modeType="{}"/></Section>)",
                                 words.size() > 1 ? words[1] : "0", words[0]);
     }
-    WriteContent("chart.xml", fmt::format(R"(
+    // Read as a chart made while the game runs: the cases need notes closer than a song's chart may hold.
+    const Engine::Element written = Engine::Element::Parse(fmt::format(R"(
         <ModesInTimeContainer TransitionIntoSongAt="{}" EndTime="60">
           <ModesInTime>{}</ModesInTime>
           <StrumPattern><_beginner/><_easy/><_medium>{}</_medium><_hard/></StrumPattern>
         </ModesInTimeContainer>)",
-                                          chart.startsAt, sections, chart.notes));
-    level->Modes = Engine::Assets::Load<ModesInTimeContainer>("chart");
+                                                                       chart.startsAt, sections, chart.notes),
+                                                           "chart.xml");
+    level->Modes = Engine::CreateAsset<ModesInTimeContainer>();
+    Engine::ContentReader().ReadObject(*level->Modes, written);
     level->sceneDefinition = Engine::CreateAsset<Tovrask::LevelSceneDefinition>();
 }
 

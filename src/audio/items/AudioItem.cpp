@@ -1,5 +1,6 @@
 #include "audio/items/AudioItem.h"
 
+#include "audio/song/GameSongs.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -40,12 +41,21 @@ void AudioItem::Describe(Engine::Fields& fields) {
 }
 
 void AudioItem::OnRead(const Engine::Element& element) {
+    isOfGameSong = GameSongs::HasFile(*element.file);
+    if (!isOfGameSong)
+        if (const std::string theirs = GameSongs::ItemNamed(Name()); !theirs.empty())
+            element.Fail(fmt::format(
+                "The audio item name \"{}\" is that of an item of the game's own song, at {}, which keeps "
+                "it; "
+                "name the items of a song of your own after its folder, as \"my-song\" and \"my-song "
+                "preview\" in songs/my-song, so that both songs play (the rule \"item-name\" of charts)",
+                Name(), theirs));
     const std::pair place(*element.file, element.line);
     const auto [first, isNew] = Engine::Global<Statics>().readFrom.try_emplace(Name(), place);
     if (!isNew && first->second != place)
         element.Fail(
             fmt::format("The audio item name \"{}\" is taken already, at {}:{}; an item's name is used "
-                        "once in the whole game",
+                        "once in the whole game (the rule \"item-name\" of charts)",
                         Name(), first->second.first, first->second.second));
 }
 

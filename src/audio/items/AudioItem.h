@@ -66,14 +66,19 @@ public:
     /// A request is dropped while an instance is younger than this, in unscaled seconds.
     float minTimeBetweenSchedules = 0;
 
+    /// Whether it was written in the folder of one of the game's own songs (`GameSongs`).
+    bool IsOfGameSong() const { return isOfGameSong; }
+
 private:
-    /// Refuses a name that another item has: the game finds items by name.
+    /// Refuses a name that another item has: the game finds items by name. An item of the game's own songs
+    /// keeps its name against any other.
     void OnRead(const Engine::Element& element) override;
 
     void OnValidation(const OperationResultHandler& handler) override;
     std::span<const ClipData> SelectedClips() const;
     void DrawNextClip();
 
+    bool isOfGameSong = false;
     mutable int nameHash = Engine::noNameHash;
     int index = 0;
     int nextRandIndex = 0;

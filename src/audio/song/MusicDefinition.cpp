@@ -1,6 +1,8 @@
 #include "audio/song/MusicDefinition.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/content/Assets.h"
+#include "engine/content/Element.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Format.h"
 
@@ -20,6 +22,16 @@ void MusicDefinition::Describe(Engine::Fields& fields) {
     fields("SpectogramSignalValue", SpectogramSignalValue);
     fields("TiersWithMidi", TiersWithMidi);
     fields("manualBpm", manualBpm);
+}
+
+void MusicDefinition::OnRead(const Engine::Element& element) {
+    if (HasTiers() || manualBpm > 0)
+        return;
+    const Engine::Element* bpm = Engine::Assets::WrittenField(element, "manualBpm");
+    (bpm ? *bpm : element)
+        .Fail(fmt::format("manualBpm is the tempo of the song in beats a minute, above 0, not {} (the rule "
+                          "\"tempo\" of charts)",
+                          manualBpm));
 }
 
 float MusicDefinition::SecondsPerBeat() const {

@@ -15,6 +15,8 @@ public:
     enum class NoteValue { Whole = 1, Half = 2, Quarter = 4, Eighth = 8, sixteenth = 16, thirtySecond = 32 };
 
     void Describe(Engine::Fields& fields) override;
+    /// A song without tiers needs its tempo.
+    void OnRead(const Engine::Element& element) override;
 
     const std::string& GetSongId() const { return songId; }
     const std::string& GetSongName() const { return SongName; }

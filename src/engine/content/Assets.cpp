@@ -40,16 +40,23 @@ std::string StemOf(std::string_view path) {
     return std::filesystem::path(path).stem().string();
 }
 
+/// The element of the asset that an element is based on, if any; `depth` counts the bases on the way to it.
+const Element* BaseOf(const Element& element, int depth) {
+    const Element* basePath = element.Attribute("template");
+    if (!basePath)
+        return nullptr;
+    const Element* base = FindElement(ContentReader::FullPath(*basePath, basePath->text));
+    if (!base || base->name != element.name)
+        basePath->Fail(fmt::format("There is no {} \"{}\"", element.name, basePath->text));
+    if (depth > TreeBuilder::deepestTemplate)
+        basePath->Fail("The template is based on itself");
+    return base;
+}
+
 /// Reads the fields of the asset that an element is based on, if any, and then its own.
 void ReadWithBases(Asset& asset, const Element& element, int depth = 0) {
-    if (const Element* basePath = element.Attribute("template")) {
-        const Element* base = FindElement(ContentReader::FullPath(*basePath, basePath->text));
-        if (!base || base->name != element.name)
-            basePath->Fail(fmt::format("There is no {} \"{}\"", element.name, basePath->text));
-        if (depth > TreeBuilder::deepestTemplate)
-            basePath->Fail("The template is based on itself");
+    if (const Element* base = BaseOf(element, depth))
         ReadWithBases(asset, *base, depth + 1);
-    }
     ContentReader().ReadObject(asset, element, {"name", "template"});
 }
 
@@ -160,6 +167,14 @@ const Element* FindElement(std::string_view path) {
     for (const Element& entry : root.children)
         if (entry.RequiredAttribute("name").text == path.substr(hash + 1))
             return &entry;
+    return nullptr;
+}
+
+const Element* WrittenField(const Element& element, std::string_view name) {
+    int depth = 0;
+    for (const Element* written = &element; written; written = BaseOf(*written, depth++))
+        if (const Element* field = written->Field(name))
+            return field;
     return nullptr;
 }
 

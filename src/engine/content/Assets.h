@@ -53,6 +53,9 @@ std::vector<std::string> Expand(std::string_view pattern);
 const Element* FindElement(std::string_view path);
 /// The one asset that an element of a loaded content file describes.
 Ref<Asset> FromElement(const Element& element);
+/// Where an asset's field was written: in its element, or else in the nearest asset that it is based on. Null
+/// when it was not written.
+const Element* WrittenField(const Element& element, std::string_view name);
 
 bool RegisterImporter(const TypeInfo& type, std::string extension);
 

@@ -83,6 +83,12 @@ std::vector<std::string> ListFolders(std::string_view folder) {
     return ListEntries(folder, fs::file_type::directory);
 }
 
+bool IsBuilt(std::string_view folder) {
+    const std::vector<fs::path>& folders = Global<State>().folders;
+    std::error_code ignored;
+    return folders.size() > 1 && StaysInside(folder) && fs::is_directory(folders.back() / folder, ignored);
+}
+
 } // namespace ContentFiles
 
 } // namespace Engine

@@ -20,6 +20,7 @@ public:
 /// the content folders.
 namespace ContentFiles {
 
+/// The authored folder first, and last the one that the build makes of the game's own sources.
 void SetFolders(std::vector<std::filesystem::path> folders);
 
 bool Exists(std::string_view path);
@@ -32,6 +33,8 @@ std::filesystem::path Locate(std::string_view path);
 std::vector<std::string> List(std::string_view folder);
 /// The same for the folders in it.
 std::vector<std::string> ListFolders(std::string_view folder);
+/// Whether the build has made a folder of that path, which only the game's own sources give.
+bool IsBuilt(std::string_view folder);
 
 } // namespace ContentFiles
 

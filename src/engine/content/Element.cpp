@@ -7,6 +7,7 @@
 #include <cctype>
 #include <fmt/format.h>
 #include <map>
+#include <optional>
 #include <pugixml.hpp>
 
 namespace Engine {
@@ -32,8 +33,16 @@ public:
         pugi::xml_document document;
         const pugi::xml_parse_result result = document.load_buffer_inplace(
             buffer.data(), buffer.size(), pugi::parse_default, pugi::encoding_utf8);
-        if (!result)
+        if (!result) {
+            const std::size_t at = std::min(
+                static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0)), original.size());
+            if (result.status == pugi::status_end_element_mismatch)
+                if (const std::optional<OpenTag> open = OpenAt(at))
+                    throw ContentError(*file, LineAt(open->start),
+                                       fmt::format("<{}> is not closed: {} on line {}", open->name,
+                                                   Unreadable(result), LineAt(at)));
             throw ContentError(*file, LineAt(result.offset), Unreadable(result));
+        }
         const pugi::xml_node root = document.document_element();
         if (const pugi::xml_node second = root.next_sibling())
             throw ContentError(*file, LineAt(second.offset_debug()), "A file has one root element");
@@ -56,6 +65,59 @@ private:
         if (Trim(rest).empty())
             return result.description();
         return fmt::format("{} at \"{}\"", result.description(), Trim(rest));
+    }
+
+    struct OpenTag {
+        std::string_view name;
+        std::size_t start;
+    };
+
+    /// The innermost element that is open at an offset of the text, which the parser cannot say.
+    std::optional<OpenTag> OpenAt(std::size_t offset) const {
+        // Up to the tag that the parser stumbled in, which may be an end tag.
+        const std::string_view text = original.substr(0, std::min(original.rfind('<', offset), offset));
+        const auto skipPast = [&](std::size_t from, std::string_view end) {
+            const std::size_t found = text.find(end, from);
+            return found == text.npos ? text.size() : found + end.size();
+        };
+        std::vector<OpenTag> open;
+        for (std::size_t at = text.find('<'); at < text.size(); at = text.find('<', at)) {
+            const std::string_view rest = text.substr(at);
+            if (rest.starts_with("<!--"))
+                at = skipPast(at, "-->");
+            else if (rest.starts_with("<![CDATA["))
+                at = skipPast(at, "]]>");
+            else if (rest.starts_with("<?"))
+                at = skipPast(at, "?>");
+            else if (rest.starts_with("<!"))
+                at = skipPast(at, ">");
+            else if (rest.starts_with("</")) {
+                if (!open.empty())
+                    open.pop_back();
+                at = skipPast(at, ">");
+            } else {
+                const std::size_t nameEnd = std::min(text.find_first_of(" \t\r\n/>", at + 1), text.size());
+                const std::size_t tagEnd = TagEnd(text, nameEnd);
+                if (tagEnd < text.size() && text[tagEnd - 1] != '/')
+                    open.push_back({text.substr(at + 1, nameEnd - at - 1), at});
+                at = tagEnd + 1;
+            }
+        }
+        return open.empty() ? std::nullopt : std::optional(open.back());
+    }
+
+    /// The offset of the ">" that ends a start tag, past the quoted values of its attributes.
+    static std::size_t TagEnd(std::string_view text, std::size_t from) {
+        char quote = 0;
+        for (std::size_t at = from; at < text.size(); ++at) {
+            if (quote)
+                quote = text[at] == quote ? 0 : quote;
+            else if (text[at] == '"' || text[at] == '\'')
+                quote = text[at];
+            else if (text[at] == '>')
+                return at;
+        }
+        return text.size();
     }
 
     int LineAt(std::size_t offset) const {

@@ -1,30 +1,64 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Engine {
 
 // Each of these throws a `std::system_error` that names the file when it fails.
 
-/// The file's bytes.
-std::string ReadFile(const std::filesystem::path& file);
+/// Found where a plain file was to be read, copied or written: a link where one is to be copied or written, a
+/// folder, a device or a pipe anywhere. Reading a device or a pipe could take all memory or never end.
+class NotAPlainFile : public std::system_error {
+public:
+    NotAPlainFile(std::filesystem::path file, std::string what)
+        : system_error(std::make_error_code(std::errc::operation_not_permitted)),
+          file(std::move(file)),
+          message(std::move(what)) {}
+
+    /// Says what to do, without the error's own words.
+    const char* what() const noexcept override { return message.c_str(); }
+    /// Where it was found.
+    const std::filesystem::path& File() const { return file; }
+
+private:
+    std::filesystem::path file;
+    std::string message;
+};
+
+/// The most that is read of a file that the game keeps for the player in the data folder, in bytes: far above
+/// any real one (a save is under 200 KB), so that a damaged or planted file cannot take all memory.
+inline constexpr std::uintmax_t largestDataFile = 16 << 20;
+
+/// The bytes of a plain file, through a link. A larger file than `largest` fails with
+/// `std::errc::file_too_large`, anything but a plain file with `NotAPlainFile`.
+std::string ReadFile(const std::filesystem::path& file,
+                     std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
 /// Replaces the file through a temporary one beside it, so that a failure or a crash at any moment leaves
 /// either the old or the new bytes whole. The temporary file is new and of a name of its own, so that other
 /// writers of the same file, in this program or another, cannot write into it. The folder must exist. It
-/// refuses a link in the file's place, rather than replace the link or write where it leads.
+/// refuses a link in the file's place with `NotAPlainFile`, rather than replace the link or write where it
+/// leads. The new file may be read by whoever could read the old one, and by all where there was none.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-/// Copies a file that could not be understood to "<name>.unreadable", numbered when that name is taken, so
-/// that it can be overwritten without loss. A copy of the same bytes is made once. Gives the copy's path.
+/// Copies a plain file that could not be understood to "<name>.unreadable", numbered when that name is taken,
+/// so that it can be overwritten without loss. A copy of the same bytes is made once, and none is readable by
+/// more than the file is. A link is not copied: what it leads to is not the file's to give away, and nothing
+/// is written over it. Copies any size without holding it in memory. Gives the copy's path.
 std::filesystem::path KeepUnreadableCopy(const std::filesystem::path& file);
 
-/// Removes the temporary files that writes cut off by a crash left in the folder. Only while no one else
-/// writes there.
-void RemoveLeftTemporaries(const std::filesystem::path& folder);
+/// Removes from the folder the temporary files that writes of these files, or of their unreadable copies,
+/// left when they were cut off by a crash; nothing else. Only while no one else writes there. Never fails:
+/// what cannot be removed is left for the next time.
+void RemoveLeftTemporaries(const std::filesystem::path& folder,
+                           std::span<const std::string_view> files) noexcept;
 
 /// Holds the lock of a file for as long as it lives, against every other holder, in this program or another.
 /// The system lets it go however the program ends, also when it is killed.
@@ -34,8 +68,22 @@ public:
     public:
         using runtime_error::runtime_error;
     };
+    /// No one can hold the lock here: the file system cannot lock, or the file is missing and its folder
+    /// cannot be written.
+    class Unavailable : public std::system_error {
+    public:
+        using system_error::system_error;
+    };
+    /// Something is in the way that the user can put right, and the message says how: a link, a folder or
+    /// a pipe in the file's place, a file that they may not read.
+    class Blocked : public std::runtime_error {
+    public:
+        using runtime_error::runtime_error;
+    };
 
-    /// Creates the file when it is missing. Throws `HeldElsewhere` when the lock is held already.
+    /// Creates the file when it is missing, and opens it for reading alone where it cannot be written, for
+    /// locking needs no more. Throws one of the classes above, or a `std::system_error` for any other
+    /// failure.
     explicit FileLock(const std::filesystem::path& lockFile);
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

@@ -1,5 +1,6 @@
 #include "engine/core/Ref.h"
 
+#include "engine/core/Global.h"
 #include "engine/core/TypeName.h"
 
 #include <unordered_map>
@@ -17,11 +18,17 @@ struct ClassPairHash {
     }
 };
 
+struct ClassAnswers {
+    std::unordered_map<ClassPair, bool, ClassPairHash> answers;
+};
+
 } // namespace
 
 bool IsOfClass(const Tracked& object, const std::type_info& target, bool (*isOne)(const Tracked&)) {
-    static std::unordered_map<ClassPair, bool, ClassPairHash> answers;
-    const auto [found, isNew] = answers.try_emplace({&typeid(object), &target}, false);
+    // Outside a runtime there is nowhere to keep the answer.
+    if (!Globals::Exist())
+        return isOne(object);
+    const auto [found, isNew] = Global<ClassAnswers>().answers.try_emplace({&typeid(object), &target}, false);
     if (isNew)
         found->second = isOne(object);
     return found->second;

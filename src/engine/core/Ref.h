@@ -20,8 +20,8 @@ private:
 };
 
 /// Whether `object` is a `target`, by its own class or a base of it. `isOne` is asked once for each class of
-/// object and the answer kept: a failing dynamic_cast compares the name of each of the object's base classes
-/// with `target`'s, and components are looked up by class in every update. Main thread only.
+/// object in a runtime and the answer kept: a failing dynamic_cast compares the name of each of the object's
+/// base classes with `target`'s, and components are looked up by class in every update. Main thread only.
 bool IsOfClass(const Tracked& object, const std::type_info& target, bool (*isOne)(const Tracked&));
 
 /// A checked, non-owning reference to a tracked object, or to an interface that one implements. It tests
@@ -59,6 +59,13 @@ public:
     /// The same object as another class or interface; unset when it is not one.
     template <class Other>
     Ref<Other> As() const {
+        Other* other = GetAs<Other>();
+        return other ? Ref<Other>(handle, other) : Ref<Other>();
+    }
+    /// The object as another class or interface, or null when it is dead or not one; for use within the
+    /// current call only.
+    template <class Other>
+    Other* GetAs() const {
         Tracked* tracked = handle.Resolve();
         const auto isOne = [](const Tracked& each) { return dynamic_cast<const Other*>(&each) != nullptr; };
         return tracked && IsOfClass(*tracked, typeid(Other), isOne) ? dynamic_cast<Other*>(tracked) : nullptr;
@@ -75,6 +82,12 @@ public:
     bool operator==(std::nullptr_t) const { return !*this; }
 
 private:
+    template <class>
+    friend class Ref;
+
+    /// For an object whose handle is known already, so that no cast finds it again.
+    Ref(Handle handle, T* address) : handle(handle), address(address) {}
+
     static Handle HandleOf(T& object) {
         if constexpr (std::is_base_of_v<Tracked, T>)
             return object.TrackingHandle();

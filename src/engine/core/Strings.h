@@ -1,9 +1,11 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
@@ -30,8 +32,8 @@ std::string ToLower(std::string_view text);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
-/// The number that the whole text spells, the same in every locale; none when it does not, or is out of
-/// range.
+/// The number that the whole text spells, the same in every locale; none when it does not, is out of range,
+/// or is no number at all ("nan", "inf").
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     text = Trim(text);
@@ -40,6 +42,9 @@ std::optional<Number> ParseNumber(std::string_view text) {
     Number value{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if constexpr (std::is_floating_point_v<Number>)
+        if (!std::isfinite(value))
+            return std::nullopt;
     return error == std::errc{} && stop == end ? std::optional(value) : std::nullopt;
 }
 

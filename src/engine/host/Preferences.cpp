@@ -14,7 +14,7 @@ public:
     Store() {
         try {
             if (std::filesystem::exists(file))
-                Parse(ReadFile(file));
+                Parse(ReadFile(file, largestDataFile));
         } catch (const std::system_error& error) {
             Log::Warning(error.what());
             isFileUnreadable = true;
@@ -70,7 +70,7 @@ private:
             Log::Warning("Some lines of {} are not a key and a number", file.string());
     }
 
-    std::filesystem::path file = Application::DataFolder() / "preferences.txt";
+    std::filesystem::path file = Application::DataFolder() / fileName;
     bool isFileUnreadable = false;
     /// The last write failed: the frames leave the disk alone until something changes again.
     bool isWaitingForChange = false;

@@ -9,6 +9,8 @@
 /// written atomically at the end of their update.
 namespace Engine::Preferences {
 
+inline constexpr std::string_view fileName = "preferences.txt";
+
 using Values = std::map<std::string, int, std::less<>>;
 
 /// What the text of the file holds: a key and a number a line.

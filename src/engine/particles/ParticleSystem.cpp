@@ -20,7 +20,7 @@ bool AnyOf(System& system, Children children, Visit visit) {
             if (!child->Owner().IsActive())
                 return false;
             for (const Ref<Component>& component : child->Owner().Components())
-                if (auto* below = component.As<ParticleSystem>().Get(); below && visit(*below))
+                if (auto* below = component.GetAs<ParticleSystem>(); below && visit(*below))
                     return true;
             return recurse(recurse, *child);
         });

@@ -114,7 +114,7 @@ void PhysicsWorld::Tell(const Presence& own, const Presence& other, Message mess
     const std::span<const Ref<Component>> components = own.collider->Owner().Components();
     audience.assign(components.begin(), components.end());
     for (const Ref<Component>& component : audience)
-        if (auto* listener = component.As<TriggerListener>().Get(); listener && other.collider)
+        if (auto* listener = component.GetAs<TriggerListener>(); listener && other.collider)
             Guarded(component.Get(), "a trigger", [&] { (listener->*message)(*other.collider); });
 }
 

@@ -1,6 +1,7 @@
 #include "flow/session/LevelCollectionModule.h"
 
 #include "audio/song/MusicDefinition.h"
+#include "engine/content/Element.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,50 @@ ENGINE_REGISTER(LevelCollectionModule);
 void LevelCollectionModule::Describe(Engine::Fields& fields) {
     ApplicationModule::Describe(fields);
     fields("generateHashes", generateHashes);
+}
+
+void LevelCollectionModule::OnRead(const Engine::Element&) {
+    std::vector<Ref<LevelDefinition>> levels = database.GetAll<LevelDefinition>();
+    std::ranges::stable_partition(levels, &LevelDefinition::IsOfGameSong);
+    std::map<std::string, Ref<LevelDefinition>, std::less<>> ids;
+    std::map<int, Ref<LevelDefinition>> boards;
+    std::vector<Ref<LevelDefinition>> leftOut;
+    const auto leaveOut = [&leftOut](const Ref<LevelDefinition>& level, const Engine::Element& place,
+                                     const Engine::Element& keepersPlace, std::string_view text,
+                                     std::string_view rule) {
+        Engine::Log::Error(Engine::ContentError(*place.file, place.line,
+                                                fmt::format("{}, at {}:{} (the rule \"{}\" of charts); the "
+                                                            "level \"{}\" is left out",
+                                                            text, *keepersPlace.file, keepersPlace.line, rule,
+                                                            level->Name()))
+                               .what());
+        leftOut.push_back(level);
+    };
+    for (const Ref<LevelDefinition>& level : levels) {
+        // A level without an id is not valid, and is not played.
+        if (level->levelId.empty())
+            continue;
+        const auto [id, isNewId] = ids.try_emplace(level->levelId, level);
+        if (!isNewId) {
+            leaveOut(level, level->IdWritten(), id->second->IdWritten(),
+                     fmt::format("The levelId \"{}\" is another level's", level->levelId), "level-id");
+            continue;
+        }
+        if (!level->InSongSelect || !level->SupportsHighscores())
+            continue;
+        const auto [board, isNewBoard] = boards.try_emplace(level->highscoreTablePrefix, level);
+        if (!isNewBoard) {
+            leaveOut(
+                level, level->PrefixWritten(), board->second->PrefixWritten(),
+                fmt::format("The highscoreTablePrefix {} is another level's, whose boards it would share",
+                            level->highscoreTablePrefix),
+                "highscore-prefix");
+            ids.erase(id);
+        }
+    }
+    std::erase_if(database.attributes, [&leftOut](const Ref<PRDataAsset>& asset) {
+        return std::ranges::find(leftOut, asset.As<LevelDefinition>()) != leftOut.end();
+    });
 }
 
 LevelCollectionModule::Levels LevelCollectionModule::GetLevelsInBuild() const {

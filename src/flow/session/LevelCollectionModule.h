@@ -28,6 +28,9 @@ public:
     static std::string GetBoardId(int board);
 
 private:
+    /// Leaves out, with an error, each level whose id or boards another level has: the game's own songs keep
+    /// theirs, and otherwise the level read first.
+    void OnRead(const Engine::Element& element) override;
     void OnValidation(const OperationResultHandler& handler) override;
     void RemoveLevelsOfOtherBuilds();
     void CheckHighscorePrefixes();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Element.h"
 #include "flow/session/LevelSceneDefinition.h"
 #include "flow/session/LevelTimeZone.h"
 #include "gameplay/chart/Difficulty.h"
@@ -56,6 +57,13 @@ public:
     /// Below, at or above 0 as `a` is listed before, with or after `b`: by package, world and order.
     static int SortByLevelOrder(const LevelDefinition& a, const LevelDefinition& b);
 
+    /// Whether it plays one of the game's own songs, which keeps its id and its boards against any other
+    /// level.
+    bool IsOfGameSong() const;
+    /// Where its `levelId` and its `highscoreTablePrefix` were written, or else the level itself.
+    const Engine::Element& IdWritten() const { return idWritten; }
+    const Engine::Element& PrefixWritten() const { return prefixWritten; }
+
     /// Whether it has an id, its scenes, its music and a whole chart.
     bool IsValid() const;
     /// None when they match in what a custom level stores, or else the first difference.
@@ -95,8 +103,11 @@ private:
     /// Refuses a level whose track, chart or offered difficulties could not be played.
     void OnRead(const Engine::Element& element) override;
     void CheckChunks(const Engine::Element& chunkIds) const;
-    void CheckSoundEnd(const ModesInTimeContainer& chart, const Engine::Element& written) const;
-    void CheckOfferedDifficulties(const Engine::Element& offered) const;
+    void CheckSoundEnd(const Ref<ModesInTimeContainer>& chart) const;
+    /// Leaves out, with an error, each offered difficulty that has no notes.
+    void CheckOfferedDifficulties(const Engine::Element& offered);
+
+    Engine::Element idWritten, prefixWritten;
 };
 
 } // namespace Vornhalt::Tovrask

@@ -1,7 +1,8 @@
 #include "audio/items/AudioItem.h"
 #include "audio/song/MusicDefinition.h"
-#include "engine/content/ContentReader.h"
+#include "engine/content/Assets.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "flow/session/LevelDefinition.h"
 #include "gameplay/chart/ChartRules.h"
@@ -33,37 +34,22 @@ Difference CompareSongs(const LevelDefinition& level, const LevelDefinition& oth
                        song ? song->ToString() : "", otherSong ? otherSong->ToString() : "");
 }
 
-/// Where a field was written: in the element, or else in the asset that it is based on.
-const Engine::Element* WrittenField(const Engine::Element& element, std::string_view name) {
-    if (const Engine::Element* field = element.Field(name))
-        return field;
-    const Engine::Element* base = element.Attribute("template");
-    const Engine::Element* based =
-        base ? Engine::Assets::FindElement(Engine::ContentReader::FullPath(*base, base->text)) : nullptr;
-    return based && based != &element ? WrittenField(*based, name) : nullptr;
-}
-
-/// The element of a chart that a level names, or that it holds in place.
-const Engine::Element* ChartElement(const Engine::Element& field) {
-    if (!field.children.empty())
-        return &field.children.front();
-    return Engine::Assets::FindElement(Engine::ContentReader::FullPath(field, Engine::Trim(field.text)));
-}
-
 } // namespace
 
 void LevelDefinition::OnRead(const Engine::Element& element) {
-    if (const Engine::Element* chunkIds = WrittenField(element, "ChunkIDs"))
+    const auto place = [&element](std::string_view name) {
+        const Engine::Element* field = Engine::Assets::WrittenField(element, name);
+        return (field ? *field : element).WithText("");
+    };
+    idWritten = place("levelId");
+    prefixWritten = place("highscoreTablePrefix");
+    if (const Engine::Element* chunkIds = Engine::Assets::WrittenField(element, "ChunkIDs"))
         CheckChunks(*chunkIds);
-    for (const auto& [name, chart] : {std::pair("Modes", Modes), std::pair("MobileModes", MobileModes)}) {
-        const Engine::Element* field = WrittenField(element, name);
-        const Engine::Element* written = field ? ChartElement(*field) : nullptr;
-        if (chart && written) {
-            ChartRules::Check(*chart, *written);
-            CheckSoundEnd(*chart, *written);
-        }
-    }
-    if (const Engine::Element* offered = WrittenField(element, "availableDifficultiesMobile"))
+    // The chart has held itself to its rules as it was read; here it meets the sound.
+    CheckSoundEnd(Modes);
+    if (MobileModes != Modes)
+        CheckSoundEnd(MobileModes);
+    if (const Engine::Element* offered = Engine::Assets::WrittenField(element, "availableDifficultiesMobile"))
         CheckOfferedDifficulties(*offered);
 }
 
@@ -80,29 +66,48 @@ void LevelDefinition::CheckChunks(const Engine::Element& chunkIds) const {
         }
 }
 
-void LevelDefinition::CheckSoundEnd(const ModesInTimeContainer& chart, const Engine::Element& written) const {
+void LevelDefinition::CheckSoundEnd(const Ref<ModesInTimeContainer>& chart) const {
     const Ref<Modules::AudioModules::AudioItem> song = MusicDefinition ? MusicDefinition->Song() : nullptr;
-    // A sound that is not there has been reported, and plays as silence.
-    const double soundSeconds = song ? song->GetLength() : 0;
-    if (soundSeconds > 0 && chart.EndTime > soundSeconds - ChartRules::insideSound + ChartRules::tolerance) {
-        const Engine::Element* endTime = written.Attribute("EndTime");
-        (endTime ? *endTime : written)
-            .Fail(
-                fmt::format("EndTime lies {} s or more before the end of the sound, at {:.3f} s, not at {} s "
-                            "(the rule \"end-time\" of charts)",
-                            ChartRules::insideSound, soundSeconds, chart.EndTime));
-    }
+    // A sound that is not there has been reported, and plays as silence. Without an `EndTime` the song ends
+    // with its sound.
+    if (!chart || !song || song->GetLength() <= 0 || !chart->HasEndTime())
+        return;
+    if (const std::optional<std::string> fault = ChartRules::CheckEndTime(chart->EndTime, song->GetLength()))
+        chart->EndTimeWritten().Fail(*fault + " (the rule \"end-time\" of charts)");
 }
 
-void LevelDefinition::CheckOfferedDifficulties(const Engine::Element& offered) const {
+void LevelDefinition::CheckOfferedDifficulties(const Engine::Element& offered) {
+    constexpr std::string_view rule = "(the rule \"offered\" of charts)";
+    if (availableDifficultiesMobile.empty() ||
+        std::ranges::count(availableDifficultiesMobile, Difficulty::numDifficulties) > 0)
+        offered.Fail(fmt::format("availableDifficultiesMobile lists the difficulties that the song list "
+                                 "offers, one or more of Beginner, Easy, Medium and Hard {}",
+                                 rule));
     const Ref<ModesInTimeContainer> chart = ModesForMobile();
     if (!chart)
         return;
+    std::vector<std::string> empty;
     for (const Difficulty difficulty : availableDifficultiesMobile)
         if (chart->GetTotalMaxEvents(difficulty) == 0)
-            offered.Fail(Engine::Format("The level offers {0}, but its chart has no note of {0} from "
-                                        "StartTime to EndTime (the rule \"offered\" of charts)",
-                                        difficulty));
+            empty.push_back(Engine::Format("{0}", difficulty));
+    const auto fault = [&](std::string_view names) {
+        return fmt::format(
+            "The level offers {0}, but its chart has no note of {0} from StartTime to EndTime {1}", names,
+            rule);
+    };
+    if (empty.size() == availableDifficultiesMobile.size())
+        offered.Fail(fault(fmt::format("{}", fmt::join(empty, " and "))));
+    for (const std::string& name : empty)
+        Engine::Log::Error(
+            Engine::ContentError(*offered.file, offered.line,
+                                 fmt::format("{}; {} is left out of the song list", fault(name), name))
+                .what());
+    std::erase_if(availableDifficultiesMobile,
+                  [&chart](Difficulty difficulty) { return chart->GetTotalMaxEvents(difficulty) == 0; });
+}
+
+bool LevelDefinition::IsOfGameSong() const {
+    return MusicDefinition && MusicDefinition->Song() && MusicDefinition->Song()->IsOfGameSong();
 }
 
 bool LevelDefinition::IsValid() const {

@@ -2,6 +2,7 @@
 
 #include "input/RemapInputHelper.h"
 #include "services/profile/UserData.h"
+#include "services/saves/UserDataWindows.h"
 #include "ui/menu/MenuModule.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/views/StatusViews.h"
@@ -48,6 +49,9 @@ void StateSave::OnSaveComplete(bool success) {
 }
 
 void StateSave::ShowFailedSave() {
+    const std::optional<std::filesystem::path> notAPlainFile =
+        UserDataWindows::NotAPlainFileThatStoppedTheLastSave();
+    FailureView().TellWhy(notAPlainFile ? std::optional(notAPlainFile->string()) : std::nullopt);
     FailureView().TransitionIn();
     waitingForUserInput = true;
 }
@@ -56,7 +60,7 @@ void StateSave::HideFailedSave() {
     FailureView().TransitionOutDirectly();
 }
 
-ViewNotice& StateSave::FailureView() const {
+ViewSaveFailed& StateSave::FailureView() const {
     return *menuModule->GetSceneRoot<MenuSceneRoot>()->viewSaveFailed;
 }
 

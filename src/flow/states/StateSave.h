@@ -4,7 +4,7 @@
 
 namespace Vornhalt {
 class MenuModule;
-class ViewNotice;
+class ViewSaveFailed;
 } // namespace Vornhalt
 
 namespace Vornhalt::Tovrask {
@@ -29,7 +29,7 @@ private:
     void OnSaveComplete(bool success);
     void ShowFailedSave();
     void HideFailedSave();
-    ViewNotice& FailureView() const;
+    ViewSaveFailed& FailureView() const;
 
     Ref<UserData> dataToSave;
     Action onSavingDone;

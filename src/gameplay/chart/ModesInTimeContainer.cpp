@@ -53,11 +53,19 @@ int ModesInTimeContainer::GetTotalMaxEvents(Difficulty difficulty) const {
                                  [this](const Strum& note) { return IsInPlay(note); });
 }
 
-int ModesInTimeContainer::GetJumpCount(Difficulty difficulty) const {
-    return std::ranges::count_if(StrumPattern.Notes(difficulty), [this](const Strum& note) {
-        return IsInPlay(note) && note.type != StrumType::Strum &&
-               note.color == static_cast<int>(EntityType::PickupJump);
-    });
+int ModesInTimeContainer::GetUnjudgedCount(Difficulty difficulty) const {
+    return std::ranges::count_if(StrumPattern.Notes(difficulty),
+                                 [this](const Strum& note) { return IsInPlay(note) && !IsJudged(note); });
+}
+
+bool ModesInTimeContainer::IsJudged(const Strum& note) const {
+    const bool isStrum = note.type == StrumType::Strum;
+    const ModeType kind =
+        ModesInTime.empty() ? ModeType::List : GetModeInTime(static_cast<float>(note.time))->mode.modeType;
+    // In flight every note but a strum becomes an air note; elsewhere a jump jumps by itself.
+    if (kind == ModeType::Freefly)
+        return !isStrum;
+    return isStrum || note.color != static_cast<int>(EntityType::PickupJump);
 }
 
 bool ModesInTimeContainer::IsInPlay(const Strum& note) const {

@@ -2,6 +2,7 @@
 
 #include "audio/PickupSfxDefinition.h"
 #include "engine/content/Asset.h"
+#include "engine/content/Element.h"
 #include "gameplay/chart/ModeInTime.h"
 #include "gameplay/chart/StrumPattern.h"
 
@@ -15,6 +16,13 @@ public:
     using Sections = std::vector<std::shared_ptr<ModeInTime>>;
 
     void Describe(Engine::Fields& fields) override;
+    /// Holds the notes to the rules of every chart (`ChartRules`), and sorts those out of order.
+    void OnRead(const Engine::Element& element) override;
+
+    /// Whether `EndTime` was written; otherwise the song ends with its sound.
+    bool HasEndTime() const { return EndTime != std::numeric_limits<double>::max(); }
+    /// Where `EndTime` was written, or else the chart's element; nowhere in a chart made at run time.
+    const Engine::Element& EndTimeWritten() const { return endTimeWritten; }
 
     /// Whether every difficulty has its list of notes.
     bool IsValid() const { return StrumPattern.IsValid(); }
@@ -27,8 +35,9 @@ public:
 
     /// How many notes lie from `StartTime` to `EndTime`, both included.
     int GetTotalMaxEvents(Difficulty difficulty) const;
-    /// How many of those are jumps, which the ship plays by itself and no one judges.
-    int GetJumpCount(Difficulty difficulty) const;
+    /// How many of those no one judges, by what they become in their sections: jumps, which the ship plays
+    /// by itself, and strums in flight, which are not placed.
+    int GetUnjudgedCount(Difficulty difficulty) const;
     const Vornhalt::StrumPattern& GetStrumPattern() const { return StrumPattern; }
     /// The section in force, or the earliest when none has started. Throws when there are none.
     std::shared_ptr<ModeInTime> GetModeInTime(float atTime) const;
@@ -61,6 +70,10 @@ public:
 private:
     /// From `StartTime` to `EndTime`, both included.
     bool IsInPlay(const Strum& note) const;
+    /// Whether the note becomes one that is hit or missed in the section that it lies in.
+    bool IsJudged(const Strum& note) const;
+
+    Engine::Element endTimeWritten;
 };
 
 } // namespace Vornhalt

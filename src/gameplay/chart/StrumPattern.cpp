@@ -82,9 +82,8 @@ std::vector<Strum> StrumPattern::ToStrum(std::span<const double> times, StrumTyp
 }
 
 void StrumPattern::Describe(Engine::Fields& fields) {
-    constexpr std::string_view names[difficultyCount] = {"_easy", "_medium", "_hard", "_beginner"};
     for (int i = 0; i < difficultyCount; ++i)
-        fields(names[i], lists[i]);
+        fields(listNames[i], lists[i]);
 }
 
 } // namespace Vornhalt

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace Vornhalt {
@@ -16,6 +17,9 @@ using StrumList = std::shared_ptr<std::vector<Strum>>;
 /// The notes of each difficulty. Copying the value shares its lists; only `Copy` duplicates them.
 class StrumPattern {
 public:
+    /// The names of the lists in a chart's file, in the order of `Difficulty`.
+    static constexpr std::string_view listNames[difficultyCount] = {"_easy", "_medium", "_hard", "_beginner"};
+
     /// Whether all four lists are there.
     bool IsValid() const;
 

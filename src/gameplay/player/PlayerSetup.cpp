@@ -187,7 +187,7 @@ void Player::SetupGame() {
     if (const Ref<ModesInTimeContainer> chart = gameSession->GetModes()) {
         const Difficulty difficulty = playerSetting->playerGameSession->Difficulty;
         PlayerScore().SetMaxEvents(chart->GetTotalMaxEvents(difficulty));
-        PlayerScore().UnjudgedNotes = chart->GetJumpCount(difficulty);
+        PlayerScore().UnjudgedNotes = chart->GetUnjudgedCount(difficulty);
         Engine::Destroy(chart);
     }
     // The reset has shown the percent of the notes that were known before: none, in a first song.

@@ -67,7 +67,8 @@ double Steering::TimingError(const Pickup& pickup) const {
 }
 
 bool Steering::WouldHit(const Pickup& pickup) const {
-    return TimingError(pickup) <= player->Timing().OkWindow &&
+    // Within the window as the judgement has it, and as a note is missed once it is that late.
+    return TimingError(pickup) < player->Timing().OkWindow &&
            IsInPosition(pickup.pos.lane, pickup.pos.modeType, pickup);
 }
 

@@ -116,9 +116,10 @@ void PlayerScore::AddScore(int score) {
 }
 
 float PlayerScore::Percent() const {
-    if (TotalMaxEvents == 0)
+    const int judged = JudgedNotes();
+    if (judged <= 0)
         return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(TotalMaxEvents + TotalGoodEvents - TotalPassedEvents) / TotalMaxEvents;
+    return static_cast<float>(judged + TotalGoodEvents - TotalPassedEvents) / judged;
 }
 
 void PlayerScore::OnStreakTierChange(int /*tierIndex*/, const PlayerLevelDefinition& tierData,
@@ -139,7 +140,7 @@ void PlayerScore::UpdateHUD(HUDComponentFlag flag) {
     PlayerHUD& hud = *playerHUD;
     if (Engine::HasAnyFlag(flag, HUDComponentFlag::Score)) {
         hud.ScoreHUDCounter->SetString(std::to_string(ScorePoints));
-        hud.PercentHUDCounter->SetString(TotalMaxEvents == 0 ? "" : ToVisualPercentString(Percent()));
+        hud.PercentHUDCounter->SetString(JudgedNotes() <= 0 ? "" : ToVisualPercentString(Percent()));
     }
     if (Engine::HasAnyFlag(flag, HUDComponentFlag::Chain))
         ShowMultiplier(hud);

@@ -56,7 +56,7 @@ public:
     /// Does nothing without a HUD.
     void UpdateHUD(HUDComponentFlag flag);
 
-    /// 1 less the share of the song's notes that were missed. Not a number for a song without notes.
+    /// 1 less the share of the judged notes that were missed. Not a number for a song without them.
     float Percent() const;
     /// The notes that a perfect play hits: what precision, the streak and the judgements are measured on.
     int JudgedNotes() const { return TotalMaxEvents - UnjudgedNotes; }
@@ -83,7 +83,7 @@ public:
     int ModeActualEvents = 0;
     /// The song's notes.
     int TotalMaxEvents = 0;
-    /// Of those, the notes that no one judges: the jumps, which the ship plays by itself.
+    /// Of those, the notes that no one judges, such as the jumps, which the ship plays by itself.
     int UnjudgedNotes = 0;
     /// The hits and misses, and the hits alone, so far.
     int TotalPassedEvents = 0;

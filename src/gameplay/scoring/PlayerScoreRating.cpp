@@ -10,10 +10,10 @@ namespace Vornhalt {
 
 namespace {
 
-// What a note adds to the perfection of a song, where a perfect hit adds 1.
+// What a note adds to the perfection of a song, where a perfect hit adds 1 and a miss nothing.
 constexpr float greatWeight = 0.75f;
 constexpr float goodWeight = 0.5f;
-constexpr float otherWeight = 0.25f;
+constexpr float okWeight = 0.25f;
 
 constexpr float eighthsPerBeat = 2;
 
@@ -60,14 +60,11 @@ LevelScores PlayerScore::CreateLevelScoresWithoutBadge() const {
     scores.streak = HighestStreak;
     scores.perfectStreak = HighestPerfectStreak;
     scores.perfect = perfectCount;
-    if (TotalMaxEvents > 0)
-        scores.percent = Percent();
     if (const int judged = JudgedNotes(); judged > 0) {
-        const int otherCount = judged - perfectCount - greatCount - goodCount;
+        scores.percent = Percent();
         scores.streakPercent = static_cast<float>(HighestStreak) / judged;
         scores.notePerfectionPercent =
-            (perfectCount + greatWeight * greatCount + goodWeight * goodCount + otherWeight * otherCount) /
-            judged;
+            (perfectCount + greatWeight * greatCount + goodWeight * goodCount + okWeight * okCount) / judged;
     }
     return scores;
 }

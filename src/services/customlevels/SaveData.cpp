@@ -33,7 +33,7 @@ void SaveData::MergeJSON(JSONNode target, const JSONNode& source) {
 }
 
 fs::path DefaultSaveDataService::Path() {
-    return Engine::Application::DataFolder() / "UserData";
+    return Engine::Application::DataFolder() / fileName;
 }
 
 void DefaultSaveDataService::Save(const JSONNode& json, Action onCompleted) {

@@ -4,6 +4,7 @@
 #include "framework/json/JSONNode.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace Vornhalt::Services {
 
@@ -36,6 +37,8 @@ public:
 /// Keeps it in the file "UserData". A file that a load failed on is copied before it is overwritten.
 class DefaultSaveDataService final : public ISaveDataService {
 public:
+    static constexpr std::string_view fileName = "UserData";
+
     static std::filesystem::path Path();
 
     SaveData::Result Result() const override { return result; }

@@ -17,11 +17,17 @@ struct SaveFile {
     bool isTakenIn = false;
     /// The copy of the file that the last load could not read, when one was made.
     std::optional<fs::path> unreadableCopy;
+    /// What stood in the way of the last save, when it failed for that.
+    std::optional<fs::path> notAPlainFile;
 };
 
-/// A file that holds no profile that can be read is copied aside at once, so that the player can be told
-/// where it is kept. Without a copy the file itself stays where it is until a save can copy it.
+/// A file that holds no profile that can be read is copied aside at once, whatever its size, so that the
+/// player can be told where it is kept. Without a copy (of a link, a pipe, a file that may not be read) the
+/// file itself stays where it is, and no save is written over it until it can be copied.
 void KeepAside() {
+    std::error_code unreachable;
+    if (!fs::exists(fs::symlink_status(SavePath(), unreachable)))
+        return;
     try {
         Engine::Global<SaveFile>().unreadableCopy = Engine::KeepUnreadableCopy(SavePath());
     } catch (const std::exception& error) {
@@ -34,19 +40,34 @@ bool Decode(UserData& userData) {
     fs::create_directories(SaveDirectory());
     if (!fs::exists(SavePath()))
         return false;
-    Engine::Global<SaveFile>().isTakenIn = userData.DecodeBytes(Engine::ReadFile(SavePath()));
+    Engine::Global<SaveFile>().isTakenIn =
+        userData.DecodeBytes(Engine::ReadFile(SavePath(), Engine::largestDataFile));
     return true;
 }
 
+/// The file as it is, empty when there is none; none when it is too large to be a save, and so is kept aside
+/// whole rather than carried on in the new one.
+std::optional<std::string> ReadOld() {
+    if (!fs::exists(SavePath()))
+        return "";
+    try {
+        return Engine::ReadFile(SavePath(), Engine::largestDataFile);
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::file_too_large)
+            throw;
+        return std::nullopt;
+    }
+}
+
 void Write(std::string bytes) {
-    const std::string old = fs::exists(SavePath()) ? Engine::ReadFile(SavePath()) : "";
+    const std::optional<std::string> old = ReadOld();
     bool& isTakenIn = Engine::Global<SaveFile>().isTakenIn;
-    if (!isTakenIn && old.find_first_not_of('\0') != std::string::npos)
+    if (!old || (!isTakenIn && old->find_first_not_of('\0') != std::string::npos))
         Engine::KeepUnreadableCopy(SavePath());
     isTakenIn = true;
 
-    if (old.size() > bytes.size())
-        bytes.append(old, bytes.size());
+    if (old && old->size() > bytes.size())
+        bytes.append(*old, bytes.size());
     Engine::WriteFileAtomically(SavePath(), bytes);
 }
 
@@ -64,6 +85,10 @@ fs::path UnreadableFileKeptAt() {
     return Engine::Global<SaveFile>().unreadableCopy.value_or(SavePath());
 }
 
+std::optional<fs::path> NotAPlainFileThatStoppedTheLastSave() {
+    return Engine::Global<SaveFile>().notAPlainFile;
+}
+
 void Load(UserData& userData) {
     userData.isLoaded = false;
     SaveFile& saveFile = Engine::Global<SaveFile>();
@@ -75,8 +100,6 @@ void Load(UserData& userData) {
             userData.LoadWasSuccessful = true;
         } else if (userData.LoadWasSuccessful) {
             MenuHelpers::UpdateQualitySettingsOnLoad();
-        } else {
-            KeepAside();
         }
     } catch (const std::exception& error) {
         Engine::Log::Warning("TryLoad game failed: {}", error.what());
@@ -84,16 +107,22 @@ void Load(UserData& userData) {
         Engine::Log::Warning("StackTrace:\nUserDataWindows::Load {}", SavePath().string());
         userData.LoadWasSuccessful = false;
     }
+    if (!userData.LoadWasSuccessful)
+        KeepAside();
     userData.isLoaded = true;
 }
 
 void SaveGame(std::string_view bytes, const Callback<void(bool)>& onComplete) {
     bool isSaved = false;
+    std::optional<fs::path>& notAPlainFile = Engine::Global<SaveFile>().notAPlainFile;
+    notAPlainFile.reset();
     try {
         Write(std::string(bytes));
         isSaved = true;
     } catch (const std::exception& error) {
         Engine::Log::Warning("File io save failed {}", error.what());
+        if (const auto* inTheWay = dynamic_cast<const Engine::NotAPlainFile*>(&error))
+            notAPlainFile = inTheWay->File();
     }
     onComplete(isSaved);
 }

@@ -3,6 +3,7 @@
 #include "framework/Vocabulary.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace Vornhalt::Tovrask {
 class UserData;
@@ -25,7 +26,12 @@ void Load(UserData& userData);
 std::filesystem::path UnreadableFileKeptAt();
 
 /// A failure leaves the old file whole. One that the last load could not take in is copied first, and not
-/// overwritten unless that succeeds.
+/// overwritten unless that succeeds. A file longer than the new bytes keeps its bytes after them, unless it
+/// is too large to be a save: that one is copied whole, and replaced by the new bytes alone.
 void SaveGame(std::string_view bytes, const Callback<void(bool)>& onComplete);
+
+/// What kept the last save from being written, when something other than a plain file was in the way: a link
+/// at the save, or a folder, a device or a pipe.
+std::optional<std::filesystem::path> NotAPlainFileThatStoppedTheLastSave();
 
 } // namespace Vornhalt::Tovrask::UserDataWindows

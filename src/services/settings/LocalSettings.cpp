@@ -20,7 +20,6 @@ constexpr int highestRefreshRate = 1000;
 constexpr int widestScreen = 16384;
 /// Exclusive, borderless, maximised and windowed.
 constexpr int fullScreenModes = 4;
-constexpr int audioProfiles = 2;
 
 /// The stored number under the key, or the fallback when the number is none that the setting may be. The
 /// fallback then replaces it in the store, so that it is told once.
@@ -64,7 +63,8 @@ void LocalSettings::Load() {
     vsync = GetBool("vsync", defaults.vsync);
     frameLimit =
         Checked("frameLimit", defaults.frameLimit, lowestFrameLimit, Tovrask::MenuHelpers::MaximumFrameRate);
-    audioProfile = Checked("audioprofile", defaults.audioProfile, 0, audioProfiles - 1);
+    // Every number is a preset: any but 0 is a wireless one.
+    audioProfile = GetInt("audioprofile", defaults.audioProfile);
     selectedLanguage = CheckedLanguage("selectedLanguage", Globalizer::GetSystemLanguage());
     resolution = {Checked("resolutionx", 0, 0, widestScreen), Checked("resolutiony", 0, 0, widestScreen)};
     refreshRate = Checked("refreshrate", defaultRefreshRate, 1, highestRefreshRate);

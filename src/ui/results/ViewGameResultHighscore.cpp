@@ -29,10 +29,14 @@ void ViewGameResultHighscore::SetStatus(bool showFailedLogin, ServerResult serve
 }
 
 void ViewGameResultHighscore::ShowHighscores(const HighScoreRows& list, bool animateOut) {
+    // As on the song list's board: a player who is not logged in for ranking is shown no rows, as the status
+    // line says, also of a page that arrives while the board is in view.
+    const HighScoreRows rows =
+        ApplicationSession::Current().GameSystem().IsLoggedInForRanking ? list : HighScoreRows();
     if (animateOut)
-        uiList->FadeChildren(1, 0, {this, [this, list] { FadeIn(list); }});
+        uiList->FadeChildren(1, 0, {this, [this, rows] { FadeIn(rows); }});
     else
-        FadeIn(list);
+        FadeIn(rows);
 }
 
 void ViewGameResultHighscore::OnValidation(const OperationResultHandler& handler) {

@@ -15,7 +15,7 @@ public:
     void SetCategory(std::string_view title);
     /// Says why there is no board, or with nothing amiss hides that line.
     void SetStatus(bool showFailedLogin, ServerResult serverResult);
-    /// Fades the rows in; with `animateOut`, after the present ones have faded out.
+    /// Fades the rows in; with `animateOut`, after the present ones have faded out. None without a login.
     void ShowHighscores(const HighScoreRows& list, bool animateOut);
 
 private:

@@ -112,12 +112,13 @@ void ViewGameResults::OnValidation(const OperationResultHandler& handler) {
 }
 
 void ViewGameResults::SetValues(const LevelScores& levelScore, int previousBest) {
-    const bool isNewBest = levelScore.score >= previousBest;
+    // A tie is a new best too, but no score is one that earned nothing.
+    const bool isNewBest = levelScore.score > 0 && levelScore.score >= previousBest;
     score->value = levelScore.score;
     targetPercent->value = completionMark;
     endPercent->value = ToVisualPercent(levelScore.percent);
     glowPercent->value = GlowFor(levelScore.percent);
-    glowScore->value = isNewBest ? 0 : GlowFor(score->value / previousBest);
+    glowScore->value = isNewBest || previousBest <= 0 ? 0 : GlowFor(score->value / previousBest);
     highScore->value = isNewBest ? 1 : 0;
     if (previousBestScore)
         previousBestScore->value = previousBest;

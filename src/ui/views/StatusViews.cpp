@@ -28,6 +28,14 @@ void ViewLoadFailed::TellWhereKept(const std::string& file) {
     GetElement<Engine::Text>("*/Paragraph")->SetString(Engine::ReplaceAll(text, "{0}", file));
 }
 
+void ViewSaveFailed::TellWhy(const std::optional<std::string>& notAPlainFile) {
+    const ApplicationSession& session = ApplicationSession::Current();
+    const std::string text = notAPlainFile ? Engine::ReplaceAll(session.GetString("menu.savefailed.notafile"),
+                                                                "{0}", *notAPlainFile)
+                                           : session.GetString("menu.savefailed.text");
+    GetElement<Engine::Text>("*/Paragraph")->SetString(text);
+}
+
 void ViewControllerDisconnected::UpdateState(const std::vector<std::shared_ptr<PlayerSetting>>& players) {
     const std::size_t activeLayout = players.size() == 1 ? 0 : players.size() == 2 ? 1 : 2;
     for (std::size_t layout = 0; layout < layouts.size(); ++layout)

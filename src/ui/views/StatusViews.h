@@ -3,6 +3,7 @@
 #include "ui/views/View.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +35,13 @@ class ViewLoadFailed final : public ViewNotice {
 public:
     void TellWhereKept(const std::string& file);
 };
-class ViewSaveFailed final : public ViewNotice {};
+/// Tells the player that the progress could not be written, and why where it is known.
+class ViewSaveFailed final : public ViewNotice {
+public:
+    /// A save stopped by a link, a folder or the like at that path, which the player is to put right; without
+    /// one, by what is most often at fault, a full storage.
+    void TellWhy(const std::optional<std::string>& notAPlainFile);
+};
 
 /// Marks the players who have lost their controller. Its children are the layouts for one, two and more
 /// players, and theirs are the markers.

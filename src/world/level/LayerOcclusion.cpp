@@ -16,8 +16,15 @@ using Engine::LayerMask;
 constexpr std::array<std::string_view, LayerOcclusionTrigger::layerCount> layerNames{
     "Vis0", "Vis1", "Vis2", "Vis3", "Vis4", "Vis5", "Vis6", "Vis7"};
 
+/// A layer that the project does not name, whose bit is that of the last layer.
+constexpr int noLayer = -1;
+
 struct SceneryLayers {
-    SceneryLayers() { std::ranges::transform(layerNames, layers.begin(), Engine::Layers::Named); }
+    SceneryLayers() {
+        std::ranges::transform(layerNames, layers.begin(), [](std::string_view name) {
+            return Engine::Layers::Find(name).value_or(noLayer);
+        });
+    }
 
     std::array<int, LayerOcclusionTrigger::layerCount> layers;
 };

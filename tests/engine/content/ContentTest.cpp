@@ -174,6 +174,8 @@ TEST_F(Content, AFaultNamesItsFileAndLineAndLeavesNothingBehind) {
         {"<Object position='1 2'/>", "Faulty.xml:2: \"position\" must be 3 numbers"},
         {"<Object template='Loop'/>", "Loop.xml:3: The template contains itself"},
         {"<Gadget>", "Faulty.xml:2: "},
+        {"<Gadget count='2'>\n<!-- <Thing> -->\n\n",
+         "Faulty.xml:2: <Gadget> is not closed: Start-end tags mismatch at \"/Object></Scene>\" on line 5"},
     };
     for (const auto& [written, message] : cases) {
         Restart();

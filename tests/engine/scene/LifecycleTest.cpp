@@ -141,6 +141,21 @@ TEST_F(Lifecycle, AReferenceThroughAnInterfaceFindsItsObjectUntilTheObjectIsDest
     EXPECT_THAT([&] { shape->Corners(); }, testing::Throws<NullReference>());
 }
 
+// The answers are kept by the runtime, so that each starts without those of the one before.
+TEST_F(Lifecycle, WhetherAClassOfObjectIsAnotherIsAskedOnceARuntime) {
+    static int asked = 0;
+    const auto isOne = [](const Tracked&) {
+        ++asked;
+        return true;
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(IsOfClass(*Add<Probe>(), typeid(Component), isOne));
+        EXPECT_TRUE(IsOfClass(*Add<Probe>(), typeid(Component), isOne));
+        EXPECT_EQ(asked, round + 1);
+        Restart();
+    }
+}
+
 TEST_F(Lifecycle, AnExceptionEndsOneCallbackAndIsCounted) {
     LoadFamily();
     Find("A")->on["update"] = [] { throw std::runtime_error("Broken"); };

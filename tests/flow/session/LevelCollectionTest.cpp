@@ -20,7 +20,7 @@ public:
             <LevelDefinition name="b" InSongSelect="true" sceneDefinition="test/worlds#1"/>
             <LevelDefinition name="c" sceneDefinition="test/worlds#1" songPackage="Campaign"/>
             <LevelDefinition name="d" InSongSelect="true" sceneDefinition="test/worlds#1"
-                             songPackage="Campaign" highscoreTablePrefix="4"/>
+                             songPackage="Campaign" highscoreTablePrefix="5"/>
             </database></LevelCollectionModule>)");
         catalogue = Engine::Assets::Load<LevelCollectionModule>("test/Catalogue");
     }
@@ -39,6 +39,9 @@ TEST_F(LevelCatalogue, CountsOnlyOfferedLevels) {
 
 TEST_F(LevelCatalogue, ReportsABoardThatTwoLevelsShare) {
     WriteContent("resources/BuildData.xml", "<BuildData/>");
+    // A catalogue that is read leaves such a level out; the authoring tools' check finds it in one made by
+    // hand.
+    catalogue->GetLevelsInBuild().back()->highscoreTablePrefix = 4;
     catalogue->Validate(nullptr);
     ASSERT_EQ(catalogue->ValidationErrors().size(), 1u);
     EXPECT_THAT(catalogue->ValidationErrors()[0].message, HasSubstr("Duplicate highscoreTablePrefix 4 in d"));

@@ -49,12 +49,15 @@ class BrokenLevel : public Testing::EngineTest {
 public:
     static constexpr std::string_view levelFile = "levels/zz-copy.xml";
     static constexpr std::string_view chartFile = "songs/zz-copy/chart.xml";
+    /// Read only through the level.
+    static constexpr std::string_view musicFile = "songs/zz-copy/tempo.xml";
     BrokenLevel() { CopyAgain(); }
 
     /// Starts the copy afresh from the game's files.
     void CopyAgain() {
         level.text = Engine::ContentFiles::Read("levels/first-light.xml");
         level.Replace(R"(levelId="first-light")", R"(levelId="zz-copy")");
+        level.Replace(R"(highscoreTablePrefix="[0-9]+")", R"(highscoreTablePrefix="99")");
         level.Replace(R"(songs/first-light/chart)", "songs/zz-copy/chart");
         chart.text = Engine::ContentFiles::Read("songs/first-light/chart.xml");
     }
@@ -76,7 +79,7 @@ public:
 
     /// Writes the copy and reads the catalogue: the copy's level, unless it was refused.
     Ref<LevelDefinition> ReadCatalogue() {
-        WriteContent(std::string(levelFile), level.text);
+        WriteContent(copyFile, level.text);
         WriteContent(std::string(chartFile), chart.text);
         const auto catalogue = Engine::Resources::Load<LevelCollectionModule>("LevelCollectionModule");
         Ref<LevelDefinition> copy;
@@ -90,6 +93,8 @@ public:
     }
 
     Edit level, chart;
+    /// Where the copy of the level is written.
+    std::string copyFile{levelFile};
     std::vector<std::string> gameLevels;
 };
 
@@ -125,22 +130,87 @@ TEST_F(BrokenLevel, IsLeftOutNamingThePlaceAndTheRuleWhileTheOthersGoOn) {
              return line;
          },
          R"(is 0.030 s after the one on line)"},
-        {"an offered difficulty without notes", levelFile,
+        {"only offered difficulties without notes", levelFile,
          [](BrokenLevel& t) {
              t.chart.ReplaceSpan("<_hard>", "</_hard>", "<_hard/>");
              return t.level.Replace(R"(availableDifficultiesMobile="[^"]*")",
                                     R"(availableDifficultiesMobile="Hard")");
          },
-         R"(The level offers Hard, but its chart has no note of Hard from StartTime to EndTime)"},
+         R"(The level offers Hard, but its chart has no note of Hard from StartTime to EndTime (the rule )"
+         R"("offered" of charts))"},
         {"an end after the sound's", chartFile,
          [](BrokenLevel& t) { return t.chart.Replace(R"(EndTime="[0-9.]+")", R"(EndTime="999")"); },
-         R"(not at 999 s (the rule "end-time" of charts))"},
+         R"(: EndTime is at 999 s, but must be at least 0.5 s before the end of the sound at 142.355 s (the )"
+         R"(rule "end-time" of charts))"},
         {"a missing list", chartFile,
          [](BrokenLevel& t) {
              t.chart.ReplaceSpan("<_hard>", "</_hard>", "");
              return t.chart.Replace("<StrumPattern>", "$&");
          },
          R"(but <_hard> is missing; one that the level does not offer may be empty (the rule "lists" of charts))"},
+        {"a note at no time", chartFile,
+         [](BrokenLevel& t) {
+             return t.ReplaceFirstEasyNote(R"(<Note time="nan" type="Pickup" color="70"/>)").first;
+         },
+         R"("time" must be a number, not "nan")"},
+        {"a strum 0.2 s after a pickup of its zone", chartFile,
+         [](BrokenLevel& t) {
+             const auto [line, time] =
+                 t.ReplaceFirstEasyNote(R"(<Note time="{0}" type="Pickup" subLane="Lane1" color="71"/>)");
+             t.chart.Replace(R"(<Note time=")" + time + R"(" type="Pickup" subLane="Lane1" color="71"/>)",
+                             fmt::format(R"($&<Note time="{:.3f}" subLane="Lane1" type="Strum"/>)",
+                                         std::stod(time) + 0.2));
+             return line;
+         },
+         R"(is 0.200 s after the one on line)"},
+        {"a pickup under a hold of its zone", chartFile,
+         [](BrokenLevel& t) {
+             const auto [line, time] =
+                 t.ReplaceFirstEasyNote(R"(<Note time="{0}" subLane="Lane2" type="Strum" length="1.5"/>)");
+             t.chart.Replace(R"(length="1.5"/>)", fmt::format(R"($&<Note time="{:.3f}" type="Pickup" )"
+                                                              R"(subLane="Lane2" color="72"/>)",
+                                                              std::stod(time) + 0.5));
+             return line;
+         },
+         R"(is under the hold from )"},
+        {"seventeen notes in a second", chartFile,
+         [](BrokenLevel& t) {
+             std::string flight;
+             for (int i = 0; i < 17; ++i)
+                 flight += fmt::format(R"(<Note time="{:.2f}" type="Pickup" color="10"/>)", 70 + 0.05 * i);
+             // Into the Freefly section from 69.7 s, before its first note of Easy.
+             t.chart.Replace(R"((<_easy>[\s\S]*?)(<Note time="(7\d|[89]\d|1\d\d)\.))", "$1" + flight + "$2");
+             return t.chart.LineAt(static_cast<std::ptrdiff_t>(t.chart.text.find(flight)));
+         },
+         R"(at most 16 notes start within a second, but this one, at 70.8 s, makes 17 from 70 s (the rule )"
+         R"("density" of charts))"},
+        {"no difficulty offered", levelFile,
+         [](BrokenLevel& t) {
+             return t.level.Replace(R"(availableDifficultiesMobile="[^"]*")",
+                                    R"(availableDifficultiesMobile="")");
+         },
+         R"(availableDifficultiesMobile lists the difficulties that the song list offers, one or more of )"},
+        {"the count of the difficulties offered", levelFile,
+         [](BrokenLevel& t) {
+             return t.level.Replace(R"(availableDifficultiesMobile="[^"]*")",
+                                    R"(availableDifficultiesMobile="Easy, numDifficulties")");
+         },
+         R"(Beginner, Easy, Medium and Hard (the rule "offered" of charts))"},
+        {"a song of no tempo", musicFile,
+         [](BrokenLevel& t) {
+             t.level.Replace("songs/first-light/music", "songs/zz-copy/tempo");
+             Edit music{Engine::ContentFiles::Read("songs/first-light/music.xml")};
+             const int line = music.Replace(R"(manualBpm="[0-9.]+")", R"(manualBpm="0")");
+             t.WriteContent(std::string(musicFile), music.text);
+             return line;
+         },
+         R"(manualBpm is the tempo of the song in beats a minute, above 0, not 0 (the rule "tempo" of charts))"},
+        {"an element that is not closed", chartFile,
+         [](BrokenLevel& t) {
+             t.chart.Replace("</_easy>", "");
+             return t.chart.Replace("<_easy>", "$&");
+         },
+         R"(: <_easy> is not closed: Start-end tags mismatch at "/StrumPattern>" on line)"},
         {"a zone that is not there", chartFile,
          [](BrokenLevel& t) { return t.ReplaceFirstEasyNote(R"(<Note time="{0}" subLane="Lane3"/>)").first; },
          R"("subLane" must be one of None, Lane0, Lane1, Lane2, not "Lane3")"},
@@ -181,23 +251,83 @@ TEST_F(BrokenLevel, HasNotesOutOfOrderSortedWithAWarning) {
     EXPECT_TRUE(std::ranges::is_sorted(easy, {}, &Strum::time));
 }
 
-TEST_F(BrokenLevel, WithTheNameOfAnotherSongsAudioItemIsLeftOut) {
-    Edit items{Engine::ContentFiles::Read("songs/first-light/items.xml")};
-    const int line = items.Replace(R"(name="First Light")", "$&");
-    WriteContent("songs/zz-copy/items.xml", items.text);
-    Edit music{Engine::ContentFiles::Read("songs/first-light/music.xml")};
-    music.Replace("songs/first-light/items#First Light\"", "songs/zz-copy/items#First Light\"");
-    WriteContent("songs/zz-copy/music.xml", music.text);
-    level.Replace("songs/first-light/music", "songs/zz-copy/music");
+// The copy, with a song of its own as one that is added has, is read before the game's own levels and after
+// them, and the game's own song keeps what is its own.
+TEST_F(BrokenLevel, ThatClashesWithTheGamesOwnSongIsLeftOutInWhicheverOrderTheyAreRead) {
+    const struct Case {
+        std::string_view what;
+        std::function<void(BrokenLevel&)> breakIt;
+        std::string_view message;
+        /// The copy's audio item for the song.
+        std::string_view itemName = "zz-copy";
+    } cases[] = {
+        {"its id",
+         [](BrokenLevel& t) { t.level.Replace(R"(levelId="zz-copy")", R"(levelId="first-light")"); },
+         R"(: The levelId "first-light" is another level's, at levels/first-light.xml:1 (the rule "level-id" )"},
+        {"its boards",
+         [](BrokenLevel& t) {
+             t.level.Replace(R"(highscoreTablePrefix="99")", R"(highscoreTablePrefix="1")");
+         },
+         R"(: The highscoreTablePrefix 1 is another level's, whose boards it would share, at )"
+         R"(levels/first-light.xml:1 (the rule "highscore-prefix" of charts))"},
+        {"the name of its audio item", [](BrokenLevel&) {},
+         R"(songs/zz-copy/items.xml:2: The audio item name "First Light" is that of an item of the game's own )"
+         R"(song, at songs/first-light/items.xml:2, which keeps it; name the items of a song of your own after )"
+         R"(its folder)",
+         "First Light"},
+    };
+    for (const Case& test : cases)
+        for (const std::string_view file : {"levels/aa-copy.xml", "levels/zz-copy.xml"}) {
+            SCOPED_TRACE(fmt::format("{} in {}", test.what, file));
+            CopyAgain();
+            copyFile = file;
+            Edit items{Engine::ContentFiles::Read("songs/first-light/items.xml")};
+            items.Replace(R"(name="First Light")", fmt::format(R"(name="{}")", test.itemName));
+            items.Replace(R"(name="First Light preview")", R"(name="zz-copy preview")");
+            WriteContent("songs/zz-copy/items.xml", items.text);
+            Edit music{Engine::ContentFiles::Read("songs/first-light/music.xml")};
+            music.Replace("songs/first-light/items#First Light\"",
+                          fmt::format(R"(songs/zz-copy/items#{}")", test.itemName));
+            music.Replace("songs/first-light/items#First Light preview",
+                          "songs/zz-copy/items#zz-copy preview");
+            WriteContent("songs/zz-copy/music.xml", music.text);
+            level.Replace("songs/first-light/music", "songs/zz-copy/music");
+            test.breakIt(*this);
 
-    EXPECT_FALSE(ReadCatalogue());
-    EXPECT_EQ(gameLevels.size(), Engine::Assets::Expand("levels/*").size() - 1);
-    const std::vector<std::string> errors = TakeLog(Engine::Log::Level::Error);
-    ASSERT_FALSE(errors.empty());
-    EXPECT_THAT(errors[0],
-                HasSubstr(fmt::format(R"(songs/zz-copy/items.xml:{0}: The audio item name "First )"
-                                      R"(Light" is taken already, at songs/first-light/items.xml:{0})",
-                                      line)));
+            EXPECT_FALSE(ReadCatalogue());
+            EXPECT_EQ(std::ranges::count(gameLevels, "first-light"), 1);
+            const std::vector<std::string> errors = TakeLog(Engine::Log::Level::Error);
+            ASSERT_FALSE(errors.empty());
+            EXPECT_THAT(errors[0], HasSubstr(test.message));
+            gameLevels.clear();
+            std::filesystem::remove(content.Path() / file);
+            Restart();
+        }
+}
+
+TEST_F(BrokenLevel, LosesOnlyAnOfferedDifficultyWithoutNotes) {
+    chart.ReplaceSpan("<_hard>", "</_hard>", "<_hard/>");
+    const int line = level.Replace(R"(availableDifficultiesMobile="[^"]*")", "$&");
+
+    const Ref<LevelDefinition> copy = ReadCatalogue();
+    ASSERT_TRUE(copy);
+    EXPECT_THAT(copy->availableDifficultiesMobile,
+                ElementsAre(Difficulty::Beginner, Difficulty::Easy, Difficulty::Medium));
+    EXPECT_THAT(
+        TakeLog(Engine::Log::Level::Error),
+        ElementsAre(AllOf(HasSubstr(fmt::format("{}:{}: The level offers Hard, but ", levelFile, line)),
+                          HasSubstr("; Hard is left out of the song list"))));
+}
+
+TEST_F(BrokenLevel, WithoutAnEndTimeEndsWithItsSound) {
+    chart.Replace(R"( EndTime="[0-9.]+")", "");
+
+    const Ref<LevelDefinition> copy = ReadCatalogue();
+    ASSERT_TRUE(copy);
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Error), IsEmpty());
+    EXPECT_EQ(copy->Modes->EndTime, std::numeric_limits<double>::max());
+    EXPECT_EQ(copy->Modes->GetTotalMaxEvents(Difficulty::Hard),
+              copy->Modes->StrumPattern.Notes(Difficulty::Hard).size());
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "flow/states/game/StateGameResult.h"
 #include "flow/states/menu/StateTitleMenu.h"
 #include "framework/application/ApplicationSession.h"
+#include "framework/application/BackgroundExecution.h"
+#include "gameplay/hud/PlayerHUD.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "services/achievements/AchievementTracker.h"
@@ -90,6 +92,24 @@ TEST_F(GameFlow, ASongThatLostFocusAtAnyMomentOfItsStartPlaysOnOnceResumed) {
         Type(Key::UpArrow);
         Type(Key::Enter);
     }
+}
+
+// Sent to the background, the song pauses and the update goes on: a tap on the pause button in that update is
+// taken, not left to pause the song again as soon as it is resumed.
+TEST_F(GameFlow, ASongSentToTheBackgroundPausesOnceAlsoWithThePauseButtonTapped) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstSong());
+    RunFor(3);
+    ASSERT_TRUE(IsIn<StateGame>());
+    Engine::Global<BackgroundExecution>().isFakingInBackground = true;
+    Game().Players().at(0)->playerHUD->TogglePause();
+    Step();
+    ASSERT_TRUE(IsIn<StateGamePause>());
+
+    Engine::Global<BackgroundExecution>().isFakingInBackground = false;
+    Type(Key::Enter);
+    ASSERT_TRUE(Reaches<StateGame>(4));
+    RunFor(1);
+    EXPECT_TRUE(IsIn<StateGame>());
 }
 
 TEST_F(GameFlow, TheResumeCountdownShowsADigitUntilTheTimeLeftFallsBelowIt) {

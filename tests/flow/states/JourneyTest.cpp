@@ -82,8 +82,8 @@ TEST_F(Journey, APauseLeavesTheSongListFreeToGoBackAfterTheResults) {
     EXPECT_TRUE(IsIn<StateMainMenu>());
 }
 
-// A save that cannot be read, noise or a real one cut short, is told before anything else, with where it is
-// kept; starting afresh leaves it there.
+// A save that cannot be read, noise or a real one cut short, of any length, is told before anything else,
+// with where it is kept; starting afresh leaves it there.
 TEST_F(Journey, ASaveThatCannotBeLoadedIsToldWithWhereItIsKeptAndLeftAlone) {
     Engine::Random random(3);
     std::string noise(UserData::kSaveDataMaxSize, '\0');
@@ -97,7 +97,8 @@ TEST_F(Journey, ASaveThatCannotBeLoadedIsToldWithWhereItIsKeptAndLeftAlone) {
         std::string keptIn;
     } cases[] = {{noise, "save.dat.unreadable"},
                  {whole.substr(0, whole.find_last_not_of('\0') / 2), "save.dat.unreadable"},
-                 {"", "save.dat"}};
+                 {whole.substr(0, 3), "save.dat.unreadable"},
+                 {"", "save.dat.unreadable"}};
     for (const auto& [bytes, keptIn] : cases) {
         SCOPED_TRACE(bytes.size());
         std::filesystem::remove_all(data.Path());
@@ -142,6 +143,13 @@ TEST_F(Journey, AScoreThePlayerWentOnWithoutSavingStaysUntilALaterSaveWritesIt) 
         RunUntil(isSaveFailedShown, 1);
     }
     ASSERT_TRUE(isSaveFailedShown());
+    // The notice says what is in the way, and no word of the storage.
+    std::vector<std::string> texts;
+    for (const Ref<Engine::Text>& text :
+         Engine::FindFirst<ViewSaveFailed>()->Owner().GetComponentsInChildren<Engine::Text>())
+        texts.push_back(text->String());
+    EXPECT_THAT(texts, testing::Contains(testing::HasSubstr(save.string() + " is a link, a folder")));
+    EXPECT_THAT(texts, testing::Each(testing::Not(testing::HasSubstr("storage"))));
     UserData& profile = ApplicationSession::OnlineUserData();
     const int score = profile.GetSumOfMaxScoreOfEachLevel();
     EXPECT_GT(score, 0);

@@ -1,4 +1,5 @@
 #include "engine/content/Assets.h"
+#include "gameplay/chart/EntityType.h"
 #include "gameplay/chart/ModeResult.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
 #include "gameplay/chart/ModesInTimeSerializer.h"
@@ -22,15 +23,17 @@ protected:
               </ModesInTime>
               <StrumPattern>
                 <_easy>
-                  <Note time="0.00001" type="Pickup" color="5" lane="1"><starData SetID="2" IsLastInSet="true"/></Note>
-                  <Note time="4"/>
+                  <Note time="7.5" type="Pickup" color="5" lane="1"><starData SetID="2" IsLastInSet="true"/></Note>
+                  <Note time="8"/>
                 </_easy>
                 <_medium/>
-                <_hard><Note time="6" length="0.1"/></_hard>
+                <_hard><Note time="9" length="0.1"/></_hard>
                 <_beginner/>
               </StrumPattern>
             </ModesInTimeContainer>)");
         chart = Engine::Assets::Load<ModesInTimeContainer>("Chart");
+        // A time that the writer puts in exponent form, and that no chart read from a file may have.
+        chart->StrumPattern.GetStrums(Difficulty::Easy)->front().time = 0.00001;
     }
 
     Ref<ModesInTimeContainer> Read(std::string_view text) const {
@@ -43,11 +46,11 @@ protected:
 
 TEST_F(Chart, IsWrittenInTheStoredFormAndReadBack) {
     const std::string text = serializer.Save(*chart).ToString();
-    const std::string hard = R"([{"t":6,"l":0,"c":0,"n":0.100000001490116,"y":0,"a":False,"i":0}])";
+    const std::string hard = R"([{"t":9,"l":0,"c":0,"n":0.100000001490116,"y":0,"a":False,"i":0}])";
     EXPECT_EQ(text,
               R"({"EndTime":1.79769313486232E+308,"StartTime":4,"TransitionIntoSongAt":1.5,)"
               R"("StrumPattern":{"Easy":[{"t":1E-05,"l":1,"c":5,"n":0,"y":1,"a":True,"i":2},)"
-              R"({"t":4,"l":0,"c":0,"n":0,"y":0,"a":False,"i":0}],"Medium":[],"Hard":)" +
+              R"({"t":8,"l":0,"c":0,"n":0,"y":0,"a":False,"i":0}],"Medium":[],"Hard":)" +
                   hard + R"(,"Beginner":[],"numDifficulties":)" + hard +
                   R"(},"ModesInTime":[{"modeType":2,"StartAtTime":64.5},{"modeType":3,"StartAtTime":2}],)"
                   R"("TierMode":{"modeType":0,"StartAtTime":0}})");
@@ -102,10 +105,32 @@ TEST_F(Chart, FindsSectionsInAnyOrderAndCountsNotesWithinItsEnds) {
         EXPECT_EQ(chart->GetModeInTime(time)->Name(), name) << time;
     EXPECT_THROW(Read("")->GetModeInTime(0), std::out_of_range);
 
-    chart->EndTime = 6;
+    chart->EndTime = 9;
     EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Easy), 1);
     EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Hard), 1);
     EXPECT_EQ(Read("")->GetTotalMaxEvents(Difficulty::Hard), 0);
+}
+
+TEST_F(Chart, CountsTheNotesThatNoOneJudgesByWhatTheyBecomeInTheirSections) {
+    constexpr int jump = static_cast<int>(EntityType::PickupJump);
+    const struct {
+        Strum note;
+        bool isJudged;
+    } cases[] = {
+        {{.time = 1, .type = StrumType::Pickup, .color = jump}, false}, // never placed in a tunnel
+        {{.time = 2, .type = StrumType::Pickup, .color = 2}, true},
+        {{.time = 11, .type = StrumType::Pickup, .color = jump}, false}, // played by the ship on the road
+        {{.time = 12, .length = 1}, true},
+        {{.time = 21, .type = StrumType::Pickup, .color = jump}, true}, // an air note in flight
+        {{.time = 22, .length = 1}, false},                             // no strum is placed in flight
+    };
+    const Ref<ModesInTimeContainer> kinds =
+        Read(R"({"ModesInTime":[{"modeType":0,"StartAtTime":0},{"modeType":2,"StartAtTime":10},)"
+             R"({"modeType":3,"StartAtTime":20}],"EndTime":99})");
+    for (const auto& [note, isJudged] : cases) {
+        kinds->StrumPattern.SetStrums(Difficulty::Easy, std::vector{note});
+        EXPECT_EQ(kinds->GetUnjudgedCount(Difficulty::Easy), isJudged ? 0 : 1) << note.time;
+    }
 }
 
 TEST(ChartRecords, TimeSplitsIntoMinutesAndNeverFallsBelowZero) {

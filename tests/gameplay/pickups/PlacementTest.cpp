@@ -107,7 +107,10 @@ TEST_F(PlacementTest, AHoldLiesAheadOnItsFaceWithATailThatFollowsTheTrack) {
     const auto line = head->Transform().Find("Spline Mesh");
     const Engine::MeshData& ribbon = line->Owner().GetComponent<Engine::MeshFilter>()->sharedMesh->Data();
     ASSERT_EQ(ribbon.VertexCount(), 22);
-    EXPECT_EQ(ribbon.indices.size(), 60);
+    ASSERT_EQ(ribbon.indices.size(), 60);
+    // Each segment from the right and left of one row to those of the next.
+    EXPECT_THAT(std::vector(ribbon.indices.begin(), ribbon.indices.begin() + 12),
+                testing::ElementsAre(0, 1, 2, 2, 1, 3, 2, 3, 4, 4, 3, 5));
     const glm::vec3 tip = line->TransformPoint((ribbon.positions[20] + ribbon.positions[21]) / 2.f);
     EXPECT_LT(distance(tip, OnTrack({3.5, -2.9, z + 50}, 120)), 0.01f);
 }

@@ -53,7 +53,7 @@ public:
                     BounceNote(7.6, 0) +                                            // level-up: x3
                     InSet(BounceNote(8.1, 3), 3) + Note(8.6, PickupJump) +          // jumps itself
                     InSet(BounceNote(9.6, 1), 3, true) +                            // fills it again
-                    Note(12.6, PickupAir) +                                         // level-up: x4
+                    Note(12.6, PickupJump) + // an air note in flight: x4
                     InSet(Note(13.6, PickupAir), 4) + InSet(Note(14.6, PickupAir), 4, true)};
     }
 
@@ -64,8 +64,9 @@ public:
     //   x3: 7.6, 8.1, 9.6 (the jump at 8.6 scores nothing)                     3 x 36 = 108
     //   x4: the air notes at 12.6, 13.6, 14.6                                  3 x 48 = 144
     // 400 in all, from 14 hits. The four star sets fill the boost meter by a quarter each. Of the
-    // chart's 15 notes only the jump is never judged, so nothing is missed: 100 %, and the precision and
-    // the streak are those of every judged note.
+    // chart's 15 notes only the jump on the road is never judged (the note of a jump's colour in flight is
+    // an air note), so nothing is missed: 100 %, and the precision and the streak are those of every judged
+    // note.
     static constexpr Outcome perfectRun{.score = 400,
                                         .hits = 14,
                                         .judged = 14,

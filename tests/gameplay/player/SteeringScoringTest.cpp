@@ -28,6 +28,25 @@ TEST_F(Judging, ScoresANoteAndItsStarSetOnce) {
     EXPECT_EQ(player->battleHandler->Boost(), 0.25f);
 }
 
+// A note is hit only within its ok window, as it is judged, so that every hit has its judgement; one played
+// just at the window's edge is spoilt. The edge is an eighth of a second, so that the error can be exactly
+// that.
+TEST_F(Judging, ATapAtTheEdgeOfTheOkWindowSpoilsTheNote) {
+    WriteContent("player/TimingSettings.xml", R"(<GlobalTimingSettings><TimingSettings>
+        <Timing Difficulty="Easy"/><Timing Difficulty="Medium" OkWindow="0.125"/><Timing Difficulty="Hard"/>
+        <Timing/></TimingSettings></GlobalTimingSettings>)");
+    Start({.notes = ListNote(2)});
+    RunUpTo(1.5);
+    Pickup& note = NoteAt(2);
+    note.pos.time = clock->PlaybackTime() - 0.125;
+    ASSERT_EQ(Steering().TimingError(note), player->Timing().OkWindow);
+    Steering().CollectPickup(note, Steering().WouldHit(note), Steering().TimingError(note));
+    const PlayerScore& score = Score();
+    EXPECT_EQ(std::tuple(score.TotalPassedEvents, score.TotalGoodEvents, score.ScorePoints),
+              std::tuple(1, 0, 0));
+    EXPECT_EQ(score.perfectCount + score.greatCount + score.goodCount + score.okCount, score.TotalGoodEvents);
+}
+
 class HeldNotes : public Testing::PlayerTest {
 public:
     /// Two beats long, and worth 32 beyond the 12 of its hit.

@@ -41,19 +41,30 @@ TEST_F(Rating, TheHighestScoreIsThatOfAPerfectRunThroughTheTiers) {
         EXPECT_EQ(PlayerScore::CalculateLevelMaxPoints(notes, *points, secondsPerBeat), highest);
 }
 
-TEST_F(Rating, WeighsEachJudgement) {
-    score.TotalMaxEvents = score.TotalPassedEvents = 100;
+// Of 102 notes two are jumps, which no one judges. A miss adds nothing to the precision.
+TEST_F(Rating, WeighsEachJudgementOfTheJudgedNotes) {
+    score.TotalMaxEvents = 102;
+    score.UnjudgedNotes = 2;
+    score.TotalPassedEvents = 100;
     score.TotalGoodEvents = 90;
     score.perfectCount = 56;
     score.greatCount = 20;
     score.goodCount = 4;
+    score.okCount = 10;
     score.HighestStreak = 25;
 
-    const LevelScores result = score.CreateLevelScoresWithoutBadge();
+    LevelScores result = score.CreateLevelScoresWithoutBadge();
     EXPECT_FLOAT_EQ(result.percent, 0.9f);
     EXPECT_FLOAT_EQ(result.streakPercent, 0.25f);
-    EXPECT_FLOAT_EQ(result.notePerfectionPercent, (56 + 15 + 2 + 5) / 100.f);
+    EXPECT_FLOAT_EQ(result.notePerfectionPercent, (56 + 15 + 2 + 2.5f) / 100);
     EXPECT_EQ(result.perfect, 56);
+
+    // Nothing touched.
+    score.TotalGoodEvents = score.perfectCount = score.greatCount = score.goodCount = score.okCount = 0;
+    score.HighestStreak = 0;
+    result = score.CreateLevelScoresWithoutBadge();
+    EXPECT_EQ(std::tuple(result.percent, result.notePerfectionPercent, result.streakPercent),
+              std::tuple(0, 0, 0));
 
     score.TotalMaxEvents = 0;
     EXPECT_EQ(score.CreateLevelScoresWithoutBadge().percent, 0);

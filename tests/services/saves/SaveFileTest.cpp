@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -329,48 +330,54 @@ TEST_F(SaveFile, WhatCannotBeUnderstoodIsCopiedOnceBeforeItIsOverwritten) {
     const std::string whole = FileWith("savedDay", 1);
     ObjectGraph text;
     text.objects.emplace(1, "no profile");
-    // A load that fails tells where the file is kept: a copy made at once when the file can be read, else
-    // the file itself, which a save copies first.
+    // A load that fails tells where the file is kept: in a copy made at once, whatever the file's size, also
+    // one too short to hold a length or too large to be read.
+    const std::string tooLarge =
+        std::string(4, '\0') + whole.substr(4) + std::string(Engine::largestDataFile, '\0');
     const struct {
         std::string bytes;
         bool isSuccess;
         int warnings;
         std::string copy;
-        std::string keptAfterLoad;
     } cases[] = {
-        {"", false, 3, "", "save.dat"},
-        {std::string(4, '\0'), true, 0, "", ""},
-        {whole.substr(0, 3), false, 3, "save.dat.unreadable", "save.dat"},
-        {whole.substr(0, whole.size() / 2), false, 2, "save.dat.unreadable.1", "save.dat.unreadable.1"},
-        {"Not a save at all", false, 2, "save.dat.unreadable.2", "save.dat.unreadable.2"},
-        {"\xff\xff\xff\xff" + whole.substr(4), false, 1, "save.dat.unreadable.3", "save.dat.unreadable.3"},
-        {std::string(4, '\0') + whole.substr(4), true, 0, "save.dat.unreadable.4", ""},
-        {FileOf(text), false, 0, "save.dat.unreadable.5", "save.dat.unreadable.5"},
+        {"", false, 3, "save.dat.unreadable"},
+        {std::string(4, '\0'), true, 0, ""},
+        {whole.substr(0, 3), false, 3, "save.dat.unreadable.1"},
+        {whole.substr(0, whole.size() / 2), false, 2, "save.dat.unreadable.2"},
+        {"Not a save at all", false, 2, "save.dat.unreadable.3"},
+        {"\xff\xff\xff\xff" + whole.substr(4), false, 1, "save.dat.unreadable.4"},
+        {std::string(4, '\0') + whole.substr(4), true, 0, "save.dat.unreadable.5"},
+        {FileOf(text), false, 0, "save.dat.unreadable.6"},
+        {tooLarge, false, 3, "save.dat.unreadable.7"},
     };
-    for (const auto& [bytes, isSuccess, warnings, copy, keptAfterLoad] : cases) {
+    for (const auto& [bytes, isSuccess, warnings, copy] : cases) {
         SCOPED_TRACE(copy);
         UserData& loaded = StartOn(bytes);
         EXPECT_TRUE(loaded.isLoaded && !loaded.IsBuzy() && loaded.levelScores.empty());
         EXPECT_EQ(loaded.LoadWasSuccessful, isSuccess);
         EXPECT_THAT(TakeLog(Level::Warning), SizeIs(warnings));
         if (!isSuccess) {
-            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), data.Path() / keptAfterLoad);
+            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), data.Path() / copy);
             // Another try fails the same way, keeps no second copy and leaves the profile as it was.
             loaded.prestige = 5;
             loaded.Load();
             EXPECT_EQ(std::pair(loaded.LoadWasSuccessful, loaded.prestige), std::pair(false, 5));
-            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), data.Path() / keptAfterLoad);
+            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), data.Path() / copy);
             TakeLog(Level::Warning);
         }
         EXPECT_TRUE(Save() && Save());
-        EXPECT_TRUE(copy.empty() ? !Exists("save.dat.unreadable") : Read(copy) == bytes);
+        EXPECT_TRUE(copy.empty() || Read(copy) == bytes);
     }
-    EXPECT_FALSE(Exists("save.dat.unreadable.6"));
+    // A file that loads is not copied: the numbers would have moved on.
+    EXPECT_FALSE(Exists("save.dat.unreadable.8"));
+    // What was too large to be a save is kept whole in its copy, and not carried on in the new one.
+    EXPECT_EQ(Read().size(), std::size_t{UserData::kSaveDataMaxSize});
 }
 
 TEST_F(SaveFile, AFailedWriteOrCopyLeavesTheOldFileWhole) {
-    // Too short for the load to copy it, and then there is no room for the copy.
+    // The copy that the load made is gone, and there is no room for another.
     StartOn("dam");
+    fs::remove(data.Path() / "save.dat.unreadable");
     EXPECT_FALSE(SaveWithRoomFor(0));
     EXPECT_EQ(Read(), "dam");
 
@@ -416,6 +423,75 @@ TEST_F(SaveFile, NothingIsWrittenThroughALinkInTheDataFolder) {
         fs::remove_all(data.Path());
         fs::create_directory(data.Path());
     }
+}
+
+// Only a plain file is read as a save, through a link too, so that a save kept elsewhere loads; but nothing
+// is copied from where a link leads, which may be anyone's file, nor from a pipe or a device, which would be
+// read for ever. A save stopped by one of them tells which file is in the way.
+TEST_F(SaveFile, WhatIsNotAPlainFileIsNeitherCopiedNorSavedOverAndTheSaveSaysWhy) {
+    const fs::path save = data.Path() / "save.dat";
+    const fs::path elsewhere = data.Path() / "elsewhere";
+    const std::string whole = FileWith("savedDay", 1);
+    const struct {
+        std::string what;
+        std::function<void()> make;
+        bool isLoaded;
+    } cases[] = {
+        {"a link to a private file",
+         [&] {
+             data.Write("elsewhere", "a private key");
+             fs::permissions(elsewhere, fs::perms::owner_read | fs::perms::owner_write);
+             fs::create_symlink(elsewhere, save);
+         },
+         false},
+        {"a link to a save",
+         [&] {
+             data.Write("elsewhere", whole);
+             fs::create_symlink(elsewhere, save);
+         },
+         true},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", save); }, false},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); }, false},
+        {"a folder", [&] { fs::create_directory(save); }, false},
+    };
+    for (const auto& [what, make, isLoaded] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(data.Path());
+        fs::create_directory(data.Path());
+        make();
+        Restart();
+        Profile().Load();
+        EXPECT_EQ(Profile().LoadWasSuccessful, isLoaded);
+        EXPECT_EQ(Profile().numSBadges, isLoaded ? 14 : 0);
+        if (!isLoaded) {
+            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), save);
+        }
+        Profile().prestige = 3;
+        EXPECT_FALSE(Save());
+        EXPECT_EQ(UserDataWindows::NotAPlainFileThatStoppedTheLastSave(), save);
+        EXPECT_THAT(Files(), testing::Each(testing::Not(testing::HasSubstr(".unreadable"))));
+        if (fs::exists(elsewhere)) {
+            EXPECT_EQ(Read("elsewhere"), isLoaded ? whole : "a private key");
+        }
+        TakeLog(Level::Warning);
+    }
+    // Another failure is told as it was before.
+    fs::remove_all(data.Path());
+    EXPECT_FALSE(SaveWithRoomFor(0));
+    EXPECT_EQ(UserDataWindows::NotAPlainFileThatStoppedTheLastSave(), std::nullopt);
+}
+
+// A save, or the copy of one that could not be read, may be read by no more users than the file before it.
+TEST_F(SaveFile, ASaveAndTheCopyOfOneAreReadableByNoMoreThanTheFileBefore) {
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    data.Write("save.dat", "damaged");
+    fs::permissions(data.Path() / "save.dat", ownerOnly);
+    Restart();
+    Profile().Load();
+    ASSERT_FALSE(Profile().LoadWasSuccessful);
+    ASSERT_TRUE(Save());
+    for (const char* file : {"save.dat.unreadable", "save.dat"})
+        EXPECT_EQ(fs::status(data.Path() / file).permissions(), ownerOnly) << file;
 }
 
 // Each round a copy of the game saves a profile that differs from the one on disk and is killed at a random
@@ -542,7 +618,8 @@ TEST_F(SaveFile, TwoCopiesSavingToOneFolderAndKilledAtAnyMomentLeaveAWholeProfil
     // Most kills fell while both copies saved.
     EXPECT_GT(roundsWithANewProfile, rounds / 2);
     // What the kills cut off is left, and goes when a game next holds the folder.
-    Engine::RemoveLeftTemporaries(data.Path());
+    const std::string_view save = UserDataWindows::saveFileName;
+    Engine::RemoveLeftTemporaries(data.Path(), {&save, 1});
     EXPECT_THAT(Files(), testing::Each(testing::Not(testing::HasSubstr(".new"))));
 }
 

@@ -13,8 +13,10 @@
 #include "support/InputTest.h"
 #include "support/Pictures.h"
 #include "ui/localization/Globalizer.h"
+#include "ui/results/ViewGameResultHighscore.h"
 #include "ui/results/ViewGameResultStats.h"
 #include "ui/results/ViewGameResults.h"
+#include "ui/widgets/list/UIList.h"
 
 namespace Vornhalt {
 namespace {
@@ -46,7 +48,7 @@ TEST_F(ResultViews, PlayedOrSkippedTheScoreEndsOnTheResult) {
         float newBest, glow;
     } cases[] = {{12345, 12345, 0.75f, false, "75%", 1, 0},
                  {300, 400, 0.7499f, true, "75%", 0, 0.5f},
-                 {0, 0, 0, true, "0%", 1, 0}};
+                 {0, 0, 0, true, "0%", 0, 0}};
     const auto view = At<ViewGameResults>("*/ViewGameResult");
     for (const auto& [score, previousBest, percent, isSkipped, percentText, newBest, glow] : cases) {
         SCOPED_TRACE(score);
@@ -87,6 +89,28 @@ TEST_F(ResultViews, StatisticsCountTheJudgedNotesAndNeverRoundABestUpToAHundred)
     EXPECT_EQ(TextAt("*/ResultcardPerfect/Number"), "29 (29%)");
     EXPECT_EQ(TextAt("*/ResultcardOk/Number"), "5 (5%)");
     EXPECT_EQ(TextAt("*/ResultcardPercentage/PersonalBestTopicText"), "BEST 99%");
+}
+
+// Logged in, the board shows the page it is given; not logged in, as the line below it says, no rows.
+TEST_F(ResultViews, TheHighscoreBoardShowsItsRowsOnlyToAPlayerLoggedInForRanking) {
+    const auto board = At<ViewGameResultHighscore>("*/ViewGameResultHighscore");
+    board->TransitionIn();
+    const HighScoreRows page{std::make_shared<HighScoreEntry>(HighScoreEntry{1, "Dummy 3", "", 80, 9000}),
+                             std::make_shared<HighScoreEntry>(HighScoreEntry{2, "Dummy 0", "", 70, 8000})};
+    bool& isLoggedIn = ApplicationSession::Current().GameSystem().IsLoggedInForRanking;
+    for (const bool loggedIn : {true, false}) {
+        isLoggedIn = loggedIn;
+        board->ShowHighscores(page, false);
+        board->SetStatus(!loggedIn, ServerResult::Success);
+        Step();
+        const auto rows = board->Owner().GetComponentInChildren<UIList>()->Buttons();
+        ASSERT_EQ(rows.size(), loggedIn ? 2u : 0u) << loggedIn;
+        if (loggedIn) {
+            const Engine::Transform& name = *rows[0]->Transform().Find("*/PlayerName");
+            EXPECT_EQ(name.Owner().GetComponent<Engine::Text>()->String(), "Dummy 3");
+        }
+        EXPECT_EQ(TextAt("*/ViewGameResultHighscore/*/Status").empty(), loggedIn);
+    }
 }
 
 TEST_F(ResultViews, TheBadgeOfTheBestRatingComesAfterItsWordInEveryLanguage) {

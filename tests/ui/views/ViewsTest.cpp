@@ -1,7 +1,10 @@
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/host/Preferences.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/application/ApplicationSession.h"
 #include "framework/signals/SignalObject.h"
 #include "support/MenuTest.h"
 #include "ui/views/FrontViews.h"
@@ -79,6 +82,23 @@ TEST_F(MenuViews, AFailureNoticeIsAnsweredByATapOnEitherAnswer) {
         EXPECT_EQ(tap("Body/Icon"), ViewNotice::Answer::None) << notice->Name();
         notice->TransitionOutDirectly();
     }
+}
+
+TEST_F(MenuViews, AFailedSaveIsToldWithWhatStandsInTheWayOrElseTheStorage) {
+    const auto paragraph = [&] {
+        return menu->viewSaveFailed->Transform()
+            .Find("Body/Paragraph")
+            ->Owner()
+            .GetComponent<Engine::Text>()
+            ->String();
+    };
+    const ApplicationSession& session = ApplicationSession::Current();
+    menu->viewSaveFailed->TellWhy("/games/save.dat");
+    EXPECT_EQ(paragraph(),
+              Engine::ReplaceAll(session.GetString("menu.savefailed.notafile"), "{0}", "/games/save.dat"));
+    EXPECT_THAT(paragraph(), testing::HasSubstr("/games/save.dat is a link, a folder"));
+    menu->viewSaveFailed->TellWhy(std::nullopt);
+    EXPECT_EQ(paragraph(), session.GetString("menu.savefailed.text"));
 }
 
 TEST_F(MenuViews, OnlyALongLoadShowsTheSpinner) {

@@ -119,14 +119,20 @@ TEST_F(Widgets, AListsFadeIsStaggeredAndEndsOnItsLastAlpha) {
             values.push_back(std::round(group->alpha * 100) / 100);
         return values;
     };
-    list->FadeChildren(1, 0, [] { ADD_FAILURE(); });
-    list->FadeChildren(0, 1, [&] { trace = "done"; });
-    Step(3, 0.02);
-    EXPECT_THAT(alphas(), ElementsAre(0.4f, 0.2f, 0));
-    Engine::Time::SetScale(50);
-    Step();
-    EXPECT_THAT(alphas(), ElementsAre(1, 1, 1));
-    EXPECT_EQ(trace, "done");
+    // The usual fade of 0.15 s, unasked and asked for by a length of -1.
+    for (const bool isAsked : {false, true}) {
+        trace.clear();
+        Engine::Time::SetScale(1);
+        list->FadeChildren(1, 0, [] { ADD_FAILURE(); });
+        const auto done = [&] { trace = "done"; };
+        isAsked ? list->FadeChildren(0, 1, done, 0, -1) : list->FadeChildren(0, 1, done);
+        Step(3, 0.02);
+        EXPECT_THAT(alphas(), ElementsAre(0.4f, 0.2f, 0)) << isAsked;
+        Engine::Time::SetScale(50);
+        Step();
+        EXPECT_THAT(alphas(), ElementsAre(1, 1, 1));
+        EXPECT_EQ(trace, "done");
+    }
 }
 
 TEST_F(Widgets, TheScrollerKeepsARowInViewAndItsBarFullWhenAllRowsFit) {

@@ -9,6 +9,7 @@
 #include "framework/application/ApplicationState.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "support/InputTest.h"
+#include "world/level/LayerOcclusion.h"
 #include "world/level/UpdateListener.h"
 
 namespace {
@@ -121,6 +122,19 @@ TEST_F(LevelRoot, TriggersHeedOnlyShipsAndCameras) {
     find("Ship")->SetPosition({0, 0, 50});
     Step(3);
     EXPECT_TRUE(find("Door")->Owner().IsActive());
+}
+
+// Scenery made for more layers than the project names: each missing one stands for the last layer, and the
+// flag of the last of them decides that layer.
+TEST_F(LevelRoot, AnOcclusionTriggerTakesAMissingLayerForTheLast) {
+    WriteContent("Project.xml",
+                 R"(<Project firstScene="Boot"><layers>Default, Vis0, Vis1</layers></Project>)");
+    Restart();
+    const auto trigger = LoadObjects(R"(<Object><LayerOcclusionTrigger Vis1="true" Vis7="true"/></Object>)")
+                             ->GetComponent<LayerOcclusionTrigger>();
+    using Engine::LayerMask;
+    EXPECT_EQ(trigger->ApplyMask({}), LayerMask::Of(2) | LayerMask::Of(31));
+    EXPECT_EQ(trigger->ApplyMask(LayerMask::Everything()), ~LayerMask::Of(1));
 }
 
 TEST_F(LevelRoot, SceneryTakesTheLayerOfTheFirstBoxAroundIt) {

@@ -8,7 +8,7 @@ namespace Engine {
 /// Null unless the component is running and implements the interface.
 template <class Handler>
 Handler* AsRunning(const Ref<Component>& component) {
-    return component->IsActiveAndEnabled() ? component.As<Handler>().Get() : nullptr;
+    return component->IsActiveAndEnabled() ? component.GetAs<Handler>() : nullptr;
 }
 
 /// The object or its nearest ancestor that has a running handler; unset when none does.

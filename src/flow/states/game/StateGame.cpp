@@ -78,7 +78,11 @@ void StateGame::Update() {
         StartSong();
     musicSyncModule->UpdatePlayback();
 
-    if (BackgroundExecution::IsInBackgroundExecution() || GameSystems::GameSystem::FocusLost() ||
+    // Behind another application the game pauses and still takes this update's requests, so that none is
+    // left over for after the resume.
+    if (BackgroundExecution::IsInBackgroundExecution())
+        GotoGamePause(gameSession->FirstPlayer());
+    if (GameSystems::GameSystem::FocusLost() ||
         Engine::InputMapping::Current().SystemPlayer()->Action(pauseAction).down)
         return GotoGamePause(gameSession->FirstPlayer());
     for (const Ref<Player>& player : players)
@@ -267,11 +271,11 @@ void StateGame::PauseSong() {
 }
 
 void StateGame::CheckPauseRequests() {
-    // Of several requests in one update, the last owns the pause. The first has already ended the game, so a
-    // controller lost after it asks for nothing; a press still does.
+    // Of several requests in one update, the last owns the pause. The first, here or before, has already
+    // ended the game, so a controller lost after it asks for nothing; a press still does.
     std::shared_ptr<PlayerSetting> owner;
     for (const std::shared_ptr<PlayerSetting>& player : gameSession->Players()) {
-        if (!IsAskingForPause(*player, !owner))
+        if (!IsAskingForPause(*player, !owner && IsInGameState()))
             continue;
         owner = player;
         if (!player->input.IsConnected())
@@ -284,9 +288,9 @@ void StateGame::CheckPauseRequests() {
         GotoGamePause(owner);
 }
 
-bool StateGame::IsAskingForPause(const PlayerSetting& player, bool isGameRunning) const {
+bool StateGame::IsAskingForPause(const PlayerSetting& player, bool hasNobodyAskedYet) const {
     const bool hasLostController =
-        isGameRunning && !player.input.IsConnected() && musicHandler->PlaybackTime() > controllerGrace;
+        hasNobodyAskedYet && !player.input.IsConnected() && musicHandler->PlaybackTime() > controllerGrace;
     return player.input.remapPlayer->Action(pauseAction).down ||
            (hasLostController && !gameSession->isInFirstBoot);
 }

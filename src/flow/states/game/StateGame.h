@@ -117,8 +117,9 @@ private:
     void StartSong();
     void PauseSong();
     void CheckPauseRequests();
-    /// A lost controller asks only while the game runs.
-    bool IsAskingForPause(const PlayerSetting& player, bool isGameRunning) const;
+    /// A press of pause asks always; a lost controller only while nobody has asked yet in this update, for a
+    /// request before it has ended the game already.
+    bool IsAskingForPause(const PlayerSetting& player, bool hasNobodyAskedYet) const;
     void OnSongComplete() { GotoGameResults(); }
 
     std::shared_ptr<GameSession> gameSession;

@@ -61,9 +61,10 @@ void PickUpStrumSplineLine::MakeMesh(float startZ, float length) {
         const float along = row > 0 ? static_cast<float>(row) / resolution : 0;
         const glm::vec3 middle = CalculatePoint(startZ + along * length);
         const int right = data.AddVertex(middle + toEdge, {0, along}, Color::white);
-        const int left = data.AddVertex(middle - toEdge, {1, along}, Color::white);
-        if (row > 0)
-            data.AddQuad(left - 2, left, right, right - 2);
+        data.AddVertex(middle - toEdge, {1, along}, Color::white);
+        // The segment from the row before: its right and left, then this row's.
+        if (const int v = right - 2; row > 0)
+            data.indices.insert(data.indices.end(), {v, v + 1, v + 2, v + 2, v + 1, v + 3});
     }
 }
 

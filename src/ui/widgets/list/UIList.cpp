@@ -73,13 +73,13 @@ void UIList::SetNavigationEnabled(bool on) {
             row->navigation.mode = on ? Navigation::Mode::Explicit : Navigation::Mode::None;
 }
 
-void UIList::FadeChildren(float startAlpha, float endAlpha, Action onComplete, int startIndex,
-                          std::optional<float> duration, float delay, float secondDelay) {
+void UIList::FadeChildren(float startAlpha, float endAlpha, Action onComplete, int startIndex, float duration,
+                          float delay, float secondDelay) {
     fade.Stop();
     if (Owner().IsActiveInHierarchy())
-        fade = StartRoutine(
-            RunFade({startAlpha, endAlpha, std::move(onComplete), startIndex,
-                     duration.value_or(Fade::usualDuration), Engine::Time::Now() + delay, secondDelay}));
+        fade = StartRoutine(RunFade({startAlpha, endAlpha, std::move(onComplete), startIndex,
+                                     duration == usualFade ? Fade::usualDuration : duration,
+                                     Engine::Time::Now() + delay, secondDelay}));
 }
 
 const UIList::Rows& UIList::PopulateRows(const Plan& plan) {

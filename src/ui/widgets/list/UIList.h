@@ -62,9 +62,11 @@ public:
     void SetNavigationEnabled(bool on);
 
     /// Fades its children one after the other, on scaled time, in place of any fade under way. Those before
-    /// `startIndex` are shown at once. An inactive list does nothing and does not call back.
+    /// `startIndex` are shown at once. An inactive list does nothing and does not call back. Each child
+    /// fades for `duration` seconds, or for the usual 0.15 s when it is `usualFade`.
     void FadeChildren(float startAlpha, float endAlpha, Action onComplete = nullptr, int startIndex = 0,
-                      std::optional<float> duration = std::nullopt, float delay = 0, float secondDelay = 0);
+                      float duration = usualFade, float delay = 0, float secondDelay = 0);
+    static constexpr float usualFade = -1;
 
     /// Row i belongs to item i.
     const Rows& Buttons() const { return buttons; }
