@@ -119,7 +119,7 @@ TEST_F(Mapping, APressReleasedInsideOneUpdateIsPressedInItForEveryKindOfInput) {
 }
 
 TEST_F(Mapping, AHeldPoleRepeatsAfterItsDelay) {
-    host.Send(Press(Key::LeftArrow));
+    host.Send(Press(Key::LeftArrow), 0.016);
     std::vector<int> updates;
     for (int update = 0; update < 50; ++update) {
         Step(1, 0.016);
