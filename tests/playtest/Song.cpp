@@ -301,11 +301,11 @@ Report Song(Game& game, const SongRequest& request) {
     performance.pilots.emplace_back(game, *player, request.hands, request.lateSeconds);
     std::vector<Pilot::KeyChange> keys;
     performance.pilots.back().LogKeysInto(keys);
-    const Ref<JudgementLog> judgements = JudgementLog::Watch(*player);
+    const JudgementLog judgements(player->Index());
     if (!performance.PlayToResults())
         return report;
     if (!request.judgements.empty())
-        judgements->Write(request.judgements);
+        judgements.Write(request.judgements);
     if (!request.keys.empty())
         WriteKeys(keys, request.keys);
 
