@@ -3,6 +3,7 @@
 #include "app/Wiring.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
+#include "gameplay/scoring/PlayerScore.h"
 #include "input/ButtonPlay.h"
 
 #include <cstdio>
@@ -31,10 +32,15 @@ void Play(const CommandLine& line) {
         std::fprintf(stderr, "tovrask: %s\n", dataFolder.Unheld().c_str());
     const std::unique_ptr<Engine::Host> host = Engine::OpenWindowHost(line.window);
     Engine::Runtime runtime(*host, {.contentFolders = content, .seed = std::random_device()()});
-    if (logFile.is_open())
+    if (logFile.is_open()) {
         Engine::Log::Written().Add([&logFile](Engine::Log::Level level, std::string_view text) {
             logFile << Engine::Log::Describe(level, text) << std::endl;
         });
+        // So that a script that plays from outside reads the game's own verdicts.
+        PlayerScore::Judged().Add([](const Judgement& judgement) {
+            Engine::Log::Info("Judged for player {}: {}", judgement.player, judgement.Line());
+        });
+    }
     // The game switches the log off once it runs; whoever started it still sees what goes wrong.
     Engine::Log::Written().Add([](Engine::Log::Level level, std::string_view text) {
         const bool isFault = level == Engine::Log::Level::Warning || level == Engine::Log::Level::Error;

@@ -107,24 +107,24 @@ bool Game::RunUntil(const std::function<bool()>& condition, double longestSecond
 }
 
 void Game::Type(Engine::Key key) {
-    Press(key);
+    Press(key, FrameSeconds());
     Step();
-    Release(key);
+    Release(key, FrameSeconds());
     Step();
 }
 
 void Game::Push(int pad, Engine::PadElement element) {
-    Send(Engine::PadEvent{pad, element, 1});
+    Send(Engine::PadEvent{pad, element, 1}, FrameSeconds());
     Step();
-    Send(Engine::PadEvent{pad, element, 0});
+    Send(Engine::PadEvent{pad, element, 0}, FrameSeconds());
     Step();
 }
 
 void Game::Tap(glm::vec2 pixel) {
     using Kind = Engine::FingerEvent::Kind;
-    Send(Engine::FingerEvent{1, Kind::Down, pixel});
+    Send(Engine::FingerEvent{1, Kind::Down, pixel}, FrameSeconds());
     Step();
-    Send(Engine::FingerEvent{1, Kind::Up, pixel});
+    Send(Engine::FingerEvent{1, Kind::Up, pixel}, FrameSeconds());
     Step();
 }
 

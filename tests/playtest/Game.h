@@ -67,8 +67,8 @@ public:
     /// Draws the screen as it stands, once drawing has begun.
     void Draw() { runtime->Draw(); }
 
-    // Hands. Each event arrives in the next frame, or that many seconds from now, in the update of its
-    // moment.
+    // Hands. Each event arrives in the update of its moment, that many seconds from now; one sent for now
+    // arrives at once in the next frame, in an update of no length.
     void Send(Engine::HostEvent event, double delay = 0) { host.Send(std::move(event), delay); }
     void Press(Engine::Key key, double delay = 0) {
         Send(Engine::KeyEvent{static_cast<int>(key), true}, delay);
@@ -76,13 +76,13 @@ public:
     void Release(Engine::Key key, double delay = 0) {
         Send(Engine::KeyEvent{static_cast<int>(key), false}, delay);
     }
-    /// Presses and releases the key, in two frames.
+    /// Presses and releases the key, at the ends of the next two frames.
     void Type(Engine::Key key);
-    /// Puts a finger down there and lifts it, in two frames.
+    /// Puts a finger down there and lifts it, at the ends of the next two frames.
     void Tap(glm::vec2 pixel);
     /// Plugs in a pad, which gives the number that its events carry.
     int PlugPad() { return host.Pads().Plug(); }
-    /// Presses and releases a button of the pad, in two frames.
+    /// Presses and releases a button of the pad, at the ends of the next two frames.
     void Push(int pad, Engine::PadElement element = Engine::PadElement::South);
 
     /// The state that the game is in; null before the first scene.

@@ -288,11 +288,11 @@ Report Song(Game& game, const SongRequest& request) {
 
     Performance performance(game, request, *player);
     performance.pilots.emplace_back(game, *player, request.hands, request.lateSeconds);
-    const Ref<JudgementLog> judgements = JudgementLog::Watch(*player);
+    const JudgementLog judgements(player->Index());
     if (!performance.PlayToResults())
         return report;
     if (!request.judgements.empty())
-        judgements->Write(request.judgements);
+        judgements.Write(request.judgements);
 
     const PlayerScore& score = player->PlayerScore();
     report.Add("judged", score.TotalPassedEvents)

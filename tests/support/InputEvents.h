@@ -13,10 +13,10 @@ inline Engine::KeyEvent Release(Engine::Key key) {
     return {static_cast<int>(key), false};
 }
 
-/// Sends the events together and runs one update.
+/// Sends the events together at the moment of the next update, and runs it.
 template <class... Events>
 void Play(EngineTest& test, Events... events) {
-    (test.host.Send(events), ...);
+    (test.host.Send(events, EngineTest::frameSeconds), ...);
     test.Step();
 }
 

@@ -12,6 +12,9 @@ inline constexpr double longestUpdate = 1.0 / 50;
 /// Events this close after the one that ends an update are delivered with it, so that a flood of them cannot
 /// make updates without end.
 inline constexpr double eventGrain = 0.001;
+/// Moves of the mouse, a finger, a stick or a trigger end at most one update in this long, so that a fast
+/// mouse costs a few updates a frame and a swipe still counts this close to its moment.
+inline constexpr double moveGrain = 0.004;
 /// What a stall lasts beyond this is dropped instead of being caught up.
 inline constexpr double longestCatchUp = 0.25;
 /// The scaled time between two fixed steps.

@@ -75,8 +75,14 @@ void Controller::Report(int element, float value) {
     if (element < 0 || element >= std::ssize(elements))
         return;
     Element& target = elements[element];
-    const float reported = IsStick(element) ? WithoutDeadZone(value) : value >= pressPoint;
-    target.pendingChanges += !IsStick(element) && reported != target.reported;
+    if (IsStick(element)) {
+        target.reported = WithoutDeadZone(value);
+        if (std::abs(target.reported) >= pressPoint)
+            target.flick = target.reported;
+        return;
+    }
+    const float reported = value >= pressPoint;
+    target.pendingChanges += reported != target.reported;
     target.reported = reported;
 }
 
@@ -96,6 +102,14 @@ bool Controller::Step() {
         } else {
             element.value = element.reported;
         }
+        // A stick flicked past the press point and back since the last snapshot is pushed in this one and
+        // let go in the next, as a button tapped as quickly is.
+        const auto holdsFlick = [&](float value) {
+            return value * std::copysign(1.f, element.flick) >= pressPoint;
+        };
+        if (element.flick != 0 && !holdsFlick(element.previous) && !holdsFlick(element.reported))
+            element.value = element.flick;
+        element.flick = 0;
         isHeld |= element.value != 0;
         isPushed |= std::abs(element.value) > std::abs(element.previous);
     }

@@ -56,6 +56,8 @@ private:
         float reported = 0;
         /// A button's presses and releases that are still to be shown, one in each update.
         int pendingChanges = 0;
+        /// The last push of a stick past the press point since the snapshot before; 0 when there was none.
+        float flick = 0;
     };
 
     /// True when something was newly pushed or moved.

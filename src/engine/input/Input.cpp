@@ -88,7 +88,9 @@ private:
         if (left.down)
             touchTracker.Report({TouchTracker::mouseFinger, Down, pressPosition});
         if (left.held || left.up)
-            touchTracker.Report({TouchTracker::mouseFinger, left.up ? Up : Move, mouse.position});
+            touchTracker.Report({TouchTracker::mouseFinger, Move, mouse.position});
+        if (left.up)
+            touchTracker.Report({TouchTracker::mouseFinger, Up, mouse.position});
     }
 
     Controllers& controllers = Controllers::Current();

@@ -7,7 +7,8 @@ namespace Engine {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 /// One finger in one update. Every touch is seen as `Began` once and, in a later update, as `Ended` or (when
-/// the focus is lost) `Canceled` once.
+/// the focus is lost) `Canceled` once. A move just before the lift is seen as `Moved` in an update of its
+/// own.
 struct Touch {
     int fingerId = 0; ///< The lowest number that was free when it began.
     TouchPhase phase = TouchPhase::Began;

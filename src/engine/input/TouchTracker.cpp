@@ -19,6 +19,8 @@ void TouchTracker::Report(const FingerEvent& event) {
         known->latestPosition = event.position;
         if (event.kind == FingerEvent::Kind::Up)
             known->ending = TouchPhase::Ended;
+        else
+            known->movedTo = event.position;
     }
 }
 
@@ -39,9 +41,18 @@ void TouchTracker::Step() {
 void TouchTracker::Finger::Step() {
     if (std::exchange(isNew, false))
         return;
-    touch.delta = latestPosition - touch.position;
-    touch.position = latestPosition;
-    touch.phase = ending.value_or(touch.delta == glm::vec2(0) ? TouchPhase::Stationary : TouchPhase::Moved);
+    const std::optional<glm::vec2> move = std::exchange(movedTo, std::nullopt);
+    // A finger that moves and lifts between two updates shows the move in the first and ends in the next, so
+    // that a quick swipe is a swipe.
+    const bool showsMoveFirst = ending == TouchPhase::Ended && move && *move != touch.position;
+    const glm::vec2 position = showsMoveFirst ? *move : latestPosition;
+    touch.delta = position - touch.position;
+    touch.position = position;
+    if (showsMoveFirst)
+        touch.phase = TouchPhase::Moved;
+    else
+        touch.phase =
+            ending.value_or(touch.delta == glm::vec2(0) ? TouchPhase::Stationary : TouchPhase::Moved);
 }
 
 int TouchTracker::LowestFreeId() const {

@@ -29,6 +29,8 @@ private:
         glm::vec2 latestPosition;
         Touch touch;
         bool isNew = true;
+        /// Where it last moved to since the last update.
+        std::optional<glm::vec2> movedTo = {};
         std::optional<TouchPhase> ending = {};
 
         void Step();

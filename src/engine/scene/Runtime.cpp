@@ -12,12 +12,32 @@
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Engine {
 namespace {
 
 /// Keeps rounding from giving an event an update of its own, or from losing a fixed step.
 constexpr double timeTolerance = 1e-6;
+
+/// How an event ends an update: a press or a release at its own moment, so that it meets the clocks and the
+/// sound of that moment; a move too, unless a move has ended one less than `Time::moveGrain` before; the
+/// wheel, the focus and the pads coming and going never, for nothing in them is timed.
+enum class Timing { None, Press, Move };
+
+struct TimingOf {
+    Timing operator()(const KeyEvent&) const { return Timing::Press; }
+    Timing operator()(const MouseButtonEvent&) const { return Timing::Press; }
+    Timing operator()(const MouseMoveEvent&) const { return Timing::Move; }
+    Timing operator()(const FingerEvent& event) const {
+        return event.kind == FingerEvent::Kind::Move ? Timing::Move : Timing::Press;
+    }
+    /// Sticks and triggers report every step of their travel.
+    Timing operator()(const PadEvent& event) const {
+        return event.element >= PadElement::LeftTrigger ? Timing::Move : Timing::Press;
+    }
+    Timing operator()(const auto&) const { return Timing::None; }
+};
 
 } // namespace
 
@@ -55,22 +75,38 @@ void Runtime::Run() {
 void Runtime::RunFrame() {
     host.PollEvents(events);
     const double now = host.Now();
-    // Each event ends an update at its own moment, so that it meets the clocks and the sound of that moment
-    // however seldom frames are drawn. An event that came before the last update, or in a stall beyond what
-    // is caught up, comes with the first.
+    // However seldom frames are drawn, a press meets the clocks of its own moment. One that came at or
+    // before the moment of the last update (polled only after it, or in a stall beyond what is caught up)
+    // is met at once, in an update of no length.
     double from = now - std::clamp(now - Time::Moment(), 0.0, Time::longestCatchUp);
-    do {
-        const auto next = std::ranges::find_if(
-            events, [from](const TimedEvent& event) { return event.time > from + timeTolerance; });
-        const double until = next == events.end() ? now : std::min(next->time, now);
+    for (bool isFirst = true; isFirst || from < now; isFirst = false) {
+        const Cut cut = NextCut(from, isFirst);
+        const double until = std::min(cut.moment, now);
         RunUpdates(from, until, until == now);
+        if (cut.isForMove && cut.moment <= now)
+            lastMoveCut = until;
         from = until;
-    } while (from < now);
+    }
 
     if (host.ShowsFrames()) {
         Draw();
         host.Present();
     }
+}
+
+Runtime::Cut Runtime::NextCut(double from, bool atOnce) const {
+    Cut next{std::numeric_limits<double>::infinity(), false};
+    for (const TimedEvent& event : events) {
+        const Timing timing = std::visit(TimingOf{}, event.event);
+        // A late move comes with the next update; one that waits behind a later event, with that.
+        if (event.time <= from + timeTolerance && !(atOnce && timing == Timing::Press))
+            continue;
+        const double moment =
+            std::max({event.time, from, timing == Timing::Move ? lastMoveCut + Time::moveGrain : from});
+        if (timing != Timing::None && moment < next.moment)
+            next = {moment, timing == Timing::Move};
+    }
+    return next;
 }
 
 void Runtime::RunUpdates(double from, double until, bool endsFrame) {

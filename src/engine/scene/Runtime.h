@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 namespace Engine {
@@ -30,13 +31,21 @@ public:
 
     /// Runs frames at the target frame rate until the application quits.
     void Run();
-    /// Runs the updates that the time since the last frame needs, one ending at each event's moment and none
-    /// longer than `Time::longestUpdate`, then draws if the host shows it.
+    /// Runs the updates that the time since the last frame needs, one ending at the moment of each press and
+    /// release and none longer than `Time::longestUpdate`, then draws if the host shows it.
     void RunFrame();
     /// Draws the scene as it stands, without presenting it.
     void Draw();
 
 private:
+    /// Where an update must end for an event.
+    struct Cut {
+        double moment; ///< Infinite when none must.
+        bool isForMove;
+    };
+
+    /// The next after `from`. With `atOnce`, presses from `from` and before end an update of no length there.
+    Cut NextCut(double from, bool atOnce) const;
     /// Equal updates from the moment `from` to `until`.
     void RunUpdates(double from, double until, bool endsFrame);
     /// Delivers the events up to a little after its moment; the last update of a frame delivers all.
@@ -49,6 +58,8 @@ private:
     Host& host;
     std::vector<System*> systems;
     std::vector<TimedEvent> events;
+    /// The moment of the last update that a move ended.
+    double lastMoveCut = -std::numeric_limits<double>::infinity();
     double unsteppedSeconds = 0;
 };
 

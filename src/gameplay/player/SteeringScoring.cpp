@@ -162,7 +162,7 @@ void Steering::ScoreHit(Pickup& pickup, double absDiff) {
     const ScoreDefinition& points = *player->scoreDefinition;
     player->AddScoreAndModify(isPerfect ? points.PointPerfect : points.PointImperfect);
     score.UpdateHUD(HUDComponentFlag::Chain);
-    score.AddModeEvent(*player, true, true, pickup.Time(), HudLane(pickup));
+    score.AddNoteEvent(*player, pickup, true, true, HudLane(pickup));
 
     pickup.Activate();
     AnimateHit(pickup);
@@ -191,7 +191,7 @@ void Steering::ScoreMiss(Ref<Pickup> pickup) {
 
     PlayerScore& score = player->PlayerScore();
     if (pickup) {
-        score.AddModeEvent(*player, false, !pickup->isOptional, pickup->Time(), HudLane(*pickup));
+        score.AddNoteEvent(*player, *pickup, false, !pickup->isOptional, HudLane(*pickup));
         FailNote(*pickup);
     } else {
         constexpr int noLane = -1;

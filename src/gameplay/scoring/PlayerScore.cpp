@@ -1,11 +1,14 @@
 #include "gameplay/scoring/PlayerScore.h"
 
+#include "audio/song/MusicHandler.h"
+#include "engine/core/Global.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/application/ApplicationSession.h"
 #include "gameplay/hud/PlayerHUD.h"
 #include "gameplay/hud/widgets/HUDCounter.h"
+#include "gameplay/pickups/Pickup.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/ship/ShipTimingIndicator.h"
 #include "services/profile/VisualPercent.h"
@@ -53,17 +56,21 @@ bool PlayerScore::TapMatch(double absDiff, Tovrask::Player& player, bool /*isLev
     const bool isPerfect = isFreefly || absDiff < timing.PerfectWindow;
     bool isInTime = true;
     if (isPerfect) {
+        tapVerdict = Verdict::Perfect;
         ++perfectCount;
         if (!isFreefly)
             ExtendPerfectStreak(player, pickupLane);
     } else if (absDiff < timing.GreatWindow) {
+        tapVerdict = Verdict::Great;
         ++greatCount;
         ShowText(player, texts.great, pickupLane);
     } else if (absDiff < timing.GoodWindow) {
+        tapVerdict = Verdict::Good;
         ++goodCount;
         ShowText(player, texts.good, pickupLane);
     } else {
         isInTime = absDiff < timing.OkWindow;
+        tapVerdict = isInTime ? Verdict::Ok : Verdict::Miss;
         if (isInTime)
             ++okCount;
         ShowText(player, isInTime ? texts.ok : texts.fail, pickupLane, !isInTime);
@@ -98,6 +105,24 @@ void PlayerScore::AddModeEvent(Tovrask::Player& player, bool good, bool affectSt
         ShowText(player, texts.fail, pickupLane, true);
     }
     UpdateHUD(HUDComponentFlag::Score | HUDComponentFlag::Chain | HUDComponentFlag::Streak);
+}
+
+void PlayerScore::AddNoteEvent(Tovrask::Player& player, const Pickup& note, bool good, bool affectStreak,
+                               int pickupLane) {
+    AddModeEvent(player, good, affectStreak, note.Time(), pickupLane);
+    Judged()({.player = player.Index(),
+              .noteTime = note.pos.time,
+              .type = note.entityType,
+              .lane = note.pos.lane,
+              .verdict = good ? std::exchange(tapVerdict, Verdict::Miss) : Verdict::Miss,
+              .error = player.musicHandler->PlaybackTime() - note.Time()});
+}
+
+Engine::Event<const Judgement&>& PlayerScore::Judged() {
+    struct Listeners {
+        Engine::Event<const Judgement&> judged;
+    };
+    return Engine::Global<Listeners>().judged;
 }
 
 void PlayerScore::AddToHeatmap(double pickupSongTime, bool good) {

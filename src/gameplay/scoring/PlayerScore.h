@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Enum.h"
+#include "gameplay/scoring/Judgement.h"
 #include "gameplay/scoring/PlayerLevelPump.h"
 
 #include <map>
@@ -9,6 +10,7 @@
 
 namespace Vornhalt {
 
+class Pickup;
 class PlayerHUD;
 class ScoreDefinition;
 struct LevelScores;
@@ -51,6 +53,12 @@ public:
     /// Counts a hit or a miss. A miss breaks the streak and fails the pump only with `affectStreak`.
     void AddModeEvent(Tovrask::Player& player, bool good, bool affectStreak, double pickupSongTime,
                       int pickupLane);
+    /// Counts the note's hit or miss as `AddModeEvent` does, then raises `Judged`: a hit with the verdict of
+    /// the `TapMatch` that judged it.
+    void AddNoteEvent(Tovrask::Player& player, const Pickup& note, bool good, bool affectStreak,
+                      int pickupLane);
+    /// Raised for each note that the score of any player counts.
+    static Engine::Event<const Judgement&>& Judged();
     /// The score stays between 0 and the largest int.
     void AddScore(int score);
     /// Does nothing without a HUD.
@@ -108,6 +116,8 @@ private:
     void ShowMultiplier(PlayerHUD& hud) const;
 
     int perfectStreak = 0;
+    /// That of the latest `TapMatch`.
+    Verdict tapVerdict = Verdict::Miss;
     std::map<int, HeatmapPickup> heatmapPickups;
 
     struct {

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/KeyCapture.h"
 #include "support/InputEvents.h"
 
@@ -48,8 +49,77 @@ TEST_F(Mapping, AKeyTappedInsideOneUpdateGoesDownThenUpForItsHolderOnly) {
     EXPECT_FALSE(system->Action(-1).held || system->Action(1000).held);
 }
 
+// However short, a press is seen in the update that it falls in, and its release in the next.
+TEST_F(Mapping, APressReleasedInsideOneUpdateIsPressedInItForEveryKindOfInput) {
+    using Finger = FingerEvent;
+    const int pad = PlugInto(*first);
+    const auto padState = [this](PadElement element, Pole pole = Pole::Positive) {
+        return first->LastActiveController()->State(static_cast<int>(element), pole);
+    };
+    const auto phase = [] {
+        return Input::Touches().empty() ? TouchPhase::Canceled : Input::Touches()[0].phase;
+    };
+    const struct {
+        std::string_view kind;
+        std::vector<HostEvent> before, pressAndRelease;
+        std::function<bool()> isPressed, isReleased;
+    } cases[] = {
+        {"key",
+         {},
+         {Press(Key::A), Release(Key::A)},
+         [] { return Input::State(Key::A).down; },
+         [] { return Input::State(Key::A).up; }},
+        {"mouse button",
+         {},
+         {MouseButtonEvent{MouseButton::Middle, true}, MouseButtonEvent{MouseButton::Middle, false}},
+         [] { return Input::State(MouseButton::Middle).down; },
+         [] { return Input::State(MouseButton::Middle).up; }},
+        {"finger",
+         {},
+         {Finger{4, Finger::Kind::Down, {5, 5}}, Finger{4, Finger::Kind::Up, {5, 5}}},
+         [&] { return phase() == TouchPhase::Began; },
+         [&] { return phase() == TouchPhase::Ended; }},
+        {"finger's move",
+         {Finger{4, Finger::Kind::Down, {5, 5}}},
+         {Finger{4, Finger::Kind::Move, {95, 5}}, Finger{4, Finger::Kind::Up, {95, 5}}},
+         [&] { return phase() == TouchPhase::Moved && Input::Touches()[0].delta.x == 90; },
+         [&] { return phase() == TouchPhase::Ended; }},
+        {"mouse's drag",
+         {MouseButtonEvent{MouseButton::Left, true, {5, 5}}},
+         {MouseMoveEvent{{95, 5}}, MouseButtonEvent{MouseButton::Left, false, {95, 5}}},
+         [&] { return phase() == TouchPhase::Moved && Input::Touches()[0].delta.x == 90; },
+         [&] { return phase() == TouchPhase::Ended; }},
+        {"pad button",
+         {},
+         {PadEvent{pad, PadElement::East, 1}, PadEvent{pad, PadElement::East, 0}},
+         [&] { return padState(PadElement::East).down; },
+         [&] { return padState(PadElement::East).up; }},
+        {"stick's direction",
+         {},
+         {PadEvent{pad, PadElement::RightStickY, 0.9f}, PadEvent{pad, PadElement::RightStickY, 0.1f}},
+         [&] { return padState(PadElement::RightStickY).down; },
+         [&] { return padState(PadElement::RightStickY).up; }},
+        {"action of a stick",
+         {},
+         {PadEvent{pad, PadElement::LeftStickX, -1}, PadEvent{pad, PadElement::LeftStickX, 0}},
+         [&] { return first->Action(steer, Pole::Negative).down; },
+         [&] { return first->Action(steer, Pole::Negative).up; }},
+    };
+    for (const auto& [kind, before, pressAndRelease, isPressed, isReleased] : cases) {
+        for (const HostEvent& event : before)
+            Play(*this, event);
+        for (const HostEvent& event : pressAndRelease)
+            host.Send(event, frameSeconds);
+        Step();
+        EXPECT_TRUE(isPressed()) << kind;
+        Step();
+        EXPECT_TRUE(isReleased()) << kind;
+        Step();
+    }
+}
+
 TEST_F(Mapping, AHeldPoleRepeatsAfterItsDelay) {
-    host.Send(Press(Key::LeftArrow));
+    host.Send(Press(Key::LeftArrow), 0.016);
     std::vector<int> updates;
     for (int update = 0; update < 50; ++update) {
         Step(1, 0.016);

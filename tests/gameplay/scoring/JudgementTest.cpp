@@ -70,6 +70,42 @@ TEST_F(Judgement, OnlyAMissThatCountsBreaksTheStreaks) {
     EXPECT_EQ(std::tuple(time, misses, hits), std::tuple(1.25, 1, 1));
 }
 
+TEST_F(Judgement, EachNoteIsToldWithTheVerdictThatCountedItAndHowLateItWas) {
+    Start({.notes = ListNote(3.1, 0) + ListNote(3.6, 1) + ListNote(4.1, 2)});
+    std::vector<Vornhalt::Judgement> told;
+    PlayerScore::Judged().Add([&](const Vornhalt::Judgement& judgement) { told.push_back(judgement); });
+    constexpr double great = 0.065;
+    RunUpTo(3.1);
+    FingerDown(Mark(0));
+    FingerUp();
+    RunUpTo(4.1 + great);
+    FingerDown(Mark(2));
+    FingerUp();
+    RunFor(0.5);
+
+    ASSERT_EQ(told.size(), 3u);
+    const struct {
+        double time;
+        EntityType type;
+        Vornhalt::Verdict verdict;
+        double late;
+    } expected[] = {{3.1, EntityType::FieldLeft, Vornhalt::Verdict::Perfect, 0},
+                    {3.6, EntityType::FieldMiddle, Vornhalt::Verdict::Miss, player->Timing().OkWindow},
+                    {4.1, EntityType::FieldRight, Vornhalt::Verdict::Great, great}};
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        EXPECT_EQ(std::tuple(told[i].player, told[i].noteTime, told[i].type, told[i].verdict),
+                  std::tuple(0, expected[i].time, expected[i].type, expected[i].verdict));
+        EXPECT_NEAR(told[i].error, expected[i].late, frameSeconds) << i;
+    }
+    EXPECT_EQ(Score().greatCount, 1);
+    EXPECT_EQ((Vornhalt::Judgement{.noteTime = 5.806452,
+                                   .type = EntityType::PickupStrumHold,
+                                   .verdict = Vornhalt::Verdict::Ok,
+                                   .error = -0.0125})
+                  .Line(),
+              "5.806452 PickupStrumHold 0 OK -12.500");
+}
+
 TEST_F(Judgement, APerfectRunEarnsTheSongsHighestScore) {
     // The meter fills at 3.6 and at 6.6 seconds, so the tier rises at 5.6 and at 8.6.
     constexpr int noteCount = 12;
