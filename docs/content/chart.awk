@@ -8,8 +8,8 @@
 # of that sixteenth, so that the notes keep the beat and land on the sound. Onsets off the grid are left out.
 # The grid is shifted by the few milliseconds that the onsets lie off it all along.
 # Each difficulty takes onsets only on its own steps of the beat, and keeps a least gap from one note to the
-# next; the taps walk left, middle, right. No note lies in the first 3 s, while the ship flies in, nor in the
-# last 1 s before `end`.
+# next; the taps walk left, middle, right. No note lies in the first 5.75 s, while the ship flies in and the
+# song's name is shown, nor in the last 1 s before `end`.
 
 BEGIN {
     if (bpm <= 0 || end <= 0) {
@@ -19,7 +19,7 @@ BEGIN {
     if (reach == "") reach = 0.02
     sixteenth = 15 / bpm
     beat = 60 / bpm
-    first = 3
+    first = 5.75
     last = end - 1
     # The lists in the order that the chart holds them: the step of the beat, in sixteenths, that a note may
     # stand on, and the least gap from one note to the next, in seconds.

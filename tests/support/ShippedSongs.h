@@ -18,7 +18,7 @@ inline constexpr std::array<std::string_view, 7> shippedSongs{
 /// a score or MIDI signals (that of First Light), and a level that offers the Easy chart, of taps at those
 /// times.
 inline void AddOwnSong(const EngineTest& test,
-                       std::span<const double> easyTimes = std::array{4.01, 9.37, 17.71}) {
+                       std::span<const double> easyTimes = std::array{6.01, 9.37, 17.71}) {
     std::string notes;
     for (const double time : easyTimes)
         notes += fmt::format(R"(<Note time="{}" type="Pickup" subLane="Lane{}" color="{}"/>)", time,

@@ -53,7 +53,7 @@ TEST_F(ChartFitTest, CountsTheNotesWithinThirtyMillisecondsOfAnOnsetOfTheLevelsS
     const double offTheSound = FarthestFromAnOnset(onsets, 15, 50);
     ASSERT_TRUE(
         std::ranges::none_of(onsets, [&](double onset) { return std::abs(onset - offTheSound) < 0.05; }));
-    std::array easyTimes{firstAfter(5), firstAfter(10) + 0.029, offTheSound};
+    std::array easyTimes{firstAfter(6), firstAfter(10) + 0.029, offTheSound};
     Testing::AddOwnSong(*this, easyTimes);
 
     const SongFit fit = FitSong(*Engine::Assets::Load<LevelDefinition>("levels/zz-own"),
