@@ -21,8 +21,10 @@ using Engine::Key;
 constexpr double longestWait = 120;
 /// Presents closer together than this are parts of one frame.
 constexpr double framePartsSeconds = 0.002;
-/// How late a key may be sent, in seconds.
+/// A key sent later than this is told of, in seconds; a judgement is 10 ms from its window's edge.
 constexpr double sendingTolerance = 0.002;
+/// Later than this, the run does not tell how the game judges.
+constexpr double longestLateness = 0.005;
 
 struct KeyChange {
     double songTime = 0;
@@ -150,7 +152,7 @@ int PlayKeys(const KeysRequest& request) {
     fmt::print("{} key changes sent, {} more than {:.0f} ms after their time, the latest {:.2f} ms; the song "
                "clock joined its sound {} times by the last\n",
                plan.size(), late, sendingTolerance * 1000, latest * 1000, songStart.Joins());
-    return late == 0 ? 0 : 1;
+    return latest <= longestLateness ? 0 : 1;
 }
 
 } // namespace WindowProbe

@@ -22,7 +22,8 @@ int main(int argumentCount, char** arguments) {
     WindowProbe::KeysRequest play;
     keys->add_option("--plan", play.plan, "Each key's song time, name and \"down\" or \"up\", a line each")
         ->required();
-    keys->add_option("--log", play.log, "The game's log, which tells when the song began")->required();
+    keys->add_option("--log", play.log, "The game's log, which tells when the song clock joined its sound")
+        ->required();
     keys->add_option("--window", play.window, "The game's window, as the X server numbers it")->required();
 
     CLI11_PARSE(app, argumentCount, arguments);

@@ -3,13 +3,15 @@
 # from outside at each note's time and 30 ms: every note so answered is judged PERFECT. At 50 ms none is.
 #   song-by-keys.sh PLAYTEST GAME PROBE
 # The keys are those that the playtest's player presses on the headless host; the window's game is told
-# nothing of them, and its log gives its own judgements. The sound goes to a sound server of its own with a
-# silent output, which plays it at the true rate, as a machine's sound card does.
+# nothing of them, and its log gives its own judgements. It plays without a sound device, so that the song
+# clock keeps to the machine's clock and a note's time is known outside: SDL's drivers that play into nothing
+# sleep whole milliseconds for 10.7 ms of sound and run fast, and a sound server holds a buffer more now and
+# then (tests/audio/heard-offset.sh measures what a sound server adds).
 set -euo pipefail
 playtest=$1 game=$2 probe=$3
 level=night-market difficulty=Hard
 folder=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$folder"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
 # The graphics driver keeps memory that it never frees.
 export ASAN_OPTIONS=detect_leaks=0
 
@@ -18,19 +20,12 @@ fail() {
     exit 1
 }
 
-export PULSE_RUNTIME_PATH=$folder/run PULSE_SERVER=unix:$folder/run/native
-mkdir -p "$PULSE_RUNTIME_PATH"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes \
-    -L "module-native-protocol-unix socket=$folder/run/native auth-anonymous=1" \
-    -L "module-null-sink sink_name=silent rate=48000 format=float32le" >"$folder/pulse.log" 2>&1 &
-timeout 10 bash -c 'until pactl info >/dev/null 2>&1; do sleep 0.1; done' || fail "The sound server did not start"
-
 # play LATE: the song in the window, answered that many milliseconds late; its judgements go to judged-LATE.
 play() {
     local late=$1
     "$playtest" song --level $level --difficulty $difficulty --buttons --late-ms "$late" \
         --keys "$folder/keys-$late" >/dev/null || fail "The playtest could not plan the keys $late ms late"
-    SDL_AUDIODRIVER=pulseaudio "$game" --data-dir "$folder/data-$late" --size 1280x720 --level $level \
+    SDL_AUDIODRIVER=none "$game" --data-dir "$folder/data-$late" --size 1280x720 --level $level \
         --difficulty $difficulty --buttons --log "$folder/log-$late" >"$folder/output" 2>&1 &
     local running=$!
     local window

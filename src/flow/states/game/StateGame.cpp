@@ -4,8 +4,6 @@
 #include "audio/song/MusicHandler.h"
 #include "audio/sync/MusicSyncModule.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/host/Host.h"
 #include "engine/input/InputMapping.h"
 #include "flow/session/GameSession.h"
 #include "flow/session/LevelDefinition.h"
@@ -42,16 +40,6 @@ constexpr float fadeInTime = 0.3f;
 constexpr float songInformationTime = 5;
 constexpr float songInformationLeavingTime = 1;
 
-/// Tells a script that plays by the clock where the song stands: the song time at this update's moment, by
-/// the host's clock and by the wall clock.
-void LogSongStart(double songTime) {
-    const double moment = Engine::Time::Moment();
-    const double wallClock = std::chrono::duration<double>(Engine::Time::Utc().time_since_epoch()).count() -
-                             (Engine::Host::Current().Now() - moment);
-    Engine::Log::Info("The song began at {:.6f} s of song time, at {:.6f} s of the host's clock and "
-                      "{:.6f} s since 1970 (UTC)",
-                      songTime, moment, wallClock);
-}
 /// A controller that is missing this early in the song does not pause it.
 constexpr double controllerGrace = 1;
 
@@ -275,7 +263,6 @@ void StateGame::StartSong() {
     Menu().viewGameStart->TransitionOutDirectly();
     GameTime::Instance().StartGameTime();
     musicHandler->StartMusic();
-    LogSongStart(musicHandler->PlaybackTime());
     std::exchange(OnStartGame, nullptr)();
 }
 
