@@ -80,7 +80,8 @@ public:
     double Latest() {
         for (const double end = Engine::MonotonicSeconds() + longestWait; !ReadOn();) {
             if (Engine::MonotonicSeconds() > end)
-                throw std::runtime_error(fmt::format("{} does not tell when the song began", log.string()));
+                throw std::runtime_error(
+                    fmt::format("{} does not tell when the song clock joined its sound", log.string()));
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return *start;
