@@ -12,10 +12,8 @@ namespace Engine {
 namespace {
 
 constexpr int rate = SoundDevice::framesPerSecond;
-/// A device asks at uneven times; each request moves the clock only this share of the way to it.
-constexpr double leadSmoothing = 0.02;
-/// A device that falls further behind skips ahead instead of holding the game back.
-constexpr double longestLagFrames = 0.1 * rate;
+/// A change in the device's rate smaller than this, in parts per million, is not logged.
+constexpr double departureLogGrainPpm = 10;
 /// Keeps rounding from putting a moment on the wrong side of a frame.
 constexpr double frameTolerance = 1e-4;
 
@@ -23,7 +21,7 @@ constexpr double frameTolerance = 1e-4;
 
 ENGINE_SYSTEM(AudioSystem);
 
-AudioSystem::AudioSystem() : host(Host::Current()), start(Time::Moment()) {
+AudioSystem::AudioSystem() : host(Host::Current()), start(Time::Moment()), deviceClock(rate, start) {
     isPulledByDevice = host.Sound().Open([this](std::span<StereoFrame> output) { Fill(output); });
     if (isPulledByDevice)
         queuedFrames = host.Sound().QueuedFrames();
@@ -64,9 +62,20 @@ void AudioSystem::Run(Phase phase) {
 }
 
 void AudioSystem::AdvanceClock() {
-    frame = std::max(frame, (Time::Moment() - start) * rate + lead + frameTolerance);
+    const double now = Time::Moment();
+    frame = std::max(frame, deviceClock.FrameAt(now).value_or((now - start) * rate) + frameTolerance);
     if (!isPulledByDevice)
         MixUpTo(frame);
+    LogDeparture();
+}
+
+void AudioSystem::LogDeparture() {
+    const double departure = deviceClock.DeparturePpm();
+    if (std::abs(departure - loggedDeparturePpm) < departureLogGrainPpm)
+        return;
+    loggedDeparturePpm = departure;
+    Log::Info("The sound device plays {:.0f} ppm {} than its nominal rate; the sound's clock follows it",
+              std::abs(departure), departure > 0 ? "faster" : "slower");
 }
 
 void AudioSystem::MixUpTo(std::int64_t endFrame) {
@@ -103,14 +112,12 @@ void AudioSystem::ReleaseUnusedSounds() {
 }
 
 void AudioSystem::Fill(std::span<StereoFrame> output) {
-    const double hostFrame = (host.Now() - start) * rate;
-    std::int64_t firstFrame = mixdown.Frontier();
-    const double lag = hostFrame + lead - (firstFrame + std::ssize(output));
-    if (lag > longestLagFrames || (firstFrame == 0 && lag > 0))
-        firstFrame += lag;
+    const DeviceClock::Answer answer =
+        deviceClock.Request(host.Now(), mixdown.Frontier(), static_cast<int>(output.size()));
+    if (answer.isSilent)
+        std::ranges::fill(output, StereoFrame{});
     else
-        lead = lead - lag * leadSmoothing;
-    mixdown.Render(output, firstFrame);
+        mixdown.Render(output, answer.firstFrame);
 }
 
 } // namespace Engine

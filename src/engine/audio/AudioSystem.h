@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/DeviceClock.h"
 #include "engine/audio/Mixdown.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/System.h"
@@ -15,7 +16,8 @@ class SoundReader;
 /// Keeps the sound's clock, and carries what the sources do in an update to the mixing thread.
 ///
 /// The clock counts frames of output. It runs just ahead of what the device has asked for, so a sound starts
-/// at the very frame at which it was played and is heard a short, steady time later.
+/// at the very frame at which it was played and is heard a short, steady time later; `DeviceClock` keeps it
+/// to the device's pace.
 class AudioSystem final : public System {
 public:
     AudioSystem();
@@ -48,6 +50,7 @@ private:
 
     void Run(Phase phase) override;
     void AdvanceClock();
+    void LogDeparture();
     void MixUpTo(std::int64_t endFrame);
     void Synchronise();
     void ReleaseUnusedSounds();
@@ -57,8 +60,10 @@ private:
     Host& host;
     const double start;
     Mixdown mixdown;
-    /// How many frames the clock is ahead of the host's, as the device's thread measures it.
-    std::atomic<double> lead = 0;
+    /// Where the device is, as its thread measures it.
+    DeviceClock deviceClock;
+    /// The departure from the nominal rate that was last logged, in parts per million.
+    double loggedDeparturePpm = 0;
     bool isPulledByDevice = false;
     /// What the device holds after the clock; 0 when the engine writes to it.
     int queuedFrames = 0;

@@ -40,26 +40,33 @@ protected:
     int pullCount = 0;
 };
 
-TEST_F(PulledSound, ThePositionMovesEvenlyAndStaysWithADeviceThatDrifts) {
+TEST_F(PulledSound, ThePositionMovesEvenlyAndStaysWithADeviceWhoseCrystalIsOff) {
     source->Play();
-    for (int frame = 0; frame < 15 * 60; ++frame) {
-        const double moved = RunFrame(0.998);
-        if (frame > 60) {
-            ASSERT_NEAR(moved, frameSeconds, 0.0003) << frame;
+    // 20 s of the clip at a device 100 ppm slow, asking unevenly: the clock has settled after a few seconds.
+    for (int frame = 0; frame < 19 * 60; ++frame) {
+        const double moved = RunFrame(1 - 100e-6);
+        if (frame > 3 * 60) {
+            ASSERT_NEAR(moved, frameSeconds, 0.00002) << frame;
             ASSERT_NEAR(source->Position() - 40 * Heard().left, 0.006, 0.012) << frame;
         }
     }
 }
 
-TEST_F(PulledSound, AStalledDeviceNeitherStopsNorRewindsThePosition) {
+TEST_F(PulledSound, AStalledDeviceNeitherStopsNorRewindsThePositionAndOneThatLostTimeHoldsItBack) {
     source->Play();
-    for (int frame = 0; frame < 5 * 60; ++frame) {
-        if (frame == 60)
+    int heldFrames = 0;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        // A stall of two seconds, after which the device asks as though it had not stopped: the mix skips
+        // ahead. Then an underrun: the device loses 60 ms and goes on where it stopped.
+        if (frame == 5 * 60)
             nextPull += 2;
-        if (frame == 220)
+        if (frame == 8 * 60)
             nextPull += 0.06;
-        ASSERT_GT(RunFrame(1), 0.8 * frameSeconds) << frame;
+        const double moved = RunFrame(1);
+        ASSERT_GE(moved, 0) << frame;
+        heldFrames += moved < 0.8 * frameSeconds;
     }
+    EXPECT_LE(heldFrames, 5) << "No longer than the sound stopped";
     EXPECT_NEAR(source->Position(), 40 * Heard().left, 0.025);
 }
 
