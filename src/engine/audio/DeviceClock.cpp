@@ -43,7 +43,8 @@ DeviceClock::Answer DeviceClock::Request(double now, std::int64_t frontier, int 
         Record(now, end, false);
         return {frontier, true};
     }
-    const std::int64_t skip = lag > longestLagSeconds * rate ? std::llround(lag) : 0;
+    const std::int64_t skip =
+        lag > longestLagSeconds * rate ? std::llround(lag) : std::exchange(lostFrames, 0);
     if (!isSettled)
         Settle(now, skip == 0 ? lag : 0);
     else
@@ -98,9 +99,9 @@ void DeviceClock::CloseBin(double now) {
 }
 
 // Requests that fall well behind those before, for two bins running, tell that the device lost time (an
-// underrun): what it plays from then on is heard that much later, and the clock goes back with it. Requests
-// that come well ahead tell that it took more sound ahead, which it plays no sooner: the clock stays. Either
-// way the device's rate is measured afresh.
+// underrun): what it plays from then on would be heard that much later, so the mix skips as much, and the
+// sound is in step with the clock again. Requests that come well ahead tell that it took more sound ahead,
+// which it plays no sooner. Either way the clock stays, and the device's rate is measured afresh.
 void DeviceClock::Take(const Bin& bin, double now) {
     const double step = bins.empty() ? 0 : bin.offset - bins.back().offset;
     if (step < -stepSeconds * rate && !std::exchange(isFallingBehind, true))
@@ -109,7 +110,7 @@ void DeviceClock::Take(const Bin& bin, double now) {
     if (std::abs(step) > stepSeconds * rate)
         bins.clear();
     if (step < -stepSeconds * rate)
-        Publish({now, clock.At(now) + step, clock.framesPerSecond});
+        lostFrames = std::llround(-step);
     if (bins.size() == bins.capacity())
         bins.erase(bins.begin());
     bins.push_back(bin);

@@ -98,6 +98,8 @@ private:
     bool isBinSteady = true;
     /// The last bin fell well behind those before it.
     bool isFallingBehind = false;
+    /// What the device lost, which the mix is to skip.
+    std::int64_t lostFrames = 0;
     /// The latest span of the device's requests, oldest first.
     std::vector<Bin> bins;
 };

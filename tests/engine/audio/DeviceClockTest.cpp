@@ -104,7 +104,7 @@ TEST(DeviceClock, FollowsTheRateOfACrystalThatIsOffOnceItIsMeasured) {
     }
 }
 
-TEST(DeviceClock, GoesBackWithADeviceThatLostTimeAndSkipsTheMixPastALongStall) {
+TEST(DeviceClock, SkipsTheMixByWhatADeviceLostAndPastALongStall) {
     const struct { double lostSeconds; } cases[] = {{0.004}, {0.03}, {0.09}, {1}};
     for (const auto [lost] : cases) {
         Device device(rate);

@@ -52,21 +52,21 @@ TEST_F(PulledSound, ThePositionMovesEvenlyAndStaysWithADeviceWhoseCrystalIsOff) 
     }
 }
 
-TEST_F(PulledSound, AStalledDeviceNeitherStopsNorRewindsThePositionAndOneThatLostTimeHoldsItBack) {
+TEST_F(PulledSound, ADeviceThatStallsOrLosesTimeNeitherStopsNorRewindsThePosition) {
     source->Play();
-    int heldFrames = 0;
     for (int frame = 0; frame < 12 * 60; ++frame) {
-        // A stall of two seconds, after which the device asks as though it had not stopped: the mix skips
-        // ahead. Then an underrun: the device loses 60 ms and goes on where it stopped.
+        // A stall of two seconds, after which the device asks as though it had not stopped. Then an underrun:
+        // the device loses 60 ms and goes on where it stopped. The mix skips ahead each time.
         if (frame == 5 * 60)
             nextPull += 2;
         if (frame == 8 * 60)
             nextPull += 0.06;
         const double moved = RunFrame(1);
-        ASSERT_GE(moved, 0) << frame;
-        heldFrames += moved < 0.8 * frameSeconds;
+        // Once the clock has settled.
+        if (frame > 3 * 60) {
+            ASSERT_NEAR(moved, frameSeconds, 0.00002) << frame;
+        }
     }
-    EXPECT_LE(heldFrames, 5) << "No longer than the sound stopped";
     EXPECT_NEAR(source->Position(), 40 * Heard().left, 0.025);
 }
 

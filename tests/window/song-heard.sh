@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# Plays a song in the real game's window into a sound server of its own with a silent output, records what that
+# output plays, and presses keys from outside 30 ms after each note by the machine's clock from the moment that
+# the song clock joined its sound. Checks that every answered note is PERFECT, that the clock joined its sound
+# once, and that the song clock keeps to the sound that is heard: where the song clock stands against the
+# recording at the song's end is within 2 ms of where it stood at its start.
+#   song-heard.sh PLAYTEST GAME PROBE [LEVEL] [DIFFICULTY] [SERVER]
+# SERVER is pipewire unless given: PipeWire's PulseAudio server, whose silent output keeps to the machine's clock,
+# so that keys pressed by that clock are pressed by what is heard (but for what it loses on a busy machine). With
+# pulseaudio, PulseAudio itself, whose silent output runs a few hundred ppm fast while a game plays into it: the
+# song clock follows the sound heard, and the keys pressed by the machine's clock drift against both. With one
+# of SDL's own drivers (disk, dummy) nothing is heard, and the song clock is held to the machine's clock.
+# Runs on the display that the caller provides.
+# Needs pipewire, pipewire-pulse, wireplumber, dbus-daemon, pulseaudio, pulseaudio-utils, ffmpeg, xdotool and
+# python3-numpy.
+set -euo pipefail
+playtest=$1 game=$2 probe=$3 level=${4:-night-market} difficulty=${5:-Hard} server=${6:-pipewire}
+late=30
+folder=$(mktemp -d)
+# The graphics driver and the sound server's client library keep memory that they never free.
+export ASAN_OPTIONS=detect_leaks=0
+
+fail() {
+    echo "$1" >&2
+    exit 1
+}
+
+"$playtest" song --level "$level" --difficulty "$difficulty" --buttons --late-ms $late --keys "$folder/keys" \
+    >/dev/null || fail "The playtest could not plan the keys"
+
+# A sound server of its own, with a silent output called "heard".
+start_pipewire() {
+    export XDG_RUNTIME_DIR=$folder/run PULSE_SERVER=unix:$folder/run/pulse/native
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    local bus
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 --nopidfile) || fail "No message bus"
+    export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+    busPid=${bus##*$'\n'}
+    pipewire >"$folder/pipewire.log" 2>&1 &
+    wireplumber >"$folder/wireplumber.log" 2>&1 &
+    pipewire-pulse >"$folder/pipewire-pulse.log" 2>&1 &
+    timeout 10 bash -c 'until pactl info >/dev/null 2>&1; do sleep 0.1; done' || fail "The sound server did not start"
+    pactl load-module module-null-sink sink_name=heard rate=48000 >/dev/null
+    pactl set-default-sink heard
+}
+
+start_pulseaudio() {
+    export PULSE_RUNTIME_PATH=$folder/run PULSE_SERVER=unix:$folder/run/native
+    mkdir -p "$PULSE_RUNTIME_PATH"
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes \
+        -L "module-native-protocol-unix socket=$folder/run/native auth-anonymous=1" \
+        -L "module-null-sink sink_name=heard rate=48000 format=float32le" >"$folder/pulse.log" 2>&1 &
+    timeout 10 bash -c 'until pactl info >/dev/null 2>&1; do sleep 0.1; done' || fail "The sound server did not start"
+}
+
+busPid=
+trap 'kill $(jobs -p) $busPid 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$folder"' EXIT
+case $server in
+pipewire) start_pipewire ;;
+pulseaudio) start_pulseaudio ;;
+*) export SDL_DISKAUDIOFILE=/dev/null ;;
+esac
+isHeard=false
+if [[ $server == pipewire || $server == pulseaudio ]]; then
+    isHeard=true
+    # Each block's time by the system clock comes with it, so that the recording can be set beside the log.
+    ffmpeg -hide_banner -loglevel info -f pulse -sample_rate 48000 -channels 2 -fragment_size 960 \
+        -i heard.monitor -copyts -af ashowinfo -ac 1 -f f32le -y "$folder/heard.raw" 2>"$folder/blocks" &
+    recorder=$!
+    sleep 1
+fi
+driver=$server
+[[ $isHeard == false ]] || driver=pulseaudio
+
+SDL_AUDIODRIVER=$driver "$game" --data-dir "$folder/data" --size 1280x720 --level "$level" \
+    --difficulty "$difficulty" --buttons --log "$folder/log" >"$folder/output" 2>&1 &
+running=$!
+window=$(timeout 60 xdotool search --sync --name '^Tovrask$') || fail "No window appeared"
+"$probe" keys --plan "$folder/keys" --log "$folder/log" --window "$window" || fail "The keys could not be pressed on time"
+timeout 30 bash -c "until grep -qs CompletedSongEvent '$folder/log'; do sleep 0.2; done" || fail "The song did not end"
+kill $running
+wait $running || true
+if [[ $isHeard == true ]]; then
+    kill -INT $recorder
+    wait $recorder || true
+fi
+! grep -E '^(error|exception):' "$folder/log" || fail "The log has errors"
+
+sound=$(dirname "$game")/baked/songs/$level/song.ogg
+[[ $isHeard == false ]] || ffmpeg -loglevel error -i "$sound" -ac 1 -ar 48000 -f f32le "$folder/song.raw"
+
+# Debian's own Python, which has the numerical library of the packages.
+/usr/bin/python3 - "$folder" "$isHeard" $late <<'EOF'
+import re, sys
+import numpy as np
+
+folder, isHeard, late = sys.argv[1], sys.argv[2] == "true", float(sys.argv[3]) / 1000
+rate = 48000
+# Of the song's first and last stretch the clock's place is compared.
+stretch = 15
+# The song clock against the sound heard, at the end against the start; and each answered note.
+longestDrift = 0.002
+
+log = open(f"{folder}/log").read()
+joins = re.findall(r"joins its sound at ([\d.]+) s, at ([\d.]+) s", log)
+if not joins:
+    sys.exit("The song clock never joined its sound")
+clock, moment = map(float, joins[0])
+judged = [line.split() for line in re.findall(r"^info: Judged for player 0: (.*)$", log, re.M)]
+# Free flight is steered, and its notes are caught by where the ship flies, whenever it gets there.
+answered = [(float(time), verdict, float(error) / 1000) for time, kind, lane, verdict, error in judged
+            if kind != "PickupAir"]
+if len(answered) < 200:
+    sys.exit(f"Only {len(answered)} notes were judged")
+times = np.array([time for time, _, _ in answered])
+# How far the song clock is ahead of the machine's, by each answered note: its error less the planned lateness.
+lead = np.array([error for _, _, error in answered]) - late
+first, last = times[0] + stretch, times[-1] - stretch
+if last - first < 60:
+    sys.exit("The song is too short to tell a drift")
+
+
+def Heard(position):
+    """How much later the song's sound at this position is heard than the clock's join foretold, in seconds."""
+    start = int(np.interp(moment + position - clock, stamps, frames))
+    piece = heard[start:start + 4 * rate]
+    lo = int((position - 0.5) * rate)
+    window = song[lo:lo + 5 * rate]
+    n = 1 << int(np.ceil(np.log2(len(window) + len(piece))))
+    correlation = np.fft.irfft(np.fft.rfft(window, n) * np.conj(np.fft.rfft(piece, n)), n)
+    best = int(np.argmax(correlation[:len(window) - len(piece)]))
+    # The recording's sample `start` is the song's sample `lo + best`.
+    return HeardAt(start) - (moment + (lo + best) / rate - clock)
+
+
+def Stretch(centre):
+    near = np.abs(times - centre) <= stretch
+    return np.median(lead[near])
+
+
+if isHeard:
+    heard = np.fromfile(f"{folder}/heard.raw", np.float32)
+    song = np.fromfile(f"{folder}/song.raw", np.float32)
+    # When each recorded frame was heard, by the system clock: a straight line through the times at which the
+    # recorder took the blocks of the four seconds about it, which are uneven by a millisecond or so. A sound
+    # server that falls behind on a busy machine plays its output later from then on, so one line for the whole
+    # recording would not do.
+    stamps, counts = [], []
+    for pts, samples in re.findall(r"pts:(\d+) .*?nb_samples:(\d+)", open(f"{folder}/blocks").read()):
+        stamps.append(int(pts) / rate)
+        counts.append(int(samples))
+    stamps = np.array(stamps)
+    frames = np.concatenate(([0], np.cumsum(counts)[:-1]))
+
+    def HeardAt(frame):
+        near = np.abs(frames - frame) <= 2 * rate
+        secondsPerFrame, firstTime = np.polyfit(frames[near], stamps[near], 1)
+        return firstTime + frame * secondsPerFrame
+
+    steady = frames > 2 * rate
+    outputPpm = (1 / (np.polyfit(frames[steady], stamps[steady], 1)[0] * rate) - 1) * 1e6
+    print(f"The sound heard runs {outputPpm:+.0f} ppm against the machine's clock over the whole recording")
+
+print(f"{len(answered)} notes answered, {sum(v == 'PERFECT' for _, v, _ in answered)} PERFECT; the song clock "
+      f"joined its sound {len(joins)} times")
+parts = np.linspace(first, last, 6)
+drifts = []
+for centre in parts:
+    ahead = Stretch(centre)
+    behind = Heard(centre) if isHeard else 0
+    drifts.append(ahead + behind)
+    print(f"  at {centre:6.1f} s: the song clock {1000 * ahead:+6.2f} ms ahead of the machine's"
+          + (f", the sound heard {1000 * behind:+6.2f} ms after the clock's join foretold" if isHeard else ""))
+drift = drifts[-1] - drifts[0]
+print(f"The song clock against the {'sound heard' if isHeard else 'machine'}: "
+      f"{1000 * drift:+.2f} ms from {parts[0]:.0f} to {parts[-1]:.0f} s ({1e6 * drift / (parts[-1] - parts[0]):+.0f} ppm)")
+failures = []
+if abs(drift) > longestDrift:
+    failures.append(f"The song clock drifted {1000 * drift:+.2f} ms against the sound")
+if len(joins) != 1:
+    failures.append(f"The song clock joined its sound {len(joins)} times, at "
+                    + ", ".join(f"{float(at):.3f} s" for at, _ in joins) + " of the song")
+notPerfect = [f"{time:.3f} {verdict} {1000 * error:+.1f}" for time, verdict, error in answered if verdict != "PERFECT"]
+if notPerfect:
+    failures.append(f"{len(notPerfect)} notes answered {late * 1000:.0f} ms late were not PERFECT: "
+                    + ", ".join(notPerfect[:10]))
+if failures:
+    sys.exit("\n".join(failures))
+EOF
