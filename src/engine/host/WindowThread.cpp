@@ -285,6 +285,14 @@ void WindowThread::Ask(std::function<void()> chore) {
     Wake();
 }
 
+void WindowThread::AskedPads::SetRumble(int pad, Rumble rumble) {
+    thread.Ask([this, pad, rumble] { thread.pads->SetRumble(pad, rumble); });
+}
+
+void WindowThread::AskedPads::SetLight(int pad, Color color) {
+    thread.Ask([this, pad, color] { thread.pads->SetLight(pad, color); });
+}
+
 void WindowThread::Wake() {
     SDL_Event wake{};
     wake.type = wakeEvent;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host/Host.h"
+#include "engine/host/PadOutput.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -21,7 +22,7 @@ struct WindowOptions;
 /// and stamps each event then, or with the moment at which the window system made it where that is known, so
 /// that each event's moment is the player's, to about a millisecond, however long the game's thread takes
 /// over a frame. The game's thread draws into the window with a context of its own making current there;
-/// whatever else touches the window is asked of this thread.
+/// whatever else touches the window or the pads is asked of this thread.
 class WindowThread {
 public:
     /// Opens the window and waits until it stands. Throws a `std::runtime_error` that says why when there can
@@ -42,10 +43,21 @@ public:
 
     bool IsMinimized() const { return isMinimized; }
     SDL_Window* Window() const { return window; }
-    PadOutput& Pads() const { return *pads; }
+    /// Asked of the window's thread, which opens and closes the pads.
+    PadOutput& Pads() { return askedPads; }
 
 private:
     class Events;
+
+    class AskedPads final : public PadOutput {
+    public:
+        explicit AskedPads(WindowThread& thread) : thread(thread) {}
+        void SetRumble(int pad, Rumble rumble) override;
+        void SetLight(int pad, Color color) override;
+
+    private:
+        WindowThread& thread;
+    };
 
     /// Everything from the window's opening to its closing.
     void Run(const WindowOptions& options, std::function<void(std::exception_ptr)> opened);
@@ -56,7 +68,9 @@ private:
     void Wake();
 
     SDL_Window* window = nullptr;
+    /// Touched on the window's thread alone.
     PadOutput* pads = nullptr;
+    AskedPads askedPads{*this};
     std::atomic<bool> isMinimized = false;
     std::atomic<bool> isClosing = false;
     /// SDL's type of the event that wakes the thread.
