@@ -19,6 +19,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <numeric>
@@ -346,17 +347,31 @@ std::optional<double> FirstFrameOfAnotherStart(const BenchRequest& request) {
     return std::strtod(printed.c_str() + found + key.size(), nullptr);
 }
 
-/// The median of the first pictures of that many fresh starts of the program, each a process of its own.
-Report FirstFrames(Game& game, const BenchRequest& request) {
+/// The frames are judged against a reference pass of about 2.2 ms, which is what the software renderer takes
+/// with eight threads: it draws on eight, whatever the machine has, unless told otherwise. Fresh starts of
+/// the program are told so too.
+void DrawOnEightThreads() {
+    setenv("LP_NUM_THREADS", "8", 0);
+}
+
+double PeakMegabytes() {
+    return static_cast<double>(Engine::Memory::PeakResident()) / (1024 * 1024);
+}
+
+} // namespace
+
+Report FreshStarts(const BenchRequest& request, int& failures) {
     Report report;
-    if (request.firstFrames == 1)
-        return report.Raw("firstFrameMs", fmt::format("{:.0f}", FirstFrame(game, request)));
+    DrawOnEightThreads();
     std::vector<double> starts;
+    failures = 0;
     for (int start = 0; start < request.firstFrames; ++start) {
-        if (const std::optional<double> milliseconds = FirstFrameOfAnotherStart(request))
+        if (const std::optional<double> milliseconds = FirstFrameOfAnotherStart(request)) {
             starts.push_back(*milliseconds);
-        else
-            game.Fail("A fresh start of the program failed");
+        } else {
+            std::fprintf(stderr, "playtest: A fresh start of the program failed\n");
+            ++failures;
+        }
     }
     if (starts.empty())
         return report;
@@ -367,18 +382,10 @@ Report FirstFrames(Game& game, const BenchRequest& request) {
         .Add("starts", std::ssize(starts));
 }
 
-double PeakMegabytes() {
-    return static_cast<double>(Engine::Memory::PeakResident()) / (1024 * 1024);
-}
-
-} // namespace
-
 Report Bench(Game& game, const BenchRequest& request) {
-    // The frames are judged against a reference pass of about 2.2 ms, which is what the software renderer
-    // takes with eight threads: it draws on eight, whatever the machine has, unless told otherwise.
-    setenv("LP_NUM_THREADS", "8", 0);
-    if (request.firstFrames > 0)
-        return FirstFrames(game, request);
+    DrawOnEightThreads();
+    if (request.firstFrames == 1)
+        return Report().Raw("firstFrameMs", fmt::format("{:.0f}", FirstFrame(game, request)));
     Report report;
     // Before anything that the game itself would not do at its start.
     const double firstFrameMs = FirstFrame(game, request);

@@ -192,9 +192,13 @@ int Run(int argumentCount, char** arguments) {
     Report report;
     int errors = 1;
     try {
-        Game game(setup);
-        report = chosen.run(game);
-        errors = game.Errors();
+        if (chosen.parser == benchCommand && bench.firstFrames > 1) {
+            report = Commands::FreshStarts(bench, errors);
+        } else {
+            Game game(setup);
+            report = chosen.run(game);
+            errors = game.Errors();
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tovrask-playtest: %s\n", error.what());
     }
