@@ -158,7 +158,7 @@ void PlayThroughTheMenus(Game& game, const std::string& levelId, const BenchRequ
     if (!WaitForSong(game))
         return;
 
-    Pilot pilot(game, *ReadyPlayers(game).front(), Hands::Touch, 0);
+    Pilot pilot(game, *ReadyPlayers(game).front(), Hands::Touch, Pilot::onTime);
     Updates updates(request);
     const double longest = SongLength(levelId) + longestWaitSeconds;
     for (const double start = game.Host().Now(); IsSongPlaying(game); updates.Step(game)) {
@@ -194,7 +194,7 @@ std::vector<Pilot> PilotsThroughTheMenus(Game& game, const std::string& levelId,
         if (!Route::ToSongSelection(game) || !Route::StartSong(game, levelId, Difficulty::Hard))
             return pilots;
         if (const Ref<Player> player = Route::WaitForSong(game))
-            pilots.emplace_back(game, *player, Hands::Buttons, 0);
+            pilots.emplace_back(game, *player, Hands::Buttons, Pilot::onTime);
         return pilots;
     }
     const std::vector<int> pads =
@@ -202,7 +202,7 @@ std::vector<Pilot> PilotsThroughTheMenus(Game& game, const std::string& levelId,
     const std::vector<Ref<Player>> playing =
         pads.empty() ? std::vector<Ref<Player>>{} : Route::WaitForPlayers(game);
     for (std::size_t player = 0; player < playing.size() && player < pads.size(); ++player)
-        pilots.emplace_back(game, *playing[player], Hands::Pad, 0, pads[player]);
+        pilots.emplace_back(game, *playing[player], Hands::Pad, Pilot::onTime, pads[player]);
     return pilots;
 }
 

@@ -26,8 +26,8 @@ struct SongRequest {
     std::string levelId;
     Vornhalt::Difficulty difficulty = Vornhalt::Difficulty::Easy;
     Hands hands = Hands::Touch;
-    /// Every answer comes this much after the note's moment.
-    double lateSeconds = 0;
+    /// Each answer comes this much after the note's moment, the notes in turn taking each of these in turn.
+    std::vector<double> lateSeconds{0};
     /// Empty for no pictures.
     std::filesystem::path shots;
     /// One frame of `stallSeconds` once the song reaches that time, with the sound playing on.
