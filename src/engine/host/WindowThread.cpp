@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fmt/format.h>
 #include <future>
+#include <limits>
 #include <optional>
 
 namespace Engine {
@@ -210,7 +211,9 @@ void WindowThread::Run(const WindowOptions& options, std::function<void(std::exc
     }
     window = owned.get();
     pads = &*sdlPads;
-    wakeEvent = SDL_RegisterEvents(1);
+    // Where SDL has no event type of its own left to give, the first of those that it gives serves.
+    if (wakeEvent = SDL_RegisterEvents(1); wakeEvent == std::numeric_limits<std::uint32_t>::max())
+        wakeEvent = SDL_USEREVENT;
     // It wakes only to stamp an event, and a late wake-up is a late press. Where the system refuses, it runs
     // as any other.
     SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
