@@ -19,6 +19,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <numeric>
@@ -157,7 +158,7 @@ void PlayThroughTheMenus(Game& game, const std::string& levelId, const BenchRequ
     if (!WaitForSong(game))
         return;
 
-    Pilot pilot(game, *ReadyPlayers(game).front(), Hands::Touch, 0);
+    Pilot pilot(game, *ReadyPlayers(game).front(), Hands::Touch, Pilot::onTime);
     Updates updates(request);
     const double longest = SongLength(levelId) + longestWaitSeconds;
     for (const double start = game.Host().Now(); IsSongPlaying(game); updates.Step(game)) {
@@ -193,7 +194,7 @@ std::vector<Pilot> PilotsThroughTheMenus(Game& game, const std::string& levelId,
         if (!Route::ToSongSelection(game) || !Route::StartSong(game, levelId, Difficulty::Hard))
             return pilots;
         if (const Ref<Player> player = Route::WaitForSong(game))
-            pilots.emplace_back(game, *player, Hands::Buttons, 0);
+            pilots.emplace_back(game, *player, Hands::Buttons, Pilot::onTime);
         return pilots;
     }
     const std::vector<int> pads =
@@ -201,7 +202,7 @@ std::vector<Pilot> PilotsThroughTheMenus(Game& game, const std::string& levelId,
     const std::vector<Ref<Player>> playing =
         pads.empty() ? std::vector<Ref<Player>>{} : Route::WaitForPlayers(game);
     for (std::size_t player = 0; player < playing.size() && player < pads.size(); ++player)
-        pilots.emplace_back(game, *playing[player], Hands::Pad, 0, pads[player]);
+        pilots.emplace_back(game, *playing[player], Hands::Pad, Pilot::onTime, pads[player]);
     return pilots;
 }
 
@@ -346,17 +347,31 @@ std::optional<double> FirstFrameOfAnotherStart(const BenchRequest& request) {
     return std::strtod(printed.c_str() + found + key.size(), nullptr);
 }
 
-/// The median of the first pictures of that many fresh starts of the program, each a process of its own.
-Report FirstFrames(Game& game, const BenchRequest& request) {
+/// The frames are judged against a reference pass of about 2.2 ms, which is what the software renderer takes
+/// with eight threads: it draws on eight, whatever the machine has, unless told otherwise. Fresh starts of
+/// the program are told so too.
+void DrawOnEightThreads() {
+    setenv("LP_NUM_THREADS", "8", 0);
+}
+
+double PeakMegabytes() {
+    return static_cast<double>(Engine::Memory::PeakResident()) / (1024 * 1024);
+}
+
+} // namespace
+
+Report FreshStarts(const BenchRequest& request, int& failures) {
     Report report;
-    if (request.firstFrames == 1)
-        return report.Raw("firstFrameMs", fmt::format("{:.0f}", FirstFrame(game, request)));
+    DrawOnEightThreads();
     std::vector<double> starts;
+    failures = 0;
     for (int start = 0; start < request.firstFrames; ++start) {
-        if (const std::optional<double> milliseconds = FirstFrameOfAnotherStart(request))
+        if (const std::optional<double> milliseconds = FirstFrameOfAnotherStart(request)) {
             starts.push_back(*milliseconds);
-        else
-            game.Fail("A fresh start of the program failed");
+        } else {
+            std::fprintf(stderr, "playtest: A fresh start of the program failed\n");
+            ++failures;
+        }
     }
     if (starts.empty())
         return report;
@@ -367,18 +382,10 @@ Report FirstFrames(Game& game, const BenchRequest& request) {
         .Add("starts", std::ssize(starts));
 }
 
-double PeakMegabytes() {
-    return static_cast<double>(Engine::Memory::PeakResident()) / (1024 * 1024);
-}
-
-} // namespace
-
 Report Bench(Game& game, const BenchRequest& request) {
-    // The frames are judged against a reference pass of about 2.2 ms, which is what the software renderer
-    // takes with eight threads: it draws on eight, whatever the machine has, unless told otherwise.
-    setenv("LP_NUM_THREADS", "8", 0);
-    if (request.firstFrames > 0)
-        return FirstFrames(game, request);
+    DrawOnEightThreads();
+    if (request.firstFrames == 1)
+        return Report().Raw("firstFrameMs", fmt::format("{:.0f}", FirstFrame(game, request)));
     Report report;
     // Before anything that the game itself would not do at its start.
     const double firstFrameMs = FirstFrame(game, request);

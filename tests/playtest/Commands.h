@@ -26,8 +26,8 @@ struct SongRequest {
     std::string levelId;
     Vornhalt::Difficulty difficulty = Vornhalt::Difficulty::Easy;
     Hands hands = Hands::Touch;
-    /// Every answer comes this much after the note's moment.
-    double lateSeconds = 0;
+    /// Each answer comes this much after the note's moment, the notes in turn taking each of these in turn.
+    std::vector<double> lateSeconds{0};
     /// Empty for no pictures.
     std::filesystem::path shots;
     /// One frame of `stallSeconds` once the song reaches that time, with the sound playing on.
@@ -77,7 +77,12 @@ struct BenchRequest {
 };
 
 /// "bench": plays the densest Hard chart and draws every world, and gives the figures of the game's speed.
+/// With `firstFrames` 1, only the time to the first picture.
 Report Bench(Game& game, const BenchRequest& request);
+/// "bench" with `firstFrames` above 1: the time to the first picture, as the median of that many fresh starts
+/// of the program, each a process of its own on the same set-up. It sets up no game itself, so that each
+/// start holds the data folder as the game would. Counts the starts that failed.
+Report FreshStarts(const BenchRequest& request, int& failures);
 
 struct MonkeyRequest {
     /// Fixes every choice of the hands and of the game.

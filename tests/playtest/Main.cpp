@@ -56,13 +56,16 @@ int Run(int argumentCount, char** arguments) {
     std::vector<std::string> difficulties;
     bool isIdle = false;
     bool usesButtons = false;
-    double lateMilliseconds = 0;
+    std::vector<double> lateMilliseconds{0};
     CLI::App* songCommand = parser.add_subcommand("song", "Play a song from the menus to the save");
     songCommand->add_option("--level", song.levelId, "The level's id")->required();
     songCommand->add_option("--difficulty", difficulty, "Beginner, Easy, Medium or Hard");
     songCommand->add_option("--fps", setup.framesPerSecond, "Frames a second")
         ->check(CLI::Range(5.0, 1000.0));
-    songCommand->add_option("--late-ms", lateMilliseconds, "Answer every note this late");
+    songCommand
+        ->add_option("--late-ms", lateMilliseconds,
+                     "Answer every note this late; with several, the notes take each in turn")
+        ->delimiter(',');
     songCommand->add_flag("--idle", isIdle, "Touch nothing during the song");
     songCommand->add_flag("--buttons", usesButtons, "Play by keys, on a screen without touch");
     songCommand->add_option("--shots", song.shots, "Write a picture every few seconds into the folder")
@@ -173,7 +176,9 @@ int Run(int argumentCount, char** arguments) {
                      : isSplitScreen ? Hands::Pad
                      : usesButtons   ? Hands::Buttons
                                      : Hands::Touch;
-        song.lateSeconds = lateMilliseconds / 1000;
+        song.lateSeconds.clear();
+        for (const double milliseconds : lateMilliseconds)
+            song.lateSeconds.push_back(milliseconds / 1000);
         setup.soundPlaysOnItsOwn = setup.soundPlaysOnItsOwn || song.stallAt.has_value();
         if (monkeyCommand->parsed())
             setup.seed = monkey.seed;
@@ -192,9 +197,13 @@ int Run(int argumentCount, char** arguments) {
     Report report;
     int errors = 1;
     try {
-        Game game(setup);
-        report = chosen.run(game);
-        errors = game.Errors();
+        if (chosen.parser == benchCommand && bench.firstFrames > 1) {
+            report = Commands::FreshStarts(bench, errors);
+        } else {
+            Game game(setup);
+            report = chosen.run(game);
+            errors = game.Errors();
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tovrask-playtest: %s\n", error.what());
     }

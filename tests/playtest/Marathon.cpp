@@ -51,7 +51,7 @@ bool PlaySong(Game& game, const LevelDefinition& level, Ending ending) {
     const Ref<Player> player = Route::WaitForSong(game);
     if (!player)
         return false;
-    Pilot pilot(game, *player, Hands::Touch, 0);
+    Pilot pilot(game, *player, Hands::Touch, Pilot::onTime);
     const double longest =
         ending == Ending::Quit ? quitAfterSeconds : level.Modes->EndTime + Route::songEndSeconds;
     for (const double start = game.Host().Now(); !game.IsIn<StateGameResult>(); game.Step()) {

@@ -42,8 +42,8 @@ constexpr float turnedDegrees = 5;
 
 } // namespace
 
-Pilot::Pilot(Game& game, Tovrask::Player& player, Hands hands, double lateSeconds, int pad)
-    : game(game), player(player), hands(hands), lateSeconds(lateSeconds), pad(pad) {
+Pilot::Pilot(Game& game, Tovrask::Player& player, Hands hands, std::vector<double> lateSeconds, int pad)
+    : game(game), player(player), hands(hands), lateSeconds(std::move(lateSeconds)), pad(pad) {
     for (const auto& section : player.gameSession->levelDefinition->Modes->ModesInTime)
         sectionStarts.push_back(section->StartAtTime());
     std::ranges::sort(sectionStarts);
@@ -115,7 +115,7 @@ void Pilot::AnswerDueNotes() {
         if (!Notes::IsPlayable(*note) || note->pos.modeType == ModeType::Freefly ||
             answered.contains(Notes::IdOf(*note)))
             continue;
-        const double target = note->Time() + lateSeconds;
+        const double target = note->Time() + lateSeconds[answered.size() % lateSeconds.size()];
         // A swipe takes two updates, and only the second reaches the turn.
         const double lead = hands == Hands::Touch && Pickup::IsTurnType(note->entityType) ? update : 0;
         if (target - lead <= next && next <= target + TimingSetting::FailWindow) {

@@ -44,7 +44,12 @@ public:
     };
 
     /// `pad` is the number of the pad that plays, for `Hands::Pad`.
-    Pilot(Game& game, Vornhalt::Tovrask::Player& player, Hands hands, double lateSeconds, int pad = -1);
+    /// Each note answered at its moment.
+    inline static const std::vector<double> onTime{0};
+
+    /// The notes answered are answered as late as each of `lateSeconds` in turn.
+    Pilot(Game& game, Vornhalt::Tovrask::Player& player, Hands hands, std::vector<double> lateSeconds,
+          int pad = -1);
 
     /// Moves the hands for the next frame; once before each frame of the song.
     void Act();
@@ -100,7 +105,7 @@ private:
     Game& game;
     Vornhalt::Tovrask::Player& player;
     const Hands hands;
-    const double lateSeconds;
+    const std::vector<double> lateSeconds;
     /// The length of the frame that the hands are moved for.
     double comingFrameSeconds = 0;
     int pad;

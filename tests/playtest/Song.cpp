@@ -113,9 +113,10 @@ private:
     bool hasStalled = false;
 };
 
-/// What the player's score says once its song is over.
-/// A line a key: its song time in seconds, its name, and "down" or "up".
-void WriteKeys(const std::vector<Pilot::KeyChange>& keys, const std::filesystem::path& file) {
+/// A line a key: its song time in seconds, its name, and "down" or "up", in the order of their times. Notes
+/// answered later than others are answered out of that order.
+void WriteKeys(std::vector<Pilot::KeyChange> keys, const std::filesystem::path& file) {
+    std::ranges::stable_sort(keys, {}, &Pilot::KeyChange::songTime);
     std::ofstream out(file);
     for (const auto& [songTime, key, isDown] : keys)
         out << fmt::format("{:.6f} {} {}\n", songTime, Engine::EnumName(key), isDown ? "down" : "up");
@@ -123,6 +124,7 @@ void WriteKeys(const std::vector<Pilot::KeyChange>& keys, const std::filesystem:
         throw std::runtime_error("Cannot write " + file.string());
 }
 
+/// What the player's score says once its song is over.
 Report Figures(const Player& player, const LevelDefinition& level) {
     const PlayerScore& score = player.PlayerScore();
     const Difficulty difficulty = player.playerSetting->playerGameSession->Difficulty;

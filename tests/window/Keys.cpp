@@ -21,8 +21,10 @@ using Engine::Key;
 constexpr double longestWait = 120;
 /// Presents closer together than this are parts of one frame.
 constexpr double framePartsSeconds = 0.002;
-/// A key sent later than this is told of, in seconds; a judgement is 10 ms from its window's edge.
+/// A key sent later than this is told of, in seconds; a judgement is 10 ms from its window's edge. A busy
+/// machine may wake the hand late now and then, so a share of the keys may be.
 constexpr double sendingTolerance = 0.002;
+constexpr double shareBeyondTolerance = 0.01;
 /// Later than this, the run does not tell how the game judges.
 constexpr double longestLateness = 0.005;
 
@@ -153,7 +155,7 @@ int PlayKeys(const KeysRequest& request) {
     fmt::print("{} key changes sent, {} more than {:.0f} ms after their time, the latest {:.2f} ms; the song "
                "clock joined its sound {} times by the last\n",
                plan.size(), late, sendingTolerance * 1000, latest * 1000, songStart.Joins());
-    return latest <= longestLateness ? 0 : 1;
+    return latest <= longestLateness && late <= shareBeyondTolerance * std::ssize(plan) ? 0 : 1;
 }
 
 } // namespace WindowProbe

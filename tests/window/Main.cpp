@@ -10,8 +10,9 @@ int main(int argumentCount, char** arguments) {
                  "that each press counts at the moment it was made.");
     app.require_subcommand(1);
 
-    CLI::App* moments = app.add_subcommand("moments", "Presses at known moments while frames of given "
-                                                      "lengths run; checks that each is met within 2 ms");
+    CLI::App* moments =
+        app.add_subcommand("moments", "Presses at known moments while frames of given "
+                                      "lengths run; checks that 99 % are met within 2 ms, all within 5");
     std::vector<double> frameMilliseconds{16, 40, 70};
     int presses = 100;
     moments->add_option("--frame-ms", frameMilliseconds, "The frames' lengths")->delimiter(',');

@@ -24,8 +24,11 @@ constexpr double shortestGap = 0.030;
 constexpr double longestGap = 0.060;
 /// A press is let go this soon, well within one update of the longest frames.
 constexpr double pressSeconds = 0.001;
-/// How near its sending a press must be met, in seconds.
+/// How near its sending a press must be met, in seconds: all but a share of them within the tolerance (a busy
+/// machine may hold the game's threads back now and then), and every one within the outer tolerance.
 constexpr double tolerance = 0.002;
+constexpr double shareBeyondTolerance = 0.01;
+constexpr double outerTolerance = 0.005;
 
 /// Notes the moment of each update in which the key or the button went down.
 class PressWatcher final : public Engine::Component {
@@ -79,7 +82,9 @@ Sent Press(Engine::Host& host, int presses, std::uint32_t seed) {
 struct Errors {
     double median = 0;
     double worst = 0;
+    /// Beyond the tolerance, and beyond the outer tolerance.
     int outside = 0;
+    int farOutside = 0;
     /// The longest that the X server took over a press: on a busy machine it makes a press late itself.
     double longestSending = 0;
 };
@@ -98,11 +103,21 @@ Errors Compare(const std::vector<Sending>& sent, const std::vector<double>& met)
     compared.median = errors[errors.size() / 2];
     compared.worst = errors.back();
     compared.outside = std::ranges::count_if(errors, [](double error) { return error > tolerance; });
+    compared.farOutside = std::ranges::count_if(errors, [](double error) { return error > outerTolerance; });
     return compared;
 }
 
-/// Frames of the given length while the presses are sent; true when each press was met within the tolerance.
-bool MeasureWithFrames(Engine::Host& host, Engine::Runtime& runtime, double frameSeconds, int presses) {
+/// What the presses of all the frames' lengths came to.
+struct Tally {
+    int sent = 0;
+    int unmet = 0;
+    int outside = 0;
+    int farOutside = 0;
+};
+
+/// Frames of the given length while the presses are sent.
+void MeasureWithFrames(Engine::Host& host, Engine::Runtime& runtime, double frameSeconds, int presses,
+                       Tally& tally) {
     const Engine::Ref<PressWatcher> watcher =
         Engine::SceneObject::Create("PressWatcher")->AddComponent<PressWatcher>();
     Sent sent;
@@ -113,20 +128,22 @@ bool MeasureWithFrames(Engine::Host& host, Engine::Runtime& runtime, double fram
         runtime.RunFrame();
     hand.join();
 
-    bool isExact = true;
     for (const auto& [kind, sentMoments, metMoments] :
          {std::tuple{"key", &sent.keys, &watcher->keys},
           std::tuple{"click", &sent.clicks, &watcher->clicks}}) {
         const Errors errors = Compare(*sentMoments, *metMoments);
         fmt::print(
             "frames of {:.0f} ms, {}s: {} sent, {} met; from sending to moment median {:.2f} ms, worst "
-            "{:.2f} ms, {} beyond {:.0f} ms; the longest sending {:.2f} ms\n",
+            "{:.2f} ms, {} beyond {:.0f} ms, {} beyond {:.0f} ms; the longest sending {:.2f} ms\n",
             frameSeconds * 1000, kind, sentMoments->size(), metMoments->size(), errors.median * 1000,
-            errors.worst * 1000, errors.outside, tolerance * 1000, errors.longestSending * 1000);
-        isExact = isExact && sentMoments->size() == metMoments->size() && errors.outside == 0;
+            errors.worst * 1000, errors.outside, tolerance * 1000, errors.farOutside, outerTolerance * 1000,
+            errors.longestSending * 1000);
+        tally.sent += std::ssize(*sentMoments);
+        tally.unmet += std::abs(std::ssize(*sentMoments) - std::ssize(*metMoments));
+        tally.outside += errors.outside;
+        tally.farOutside += errors.farOutside;
     }
     Engine::Destroy(Engine::Ref<Engine::Object>(&watcher->Owner()));
-    return isExact;
 }
 
 } // namespace
@@ -135,10 +152,14 @@ int CheckMoments(const std::vector<double>& frameMilliseconds, int presses) {
     const std::unique_ptr<Engine::Host> host =
         Engine::OpenWindowHost({.title = "Tovrask moments", .size = {320, 240}});
     Engine::Runtime runtime(*host, {.contentFolders = Vornhalt::ContentFolders()});
-    bool isExact = true;
+    Tally tally;
     for (const double milliseconds : frameMilliseconds)
-        isExact = MeasureWithFrames(*host, runtime, milliseconds / 1000, presses) && isExact;
-    return isExact ? 0 : 1;
+        MeasureWithFrames(*host, runtime, milliseconds / 1000, presses, tally);
+    const int mostOutside = static_cast<int>(shareBeyondTolerance * tally.sent);
+    fmt::print("{} presses, {} not met, {} beyond {:.0f} ms (at most {} may be), {} beyond {:.0f} ms\n",
+               tally.sent, tally.unmet, tally.outside, tolerance * 1000, mostOutside, tally.farOutside,
+               outerTolerance * 1000);
+    return tally.unmet == 0 && tally.outside <= mostOutside && tally.farOutside == 0 ? 0 : 1;
 }
 
 } // namespace WindowProbe

@@ -1,6 +1,7 @@
 #include "engine/host/WindowThread.h"
 
 #include "engine/host/SdlPads.h"
+#include "engine/host/ServerClock.h"
 #include "engine/host/WindowHost.h"
 
 #include <SDL.h>
@@ -8,14 +9,15 @@
 #include <cstdlib>
 #include <fmt/format.h>
 #include <future>
+#include <limits>
 #include <optional>
 
 namespace Engine {
 namespace {
 
 constexpr int smallestWindow = 160;
-/// The longest the thread sleeps when no event comes, so that chores and pads are seen to this soon.
-constexpr int longestSleepMilliseconds = 1;
+/// The longest that the game's thread waits for the window's thread to read what the server has sent.
+constexpr std::chrono::milliseconds longestCatchUp{5};
 
 [[noreturn]] void Fail(std::string_view problem) {
     throw std::runtime_error(fmt::format("{}: {}", problem, SDL_GetError()));
@@ -75,6 +77,16 @@ public:
 
     const ScreenInfo& Screen() const { return screen; }
 
+    /// An event that was taken at `arrival`, with the moment at which it was made; none where the game has no
+    /// use for it.
+    std::optional<TimedEvent> Stamp(const SDL_Event& event, double arrival) {
+        const double moment = serverClock.MomentOf(event, arrival);
+        if (std::optional<HostEvent> translated = Translate(event))
+            return TimedEvent{moment, std::move(*translated)};
+        return std::nullopt;
+    }
+
+private:
     std::optional<HostEvent> Translate(const SDL_Event& event) {
         switch (event.type) {
         case SDL_QUIT:
@@ -104,7 +116,6 @@ public:
         }
     }
 
-private:
     void MeasureScreen() {
         SDL_GL_GetDrawableSize(window, &screen.size.x, &screen.size.y);
         SDL_GetWindowSize(window, &sizeInPoints.x, &sizeInPoints.y);
@@ -154,6 +165,7 @@ private:
 
     SDL_Window* window;
     SdlPads& pads;
+    ServerClock serverClock;
     ScreenInfo screen;
     glm::ivec2 sizeInPoints{1};
 };
@@ -179,6 +191,7 @@ WindowThread::WindowThread(const WindowOptions& options) {
 
 WindowThread::~WindowThread() {
     isClosing = true;
+    Wake();
     thread.join();
 }
 
@@ -198,6 +211,9 @@ void WindowThread::Run(const WindowOptions& options, std::function<void(std::exc
     }
     window = owned.get();
     pads = &*sdlPads;
+    // Where SDL has no event type of its own left to give, the first of those that it gives serves.
+    if (wakeEvent = SDL_RegisterEvents(1); wakeEvent == std::numeric_limits<std::uint32_t>::max())
+        wakeEvent = SDL_USEREVENT;
     // It wakes only to stamp an event, and a late wake-up is a late press. Where the system refuses, it runs
     // as any other.
     SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
@@ -212,17 +228,30 @@ void WindowThread::Run(const WindowOptions& options, std::function<void(std::exc
 
 void WindowThread::StampWaitingEvents(Events& events) {
     SDL_Event event;
-    if (!SDL_WaitEventTimeout(&event, longestSleepMilliseconds))
+    if (!SDL_WaitEvent(&event))
         return;
     // What one wake-up brings came within a fraction of a millisecond.
     const double now = MonotonicSeconds();
     const std::lock_guard lock(mutex);
+    // What the window system sent before the game's thread asked for events is read now, before it is told
+    // that it has been.
+    const std::uint64_t caughtUp = catchUpsAsked;
+    SDL_PumpEvents();
     do {
-        if (const std::optional<HostEvent> translated = events.Translate(event))
-            stamped.push_back({now, *translated});
+        if (std::optional<TimedEvent> timed = events.Stamp(event, now))
+            stamped.push_back(std::move(*timed));
     } while (SDL_PollEvent(&event));
+    KeepInOrder();
     screen = events.Screen();
     isMinimized = SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
+    catchUpsDone = caughtUp;
+    hasCaughtUp.notify_all();
+}
+
+void WindowThread::KeepInOrder() {
+    // An event that came before one made at a known moment was made before that moment too.
+    for (std::size_t i = stamped.size(); i-- > 1;)
+        stamped[i - 1].time = std::min(stamped[i - 1].time, stamped[i].time);
 }
 
 void WindowThread::DoChores() {
@@ -236,7 +265,12 @@ void WindowThread::DoChores() {
 }
 
 void WindowThread::TakeEvents(std::vector<TimedEvent>& events) {
-    const std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
+    const std::uint64_t asked = ++catchUpsAsked;
+    lock.unlock();
+    Wake();
+    lock.lock();
+    hasCaughtUp.wait_for(lock, longestCatchUp, [&] { return catchUpsDone >= asked; });
     std::ranges::move(stamped, std::back_inserter(events));
     stamped.clear();
 }
@@ -247,8 +281,26 @@ ScreenInfo WindowThread::Screen() const {
 }
 
 void WindowThread::Ask(std::function<void()> chore) {
-    const std::lock_guard lock(mutex);
-    chores.push_back(std::move(chore));
+    {
+        const std::lock_guard lock(mutex);
+        chores.push_back(std::move(chore));
+    }
+    Wake();
+}
+
+void WindowThread::AskedPads::SetRumble(int pad, Rumble rumble) {
+    thread.Ask([this, pad, rumble] { thread.pads->SetRumble(pad, rumble); });
+}
+
+void WindowThread::AskedPads::SetLight(int pad, Color color) {
+    thread.Ask([this, pad, color] { thread.pads->SetLight(pad, color); });
+}
+
+void WindowThread::Wake() {
+    SDL_Event wake{};
+    wake.type = wakeEvent;
+    // Where SDL's queue is full, the thread is awake anyway.
+    SDL_PushEvent(&wake);
 }
 
 double MonotonicSeconds() {
