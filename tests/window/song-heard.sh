@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Plays a song in the real game's window into a sound server of its own with a silent output, records what that
-# output plays, and presses keys from outside 30 ms after each note by the machine's clock from the moment that
-# the song clock joined its sound. Checks that every answered note is PERFECT, that the clock joined its sound
-# once, and that the song clock keeps to the sound that is heard: where the song clock stands against the
-# recording at the song's end is within 2 ms of where it stood at its start.
+# output plays, and presses keys from outside 30 ms, or 50 ms, after each note by the machine's clock from the
+# moment that the song clock joined its sound, the notes taking the two in turn. Checks that every note answered
+# 30 ms late is judged PERFECT and none answered 50 ms late is, that the clock joined its sound once, and that
+# the song clock keeps to the sound that is heard: where the song clock stands against the recording at the
+# song's end is within 2 ms of where it stood at its start.
+# The keys are those that the playtest's player presses on the headless host, which tells too how late it answered
+# each note; the window's game is told nothing of them, and its log gives its own judgements.
 #   song-heard.sh PLAYTEST GAME PROBE [LEVEL] [DIFFICULTY] [SERVER]
 # SERVER is pipewire unless given: PipeWire's PulseAudio server, whose silent output keeps to the machine's clock,
 # so that keys pressed by that clock are pressed by what is heard (but for what it loses on a busy machine). With
@@ -15,7 +18,6 @@
 # python3-numpy.
 set -euo pipefail
 playtest=$1 game=$2 probe=$3 level=${4:-night-market} difficulty=${5:-Hard} server=${6:-pipewire}
-late=30
 folder=$(mktemp -d)
 # The graphics driver and the sound server's client library keep memory that they never free.
 export ASAN_OPTIONS=detect_leaks=0
@@ -25,8 +27,8 @@ fail() {
     exit 1
 }
 
-"$playtest" song --level "$level" --difficulty "$difficulty" --buttons --late-ms $late --keys "$folder/keys" \
-    >/dev/null || fail "The playtest could not plan the keys"
+"$playtest" song --level "$level" --difficulty "$difficulty" --buttons --late-ms 30,50 --keys "$folder/keys" \
+    --judgements "$folder/planned" >/dev/null || fail "The playtest could not plan the keys"
 
 # A sound server of its own, with a silent output called "heard".
 start_pipewire() {
@@ -90,11 +92,11 @@ sound=$(dirname "$game")/baked/songs/$level/song.ogg
 [[ $isHeard == false ]] || ffmpeg -loglevel error -i "$sound" -ac 1 -ar 48000 -f f32le "$folder/song.raw"
 
 # Debian's own Python, which has the numerical library of the packages.
-/usr/bin/python3 - "$folder" "$isHeard" $late <<'EOF'
+/usr/bin/python3 - "$folder" "$isHeard" <<'EOF'
 import re, sys
 import numpy as np
 
-folder, isHeard, late = sys.argv[1], sys.argv[2] == "true", float(sys.argv[3]) / 1000
+folder, isHeard = sys.argv[1], sys.argv[2] == "true"
 rate = 48000
 # Of the song's first and last stretch the clock's place is compared.
 stretch = 15
@@ -106,15 +108,19 @@ joins = re.findall(r"joins its sound at ([\d.]+) s, at ([\d.]+) s", log)
 if not joins:
     sys.exit("The song clock never joined its sound")
 clock, moment = map(float, joins[0])
-judged = [line.split() for line in re.findall(r"^info: Judged for player 0: (.*)$", log, re.M)]
 # Free flight is steered, and its notes are caught by where the ship flies, whenever it gets there.
-answered = [(float(time), verdict, float(error) / 1000) for time, kind, lane, verdict, error in judged
-            if kind != "PickupAir"]
-if len(answered) < 200:
-    sys.exit(f"Only {len(answered)} notes were judged")
-times = np.array([time for time, _, _ in answered])
-# How far the song clock is ahead of the machine's, by each answered note: its error less the planned lateness.
-lead = np.array([error for _, _, error in answered]) - late
+planned = {tuple(line.split()[:3]): float(line.split()[4]) / 1000 for line in open(f"{folder}/planned")
+           if line.split()[1] != "PickupAir"}
+judged = [line.split() for line in re.findall(r"^info: Judged for player 0: (.*)$", log, re.M)]
+answered = [(float(time), verdict, float(error) / 1000, planned.get((time, kind, lane)))
+            for time, kind, lane, verdict, error in judged if kind != "PickupAir"]
+if len(planned) < 300:
+    sys.exit(f"Only {len(planned)} notes were answered")
+if len(answered) != len(planned) or any(late is None for *_, late in answered):
+    sys.exit(f"The window judged {len(answered)} notes, the playtest answered {len(planned)}, not all the same")
+times = np.array([time for time, *_ in answered])
+# How far the song clock is ahead of the machine's, by each answered note: its error less how late it was answered.
+lead = np.array([error - late for _, _, error, late in answered])
 first, last = times[0] + stretch, times[-1] - stretch
 if last - first < 60:
     sys.exit("The song is too short to tell a drift")
@@ -161,8 +167,11 @@ if isHeard:
     outputPpm = (1 / (np.polyfit(frames[steady], stamps[steady], 1)[0] * rate) - 1) * 1e6
     print(f"The sound heard runs {outputPpm:+.0f} ppm against the machine's clock over the whole recording")
 
-print(f"{len(answered)} notes answered, {sum(v == 'PERFECT' for _, v, _ in answered)} PERFECT; the song clock "
-      f"joined its sound {len(joins)} times")
+for late in 0.03, 0.05:
+    verdicts = [verdict for _, verdict, _, planned in answered if abs(planned - late) < 0.01]
+    print(f"Answered {1000 * late:.0f} ms late: {len(verdicts)} notes, "
+          + ", ".join(f"{verdicts.count(v)} {v}" for v in sorted(set(verdicts))))
+print(f"The song clock joined its sound {len(joins)} times")
 parts = np.linspace(first, last, 6)
 drifts = []
 for centre in parts:
@@ -180,10 +189,12 @@ if abs(drift) > longestDrift:
 if len(joins) != 1:
     failures.append(f"The song clock joined its sound {len(joins)} times, at "
                     + ", ".join(f"{float(at):.3f} s" for at, _ in joins) + " of the song")
-notPerfect = [f"{time:.3f} {verdict} {1000 * error:+.1f}" for time, verdict, error in answered if verdict != "PERFECT"]
-if notPerfect:
-    failures.append(f"{len(notPerfect)} notes answered {late * 1000:.0f} ms late were not PERFECT: "
-                    + ", ".join(notPerfect[:10]))
+# PERFECT ends 10 ms after 30 ms late and 10 ms before 50.
+wrong = [f"{time:.3f} {1000 * late:.0f} ms late: {verdict} {1000 * error:+.1f}"
+         for time, verdict, error, late in answered if (verdict == "PERFECT") != (late < 0.04)]
+if wrong:
+    failures.append(f"{len(wrong)} notes were judged PERFECT where they should not, or not where they should: "
+                    + ", ".join(wrong[:10]))
 if failures:
     sys.exit("\n".join(failures))
 EOF
