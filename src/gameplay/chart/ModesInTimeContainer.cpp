@@ -60,8 +60,7 @@ int ModesInTimeContainer::GetUnjudgedCount(Difficulty difficulty) const {
 
 bool ModesInTimeContainer::IsJudged(const Strum& note) const {
     const bool isStrum = note.type == StrumType::Strum;
-    const ModeType kind =
-        ModesInTime.empty() ? ModeType::List : GetModeInTime(static_cast<float>(note.time))->mode.modeType;
+    const ModeType kind = ModesInTime.empty() ? ModeType::List : GetModeInTime(note.time)->mode.modeType;
     // In flight every note but a strum becomes an air note; elsewhere a jump jumps by itself.
     if (kind == ModeType::Freefly)
         return !isStrum;
@@ -72,12 +71,13 @@ bool ModesInTimeContainer::IsInPlay(const Strum& note) const {
     return note.time >= StartTime && note.time <= EndTime;
 }
 
-std::shared_ptr<ModeInTime> ModesInTimeContainer::GetModeInTime(float atTime) const {
+std::shared_ptr<ModeInTime> ModesInTimeContainer::GetModeInTime(double atTime) const {
     if (ModesInTime.empty())
         throw std::out_of_range("The chart \"" + Name() + "\" has no sections");
     std::shared_ptr<ModeInTime> current = std::ranges::min(ModesInTime, {}, &ModeInTime::StartAtTime);
     for (const std::shared_ptr<ModeInTime>& section : ModesInTime)
-        if (section->StartAtTime() <= atTime && section->StartAtTime() >= current->StartAtTime())
+        if (ModeInTime::StartsBy(section->StartAtTime(), atTime) &&
+            section->StartAtTime() >= current->StartAtTime())
             current = section;
     return current;
 }

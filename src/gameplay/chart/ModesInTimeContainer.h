@@ -40,7 +40,7 @@ public:
     int GetUnjudgedCount(Difficulty difficulty) const;
     const Vornhalt::StrumPattern& GetStrumPattern() const { return StrumPattern; }
     /// The section in force, or the earliest when none has started. Throws when there are none.
-    std::shared_ptr<ModeInTime> GetModeInTime(float atTime) const;
+    std::shared_ptr<ModeInTime> GetModeInTime(double atTime) const;
 
     /// A start that would fall below 0 becomes 0.
     void MoveAllModesInTime(double offset);
