@@ -48,14 +48,15 @@ void ModesInTimeContainer::Setup(Tovrask::Player& player, Tovrask::GameSession& 
         setUp(section->mode, false);
 }
 
-int ModesInTimeContainer::GetTotalMaxEvents(Difficulty difficulty) const {
+int ModesInTimeContainer::GetTotalMaxEvents(Difficulty difficulty, double startOfPlay) const {
     return std::ranges::count_if(StrumPattern.Notes(difficulty),
-                                 [this](const Strum& note) { return IsInPlay(note); });
+                                 [&](const Strum& note) { return IsInPlay(note, startOfPlay); });
 }
 
-int ModesInTimeContainer::GetUnjudgedCount(Difficulty difficulty) const {
-    return std::ranges::count_if(StrumPattern.Notes(difficulty),
-                                 [this](const Strum& note) { return IsInPlay(note) && !IsJudged(note); });
+int ModesInTimeContainer::GetUnjudgedCount(Difficulty difficulty, double startOfPlay) const {
+    return std::ranges::count_if(StrumPattern.Notes(difficulty), [&](const Strum& note) {
+        return IsInPlay(note, startOfPlay) && !IsJudged(note);
+    });
 }
 
 bool ModesInTimeContainer::IsJudged(const Strum& note) const {
@@ -67,8 +68,8 @@ bool ModesInTimeContainer::IsJudged(const Strum& note) const {
     return isStrum || note.color != static_cast<int>(EntityType::PickupJump);
 }
 
-bool ModesInTimeContainer::IsInPlay(const Strum& note) const {
-    return note.time >= StartTime && note.time <= EndTime;
+bool ModesInTimeContainer::IsInPlay(const Strum& note, double startOfPlay) const {
+    return note.time >= FirstNoteTime(startOfPlay) && note.time <= EndTime;
 }
 
 std::shared_ptr<ModeInTime> ModesInTimeContainer::GetModeInTime(double atTime) const {

@@ -108,6 +108,10 @@ TEST_F(Chart, FindsSectionsInAnyOrderAndCountsNotesWithinItsEnds) {
     chart->EndTime = 9;
     EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Easy), 1);
     EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Hard), 1);
+    // A play started later counts only the notes from there on.
+    EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Easy, 3), 1);
+    EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Easy, 8), 1);
+    EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Easy, 8.01), 0);
     EXPECT_EQ(Read("")->GetTotalMaxEvents(Difficulty::Hard), 0);
 }
 

@@ -69,7 +69,7 @@ void GeneratorSettings::GenerateSection(GenerationTimeData& spawnData, const Gen
         if (note.time > spawnData.currentGeneratedPickup + ModeInTime::boundaryTolerance ||
             IsBeyondSection(note.time))
             return;
-        if (ModeInTime::StartsBy(modeStartsAtTime, note.time))
+        if (ModeInTime::StartsBy(modeStartsAtTime, note.time) && note.time >= pass.firstNoteTime)
             GenerateNote(note, pass.yOffset);
     }
 }
@@ -78,7 +78,7 @@ void GeneratorSettings::GenerateBeatLines(const GenerationTimeData& spawnData, c
     const double secondsPerBeat = pass.secondsPerBeat > 0 ? pass.secondsPerBeat : fallbackSecondsPerBeat;
     const double lingering = spawnSettings->removalOffsetBeatline;
     const double from = std::max(
-        {spawnData.lastGeneratedBeatline, modeStartsAtTime, pass.songStartAtTime, pass.now - lingering});
+        {spawnData.lastGeneratedBeatline, modeStartsAtTime, pass.firstNoteTime, pass.now - lingering});
     const int end = FirstBeatFrom(spawnData.currentGeneratedBeatline, secondsPerBeat);
     for (int beat = FirstBeatFrom(from, secondsPerBeat); beat < end; ++beat)
         generatedTrack.push_back({.time = beat * secondsPerBeat,
