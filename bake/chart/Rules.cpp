@@ -78,26 +78,26 @@ private:
 
     ModeType KindAt(const ChartNote& note) const { return chart.sections[chart.SectionAt(note.time)].kind; }
 
+    /// The note as the game reads it from the baked chart.
+    static Vornhalt::Strum AsRead(const ChartNote& note) {
+        return {.time = note.time,
+                .length = static_cast<float>(note.length),
+                .type = note.IsStrum() ? Vornhalt::StrumType::Strum : Vornhalt::StrumType::Pickup,
+                .lane = note.lane,
+                .color = note.IsStrum() ? 0 : static_cast<int>(note.color),
+                .subLane = static_cast<Vornhalt::SubLane>(note.subLane)};
+    }
+
     /// Where the note is tapped; none for those that are not.
     std::optional<int> ZoneOf(const ChartNote& note) const {
-        if (note.IsTurn() || note.IsJump())
-            return std::nullopt;
-        const ModeType kind = KindAt(note);
-        if (kind == ModeType::Freefly)
-            return std::nullopt;
-        return kind == ModeType::List ? note.subLane : note.lane;
+        return ChartRules::ZoneOf(AsRead(note), KindAt(note));
     }
 
     /// The rules of every chart, which the game holds the baked chart to as it reads it.
     void CheckAsTheGameDoes() const {
         std::vector<Vornhalt::Strum> read;
         for (const ChartNote& note : notes)
-            read.push_back({.time = note.time,
-                            .length = static_cast<float>(note.length),
-                            .type = note.IsStrum() ? Vornhalt::StrumType::Strum : Vornhalt::StrumType::Pickup,
-                            .lane = note.lane,
-                            .color = note.IsStrum() ? 0 : static_cast<int>(note.color),
-                            .subLane = static_cast<Vornhalt::SubLane>(note.subLane)});
+            read.push_back(AsRead(note));
         if (const std::optional<std::size_t> late = ChartRules::FirstOutOfOrder(read))
             Require(false, notes[*late], "order", "notes are sorted by time");
         std::vector<ChartRules::Section> sections;

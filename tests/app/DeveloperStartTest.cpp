@@ -1,7 +1,11 @@
 #include "app/CommandLine.h"
 #include "app/Wiring.h"
+#include "audio/AudioModule.h"
 #include "audio/song/MusicHandler.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/content/Assets.h"
 #include "flow/session/GameSession.h"
+#include "flow/session/GlobalSettings.h"
 #include "flow/session/LevelDefinition.h"
 #include "flow/states/game/StateGame.h"
 #include "flow/states/menu/StateExtraCredits.h"
@@ -55,6 +59,17 @@ TEST_F(DeveloperStart, PlaysALevelAtTheChosenDifficultyFromTheChosenTime) {
     EXPECT_EQ(GameSession::Current()->levelDefinition->levelId, "zenith");
     EXPECT_EQ(player.playerSetting->playerGameSession->Difficulty, Difficulty::Hard);
     EXPECT_TRUE(GameSession::Current()->isInEditMode);
+}
+
+TEST_F(DeveloperStart, PlaysALevelAtTheProfilesMusicVolume) {
+    StartWith({"--level", "zenith"});
+    ASSERT_TRUE(RunUntil([] { return Current<Tovrask::StateGame>() != nullptr; }, 30));
+    const Ref<Engine::AudioMixerGroup> music =
+        Engine::Assets::Load<Engine::AudioMixerGroup>("audio/Mixers#Music");
+    const float heard = music->Gain();
+    Modules::AudioModules::AudioModule::AudioProvider().SetVolume("MasterMixer", "MusicVolume", 0);
+    EXPECT_NEAR(heard / music->Gain(), Tovrask::GlobalSettings::Live().MusicVolume(), 1e-5);
+    EXPECT_LT(Tovrask::GlobalSettings::Live().MusicVolume(), 1);
 }
 
 TEST_F(DeveloperStart, EntersAListedStateAfterLoadingTheProfile) {

@@ -117,11 +117,20 @@ public:
     }
 
 private:
+    /// The pixels that end a square of the missing glyph's flat magenta, 4 pixels wide, in the picture. A
+    /// glyph is larger than that, and a thin line of a player's magenta is not counted.
     static int MagentaPixels(const Engine::Picture& picture) {
+        constexpr int side = 4;
+        const auto isMagenta = [&](int x, int y) { return picture.At(x, y) == Vornhalt::Color{1, 0, 1, 1}; };
         int count = 0;
-        for (int y = 0; y < picture.size.y; ++y)
-            for (int x = 0; x < picture.size.x; ++x)
-                count += picture.At(x, y) == Vornhalt::Color{1, 0, 1, 1};
+        for (int y = side - 1; y < picture.size.y; ++y)
+            for (int x = side - 1; x < picture.size.x; ++x) {
+                bool isSquare = true;
+                for (int down = 0; down < side && isSquare; ++down)
+                    for (int left = 0; left < side && isSquare; ++left)
+                        isSquare = isMagenta(x - left, y - down);
+                count += isSquare;
+            }
         return count;
     }
 };

@@ -19,9 +19,19 @@ VARYING float height;
 #pragma vertex
 void main() {
     onDisc = vertexUv0 * 2.0 - 1.0;
-    vec3 direction = mat3(objectToWorld) * vec3(onDisc * _Radius, 1.0);
-    height = direction.y;
-    gl_Position = DirectionToClip(direction);
+    mat3 toWorld = mat3(objectToWorld);
+    vec3 across = toWorld * vec3(onDisc * _Radius, 0.0);
+    vec3 centre = toWorld * vec3(0.0, 0.0, 1.0);
+    height = (centre + across).y;
+
+    // Laid out as it would be in the middle of the view, turned from there to where it stands: the view's
+    // perspective would stretch it towards the edges, most in portrait.
+    mat3 toView = transpose(mat3(_ViewToWorld));
+    vec3 along = toView * normalize(centre);
+    vec3 side = toView * across;
+    vec2 turned = side.xy - along.xy * side.z / (1.0 + along.z);
+    vec4 middle = DirectionToClip(centre);
+    gl_Position = middle + vec4(turned * vec2(_Projection[0][0], _Projection[1][1]) * middle.w, 0.0, 0.0);
 }
 
 #pragma fragment

@@ -1,5 +1,6 @@
 #include "flow/session/GlobalSettings.h"
 
+#include "audio/AudioModule.h"
 #include "engine/core/Log.h"
 #include "engine/math/Scalar.h"
 #include "framework/application/ApplicationSession.h"
@@ -35,6 +36,12 @@ std::uint32_t HashOf(Value value) {
 
 GlobalSettings& GlobalSettings::Live() {
     return *ApplicationSession::OnlineUserData().settings;
+}
+
+void GlobalSettings::ApplyVolumes() const {
+    using Modules::AudioModules::AudioModule;
+    AudioModule::AudioProvider().SetVolume("MasterMixer", "MusicVolume", MusicVolumeDb());
+    AudioModule::AudioProvider().SetVolume("MasterMixer", "SFXVolume", EffectsVolumeDb());
 }
 
 void GlobalSettings::SetMusicVolume(float volume) {

@@ -32,6 +32,8 @@ public:
     void SetEffectsVolume(float volume);
     float MusicVolumeDb() const { return LinearToDecibel(musicVolume); }
     float EffectsVolumeDb() const { return LinearToDecibel(effectsVolume); }
+    /// Has the sound play at these music and effects volumes, at once.
+    void ApplyVolumes() const;
 
     /// Silence is -144 dB.
     static float LinearToDecibel(float linear);

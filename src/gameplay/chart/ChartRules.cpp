@@ -29,13 +29,6 @@ bool IsPlacedOnCentre(const Strum& note) {
                               entity == EntityType::PickupJump);
 }
 
-/// Where the note is played on a screen: the sub-lane of a List section, the lane of a Bounce section.
-std::optional<int> ZoneOf(const Strum& note, ModeType kind) {
-    if (IsPlacedOnCentre(note) || kind == ModeType::Freefly)
-        return std::nullopt;
-    return kind == ModeType::Bounce ? note.lane : static_cast<int>(note.subLane);
-}
-
 /// The notes of one difficulty against the rules.
 class ListRules {
 public:
@@ -133,6 +126,12 @@ std::optional<std::string> ChartRules::CheckEndTime(double endTime, double sound
     return fmt::format(
         "EndTime is at {} s, but must be at least {} s before the end of the sound at {:.3f} s", endTime,
         insideSound, soundSeconds);
+}
+
+std::optional<int> ChartRules::ZoneOf(const Strum& note, ModeType kind) {
+    if (IsPlacedOnCentre(note) || kind == ModeType::Freefly)
+        return std::nullopt;
+    return kind == ModeType::Bounce ? note.lane : static_cast<int>(note.subLane);
 }
 
 bool ChartRules::ShareZone(const Strum& a, ModeType kindOfA, const Strum& b, ModeType kindOfB) {

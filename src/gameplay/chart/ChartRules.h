@@ -66,6 +66,9 @@ public:
     /// A fault of an `EndTime` against the length of the sound, in seconds.
     static std::optional<std::string> CheckEndTime(double endTime, double soundSeconds);
 
+    /// Where the note is played on a screen: the sub-lane of a List section, the lane of a Bounce section;
+    /// none for turns, jumps and air notes.
+    static std::optional<int> ZoneOf(const Strum& note, ModeType kind);
     /// Whether the two notes are played by the same finger on a screen or the same key: a hold keeps both to
     /// itself. A strum is played in its zone, and with the key that all strums share; turns, jumps and air
     /// notes have no zone.

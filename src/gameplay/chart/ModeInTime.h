@@ -56,6 +56,15 @@ public:
 
     double StartAtTime() const { return startTime.TotalSeconds(); }
     void SetStartAtTime(double seconds) { startTime.SetTime(seconds); }
+    /// Whether a note at `time` (in seconds) plays in a section that starts at `sectionStart` (in seconds),
+    /// or in a later one. The spawn modes place a note by this and the score judges it by this, so both agree
+    /// on the section of a note at a boundary.
+    static bool StartsBy(double sectionStart, double time) {
+        return time >= sectionStart - boundaryTolerance;
+    }
+    /// A section's start is kept in minutes and seconds and its end is a sum, so neither is exact: a note
+    /// that much before a boundary is taken to lie on it.
+    static constexpr double boundaryTolerance = 1e-6;
     std::string Name() const { return mode.Name(); }
 
     /// Has its generator, if it has one, cover it.

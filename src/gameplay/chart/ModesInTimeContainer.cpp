@@ -48,36 +48,37 @@ void ModesInTimeContainer::Setup(Tovrask::Player& player, Tovrask::GameSession& 
         setUp(section->mode, false);
 }
 
-int ModesInTimeContainer::GetTotalMaxEvents(Difficulty difficulty) const {
+int ModesInTimeContainer::GetTotalMaxEvents(Difficulty difficulty, double startOfPlay) const {
     return std::ranges::count_if(StrumPattern.Notes(difficulty),
-                                 [this](const Strum& note) { return IsInPlay(note); });
+                                 [&](const Strum& note) { return IsInPlay(note, startOfPlay); });
 }
 
-int ModesInTimeContainer::GetUnjudgedCount(Difficulty difficulty) const {
-    return std::ranges::count_if(StrumPattern.Notes(difficulty),
-                                 [this](const Strum& note) { return IsInPlay(note) && !IsJudged(note); });
+int ModesInTimeContainer::GetUnjudgedCount(Difficulty difficulty, double startOfPlay) const {
+    return std::ranges::count_if(StrumPattern.Notes(difficulty), [&](const Strum& note) {
+        return IsInPlay(note, startOfPlay) && !IsJudged(note);
+    });
 }
 
 bool ModesInTimeContainer::IsJudged(const Strum& note) const {
     const bool isStrum = note.type == StrumType::Strum;
-    const ModeType kind =
-        ModesInTime.empty() ? ModeType::List : GetModeInTime(static_cast<float>(note.time))->mode.modeType;
+    const ModeType kind = ModesInTime.empty() ? ModeType::List : GetModeInTime(note.time)->mode.modeType;
     // In flight every note but a strum becomes an air note; elsewhere a jump jumps by itself.
     if (kind == ModeType::Freefly)
         return !isStrum;
     return isStrum || note.color != static_cast<int>(EntityType::PickupJump);
 }
 
-bool ModesInTimeContainer::IsInPlay(const Strum& note) const {
-    return note.time >= StartTime && note.time <= EndTime;
+bool ModesInTimeContainer::IsInPlay(const Strum& note, double startOfPlay) const {
+    return note.time >= FirstNoteTime(startOfPlay) && note.time <= EndTime;
 }
 
-std::shared_ptr<ModeInTime> ModesInTimeContainer::GetModeInTime(float atTime) const {
+std::shared_ptr<ModeInTime> ModesInTimeContainer::GetModeInTime(double atTime) const {
     if (ModesInTime.empty())
         throw std::out_of_range("The chart \"" + Name() + "\" has no sections");
     std::shared_ptr<ModeInTime> current = std::ranges::min(ModesInTime, {}, &ModeInTime::StartAtTime);
     for (const std::shared_ptr<ModeInTime>& section : ModesInTime)
-        if (section->StartAtTime() <= atTime && section->StartAtTime() >= current->StartAtTime())
+        if (ModeInTime::StartsBy(section->StartAtTime(), atTime) &&
+            section->StartAtTime() >= current->StartAtTime())
             current = section;
     return current;
 }

@@ -6,6 +6,7 @@
 #include "gameplay/chart/ModeInTime.h"
 #include "gameplay/chart/StrumPattern.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Vornhalt {
@@ -33,14 +34,17 @@ public:
     void Setup(Tovrask::Player& player, Tovrask::GameSession& session,
                Ref<TimingWindow::MusicHandler> musicHandler);
 
-    /// How many notes lie from `StartTime` to `EndTime`, both included.
-    int GetTotalMaxEvents(Difficulty difficulty) const;
+    /// The first note time that counts when play starts at `startOfPlay` (seconds of the song): a note
+    /// before it is neither placed nor counted.
+    double FirstNoteTime(double startOfPlay) const { return std::max(StartTime, startOfPlay); }
+    /// How many notes lie from `FirstNoteTime` to `EndTime`, both included.
+    int GetTotalMaxEvents(Difficulty difficulty, double startOfPlay = 0) const;
     /// How many of those no one judges, by what they become in their sections: jumps, which the ship plays
     /// by itself, and strums in flight, which are not placed.
-    int GetUnjudgedCount(Difficulty difficulty) const;
+    int GetUnjudgedCount(Difficulty difficulty, double startOfPlay = 0) const;
     const Vornhalt::StrumPattern& GetStrumPattern() const { return StrumPattern; }
     /// The section in force, or the earliest when none has started. Throws when there are none.
-    std::shared_ptr<ModeInTime> GetModeInTime(float atTime) const;
+    std::shared_ptr<ModeInTime> GetModeInTime(double atTime) const;
 
     /// A start that would fall below 0 becomes 0.
     void MoveAllModesInTime(double offset);
@@ -68,8 +72,8 @@ public:
     double StartTime = 0;
 
 private:
-    /// From `StartTime` to `EndTime`, both included.
-    bool IsInPlay(const Strum& note) const;
+    /// From `FirstNoteTime` to `EndTime`, both included.
+    bool IsInPlay(const Strum& note, double startOfPlay) const;
     /// Whether the note becomes one that is hit or missed in the section that it lies in.
     bool IsJudged(const Strum& note) const;
 

@@ -4,6 +4,7 @@
 #include "audio/items/AudioItem.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/camera/Camera.h"
@@ -33,6 +34,17 @@ constexpr float crashShakeSpeed = 3;
 constexpr float crashShakeMagnitude = 1;
 constexpr float crashVibration = 0.5f;
 constexpr float crashVibrationSeconds = 0.3f;
+
+/// The sound output that the log was last told of.
+struct LoggedAudioProfile {
+    std::optional<int> profile;
+};
+
+void LogAudioProfileChange(int audioProfile) {
+    std::optional<int>& logged = Engine::Global<LoggedAudioProfile>().profile;
+    if (std::exchange(logged, audioProfile) != audioProfile)
+        Engine::Log::Info("LocalSettings.Instance.audioProfile {}", audioProfile);
+}
 
 void PlaySound(const Ref<AudioItem>& item) {
     if (item)
@@ -73,7 +85,7 @@ void PickupEffectTrigger::Pickup(bool isGood, Color effectColor, Vornhalt::Picku
     }
 
     const int audioProfile = LocalSettings::Instance().audioProfile;
-    Engine::Log::Info("LocalSettings.Instance.audioProfile {}", audioProfile);
+    LogAudioProfileChange(audioProfile);
     if (audioProfile == 0) {
         if (isGood)
             PlayHit(pickup, playSound);

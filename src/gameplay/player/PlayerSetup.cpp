@@ -186,8 +186,9 @@ void Player::SetupGame() {
     PlayerScore().Reset(true);
     if (const Ref<ModesInTimeContainer> chart = gameSession->GetModes()) {
         const Difficulty difficulty = playerSetting->playerGameSession->Difficulty;
-        PlayerScore().SetMaxEvents(chart->GetTotalMaxEvents(difficulty));
-        PlayerScore().UnjudgedNotes = chart->GetUnjudgedCount(difficulty);
+        const double startOfPlay = musicHandler->TransitionIntoSongAt();
+        PlayerScore().SetMaxEvents(chart->GetTotalMaxEvents(difficulty, startOfPlay));
+        PlayerScore().UnjudgedNotes = chart->GetUnjudgedCount(difficulty, startOfPlay);
         Engine::Destroy(chart);
     }
     // The reset has shown the percent of the notes that were known before: none, in a first song.

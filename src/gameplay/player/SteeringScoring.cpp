@@ -153,7 +153,8 @@ void Steering::ScoreHit(Pickup& pickup, double absDiff) {
     PlayerScore& score = player->PlayerScore();
     const bool isFreefly = pickup.pos.modeType == ModeType::Freefly;
     const double error = player->autoPilot->isEnabled ? 0 : absDiff;
-    const bool isPerfect = score.TapMatch(error, *player, pickup.isLevelUp, isFreefly, HudLane(pickup));
+    const Verdict verdict = score.TapMatch(error, *player, pickup.isLevelUp, isFreefly, HudLane(pickup));
+    const bool isPerfect = verdict == Verdict::Perfect;
     if (player->EarnsAchievements())
         AchievementTracker::EvaluatePickupEvent(pickup, true, isPerfect, isFreefly);
 
@@ -162,7 +163,7 @@ void Steering::ScoreHit(Pickup& pickup, double absDiff) {
     const ScoreDefinition& points = *player->scoreDefinition;
     player->AddScoreAndModify(isPerfect ? points.PointPerfect : points.PointImperfect);
     score.UpdateHUD(HUDComponentFlag::Chain);
-    score.AddNoteEvent(*player, pickup, true, true, HudLane(pickup));
+    score.AddNoteEvent(*player, pickup, verdict, true, HudLane(pickup));
 
     pickup.Activate();
     AnimateHit(pickup);
@@ -191,7 +192,7 @@ void Steering::ScoreMiss(Ref<Pickup> pickup) {
 
     PlayerScore& score = player->PlayerScore();
     if (pickup) {
-        score.AddNoteEvent(*player, *pickup, false, !pickup->isOptional, HudLane(*pickup));
+        score.AddNoteEvent(*player, *pickup, std::nullopt, !pickup->isOptional, HudLane(*pickup));
         FailNote(*pickup);
     } else {
         constexpr int noLane = -1;

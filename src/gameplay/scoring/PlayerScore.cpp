@@ -50,27 +50,27 @@ void PlayerScore::FetchTexts() {
              .fail = session.GetString("game.miss")};
 }
 
-bool PlayerScore::TapMatch(double absDiff, Tovrask::Player& player, bool /*isLevelUpPickup*/, bool isFreefly,
-                           int pickupLane) {
+Verdict PlayerScore::TapMatch(double absDiff, Tovrask::Player& player, bool /*isLevelUpPickup*/,
+                              bool isFreefly, int pickupLane) {
     const TimingSetting& timing = player.Timing();
     const bool isPerfect = isFreefly || absDiff < timing.PerfectWindow;
     bool isInTime = true;
+    Verdict verdict = Verdict::Perfect;
     if (isPerfect) {
-        tapVerdict = Verdict::Perfect;
         ++perfectCount;
         if (!isFreefly)
             ExtendPerfectStreak(player, pickupLane);
     } else if (absDiff < timing.GreatWindow) {
-        tapVerdict = Verdict::Great;
+        verdict = Verdict::Great;
         ++greatCount;
         ShowText(player, texts.great, pickupLane);
     } else if (absDiff < timing.GoodWindow) {
-        tapVerdict = Verdict::Good;
+        verdict = Verdict::Good;
         ++goodCount;
         ShowText(player, texts.good, pickupLane);
     } else {
         isInTime = absDiff < timing.OkWindow;
-        tapVerdict = isInTime ? Verdict::Ok : Verdict::Miss;
+        verdict = isInTime ? Verdict::Ok : Verdict::Miss;
         if (isInTime)
             ++okCount;
         ShowText(player, isInTime ? texts.ok : texts.fail, pickupLane, !isInTime);
@@ -79,7 +79,7 @@ bool PlayerScore::TapMatch(double absDiff, Tovrask::Player& player, bool /*isLev
         perfectStreak = 0;
     if (player.timingIndicator)
         player.timingIndicator->SetTimingIsOk(isInTime);
-    return isPerfect;
+    return verdict;
 }
 
 void PlayerScore::ExtendPerfectStreak(Tovrask::Player& player, int lane) {
@@ -107,14 +107,14 @@ void PlayerScore::AddModeEvent(Tovrask::Player& player, bool good, bool affectSt
     UpdateHUD(HUDComponentFlag::Score | HUDComponentFlag::Chain | HUDComponentFlag::Streak);
 }
 
-void PlayerScore::AddNoteEvent(Tovrask::Player& player, const Pickup& note, bool good, bool affectStreak,
-                               int pickupLane) {
-    AddModeEvent(player, good, affectStreak, note.Time(), pickupLane);
+void PlayerScore::AddNoteEvent(Tovrask::Player& player, const Pickup& note, std::optional<Verdict> hit,
+                               bool affectStreak, int pickupLane) {
+    AddModeEvent(player, hit.has_value(), affectStreak, note.Time(), pickupLane);
     Judged()({.player = player.Index(),
               .noteTime = note.pos.time,
               .type = note.entityType,
               .lane = note.pos.lane,
-              .verdict = good ? std::exchange(tapVerdict, Verdict::Miss) : Verdict::Miss,
+              .verdict = hit.value_or(Verdict::Miss),
               .error = player.musicHandler->PlaybackTime() - note.Time()});
 }
 

@@ -5,6 +5,7 @@
 #include "gameplay/scoring/PlayerLevelPump.h"
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -47,16 +48,16 @@ public:
     void ResetModeEvents();
     void SetMaxEvents(int max) { TotalMaxEvents = max; }
 
-    /// Judges a hit that was `absDiff` seconds off and shows the verdict; true when it is perfect.
-    bool TapMatch(double absDiff, Tovrask::Player& player, bool isLevelUpPickup, bool isFreefly,
-                  int pickupLane);
+    /// Judges a hit that was `absDiff` seconds off and shows the verdict.
+    Verdict TapMatch(double absDiff, Tovrask::Player& player, bool isLevelUpPickup, bool isFreefly,
+                     int pickupLane);
     /// Counts a hit or a miss. A miss breaks the streak and fails the pump only with `affectStreak`.
     void AddModeEvent(Tovrask::Player& player, bool good, bool affectStreak, double pickupSongTime,
                       int pickupLane);
-    /// Counts the note's hit or miss as `AddModeEvent` does, then raises `Judged`: a hit with the verdict of
-    /// the `TapMatch` that judged it.
-    void AddNoteEvent(Tovrask::Player& player, const Pickup& note, bool good, bool affectStreak,
-                      int pickupLane);
+    /// Counts the note's hit, with the verdict of the `TapMatch` that judged it, or its miss (none) as
+    /// `AddModeEvent` does, then raises `Judged`.
+    void AddNoteEvent(Tovrask::Player& player, const Pickup& note, std::optional<Verdict> hit,
+                      bool affectStreak, int pickupLane);
     /// Raised for each note that the score of any player counts.
     static Engine::Event<const Judgement&>& Judged();
     /// The score stays between 0 and the largest int.
@@ -116,8 +117,6 @@ private:
     void ShowMultiplier(PlayerHUD& hud) const;
 
     int perfectStreak = 0;
-    /// That of the latest `TapMatch`.
-    Verdict tapVerdict = Verdict::Miss;
     std::map<int, HeatmapPickup> heatmapPickups;
 
     struct {

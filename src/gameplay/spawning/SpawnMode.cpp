@@ -122,7 +122,8 @@ void SpawnMode::SpawnLoop(std::vector<TrackEntity>& pending, GenerationTimeData&
         spawnData, {.now = musicHandler->PlaybackTime(),
                     .secondsPerBeat = musicHandler->SecondsPerBeat,
                     .notes = Notes(),
-                    .songStartAtTime = levelDefinition->ModesForMobile()->StartTime,
+                    .firstNoteTime = levelDefinition->ModesForMobile()->FirstNoteTime(
+                        musicHandler->TransitionIntoSongAt()),
                     .yOffset = -placePickups->VerticalOffset});
     pending.insert(pending.end(), generated.begin(), generated.end());
 

@@ -90,7 +90,8 @@ void TimedModes::Cleanup() {
 }
 
 int TimedModes::GetModeIndex(double time) const {
-    const auto firstLater = std::ranges::upper_bound(modes, time, {}, &ModeInTime::StartAtTime);
+    const auto firstLater = std::ranges::partition_point(
+        modes, [time](const auto& section) { return ModeInTime::StartsBy(section->StartAtTime(), time); });
     return std::max<int>(firstLater - modes.begin() - 1, 0);
 }
 

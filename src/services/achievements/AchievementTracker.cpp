@@ -103,7 +103,7 @@ void EvaluateSong(const PlayerGameSession& played, const LevelScores& scores) {
     for (const auto& row : byDifficulty)
         AwardIf(row.difficulty == played.Difficulty && IsReached(row.forEveryNote, scores.percent),
                 row.forEveryNote);
-    if (const int notes = played.PlayerScore.TotalMaxEvents; notes > 0)
+    if (const int notes = played.PlayerScore.JudgedNotes(); notes > 0)
         AwardReached(perfectShares, static_cast<float>(scores.perfect) / notes);
     for (const auto& row : byDifficulty)
         AwardIf(row.difficulty == played.Difficulty && scores.ratingIndex >= scores.maxRatingIndex,

@@ -15,8 +15,7 @@ Parameters StartSongEvent(const Tovrask::LevelDefinition& level) {
 
 Parameters CompletedSongEvent(const Tovrask::LevelDefinition& level, const LevelScores& levelScores,
                               const PlayedSong& played) {
-    const float events = played.totalMaxEvents != 0 ? played.totalMaxEvents : 1;
-    const int others = played.totalMaxEvents - played.greatCount - played.perfectCount - played.goodCount;
+    const float events = played.judgedNotes != 0 ? played.judgedNotes : 1;
     return {{"Song", level.levelId},
             {"Dificulty", Engine::EnumName(played.difficulty)},
             {"CompletionPercentage", ToVisualPercentInt(levelScores.percent)},
@@ -24,7 +23,7 @@ Parameters CompletedSongEvent(const Tovrask::LevelDefinition& level, const Level
             {"AverageAccuracyGood", ToIntegerPercent(played.goodCount / events)},
             {"AverageAccuracyGreat", ToIntegerPercent(played.greatCount / events)},
             {"AverageAccuracyPerfect", ToIntegerPercent(played.perfectCount / events)},
-            {"AverageAccuracyOK", ToIntegerPercent(others / events)},
+            {"AverageAccuracyOK", ToIntegerPercent(played.okCount / events)},
             {"NotePerfection", ToIntegerPercent(levelScores.notePerfectionPercent)}};
 }
 

@@ -19,11 +19,12 @@ namespace Vornhalt::Services {
 /// What is reported of a player's session beside the song's record.
 struct PlayedSong {
     Difficulty difficulty = Difficulty::Easy;
-    /// The song's notes.
-    int totalMaxEvents = 0;
+    /// The song's notes that a perfect play hits.
+    int judgedNotes = 0;
     int perfectCount = 0;
     int greatCount = 0;
     int goodCount = 0;
+    int okCount = 0;
 };
 
 } // namespace Vornhalt::Services

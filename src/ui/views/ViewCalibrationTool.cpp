@@ -20,6 +20,7 @@
 #include "ui/indicators/UIIndicatorList.h"
 #include "ui/widgets/UIElement.h"
 #include "ui/widgets/UITransition.h"
+#include "ui/widgets/buttons/ButtonWithEvents.h"
 
 namespace Vornhalt {
 namespace {
@@ -102,6 +103,7 @@ void ViewCalibrationTool::OnValidation(const OperationResultHandler& handler) {
     coasterAnimator = GetElement<Engine::Animator>("*/CoasterMesh");
     pressToStartAnimator = GetElement<Engine::Animator>("*/Content4");
     inputIndicators = GetElement<UIIndicatorList>("*/Content2/InputIndicators");
+    closeButton = GetElement<ButtonWithEvents>("*/Close");
     if (const Ref<Engine::Transform> holder = FindTransform("*/Pickup2"))
         pickup2Model = holder->Owner();
     uiTransition = GetElement<UITransition>();

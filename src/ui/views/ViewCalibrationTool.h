@@ -15,6 +15,7 @@ class AudioItem;
 
 namespace Vornhalt {
 
+class ButtonWithEvents;
 class CalibrationToolHandler;
 class InputIndicatorItemDefinition;
 class Pickup;
@@ -56,6 +57,8 @@ public:
     Ref<UIIndicatorList> inputIndicators;
     /// Holds the note.
     Ref<Engine::SceneObject> pickup2Model;
+    /// Goes back without measuring.
+    Ref<ButtonWithEvents> closeButton;
 
 private:
     void OnValidation(const OperationResultHandler& handler) override;

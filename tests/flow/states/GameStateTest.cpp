@@ -94,22 +94,36 @@ TEST_F(GameFlow, ASongThatLostFocusAtAnyMomentOfItsStartPlaysOnOnceResumed) {
     }
 }
 
-// Sent to the background, the song pauses and the update goes on: a tap on the pause button in that update is
-// taken, not left to pause the song again as soon as it is resumed.
-TEST_F(GameFlow, ASongSentToTheBackgroundPausesOnceAlsoWithThePauseButtonTapped) {
+// Sent to the background, the song pauses and the update goes on: a tap on the pause button or the pause key
+// in that update is taken, not left to pause the song again as soon as it is resumed, and opens no second
+// pause.
+TEST_F(GameFlow, ASongSentToTheBackgroundPausesOnceAlsoWithThePauseAskedFor) {
     ASSERT_NO_FATAL_FAILURE(StartFirstSong());
-    RunFor(3);
-    ASSERT_TRUE(IsIn<StateGame>());
-    Engine::Global<BackgroundExecution>().isFakingInBackground = true;
-    Game().Players().at(0)->playerHUD->TogglePause();
-    Step();
-    ASSERT_TRUE(IsIn<StateGamePause>());
+    const std::function<void(StateGame&)> asks[] = {
+        [](StateGame& game) { game.Players().at(0)->playerHUD->TogglePause(); },
+        [this](StateGame&) { host.Send(Testing::Press(Key::Escape)); },
+    };
+    for (const auto& ask : asks) {
+        RunFor(3);
+        ASSERT_TRUE(IsIn<StateGame>());
+        int pauses = 0;
+        Game().OnHold = [&pauses](bool isHeld) { pauses += isHeld; };
+        Engine::Global<BackgroundExecution>().isFakingInBackground = true;
+        ask(Game());
+        Step();
+        ASSERT_TRUE(IsIn<StateGamePause>());
+        EXPECT_EQ(pauses, 1);
+        host.Send(Testing::Release(Key::Escape));
+        Step();
 
-    Engine::Global<BackgroundExecution>().isFakingInBackground = false;
-    Type(Key::Enter);
-    ASSERT_TRUE(Reaches<StateGame>(4));
-    RunFor(1);
-    EXPECT_TRUE(IsIn<StateGame>());
+        Engine::Global<BackgroundExecution>().isFakingInBackground = false;
+        Type(Key::Enter);
+        ASSERT_TRUE(Reaches<StateGame>(4));
+        RunFor(1);
+        EXPECT_TRUE(IsIn<StateGame>());
+        EXPECT_EQ(pauses, 1);
+        Game().OnHold = nullptr;
+    }
 }
 
 TEST_F(GameFlow, TheResumeCountdownShowsADigitUntilTheTimeLeftFallsBelowIt) {

@@ -143,16 +143,13 @@ TEST_F(MenuNavigation, ASecondSongPressedTwiceStartsAtTheDifficultyOfItsRow) {
     EXPECT_EQ(GameSession::Current()->FirstPlayer()->playerGameSession->Difficulty, Difficulty::Easy);
 }
 
-TEST_F(MenuNavigation, TheCalibrationOffersNoWayBackBeforeItCompletes) {
+TEST_F(MenuNavigation, TheCalibrationIsLeftByBackBeforeItCompletes) {
     ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
     ASSERT_NO_FATAL_FAILURE(OpenCalibration());
     Photograph("Calibration");
-    pad = host.Pads().Plug();
     RunFor(1);
     Press(Key::Escape);
-    Push(PadElement::East);
-    RunFor(2);
-    EXPECT_TRUE(IsIn<StateCalibrateLatency>());
+    EXPECT_TRUE(Reaches<StateOptionsMenu>(2));
 }
 
 TEST_F(MenuNavigation, TheLanguageListOfTheOptionsOverThePauseIsLeftByKeysAndByAPad) {

@@ -405,6 +405,40 @@ TEST_F(Options, CalibrationFromTheSongSelectionMeasuresTapsAndYesStoresTheLatenc
     EXPECT_NEAR(GlobalSettings::Live().StoredVideoLatency(), 0.3, 0.02);
 }
 
+TEST_F(Options, BackLeavesTheCalibrationAtAnyTimeWithTheLatencyAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
+    pad = host.Pads().Plug();
+    Tap(ButtonAt(*Menu().viewStartMenu, "*/Options"));
+    ASSERT_TRUE(Reaches<StateOptionsMenu>());
+    Tap(WidgetOf("Sound output"));
+    const std::string latency = ValueOf("Latency");
+    ViewCalibrationTool& view = *Menu().viewCalibrationTool;
+    const struct {
+        int taps;
+        std::function<void()> back;
+    } cases[] = {
+        {0, [this] { Press(Key::Escape); }},
+        {1, [this] { Push(PadElement::East); }},
+        {6, [&] { Tap(*view.closeButton); }},
+    };
+    for (const auto& [taps, back] : cases) {
+        Tap(Row("Calibrate latency"));
+        ASSERT_TRUE(IsIn<StateCalibrateLatency>()) << taps;
+        RunFor(1);
+        for (int tap = 0; tap < taps; ++tap) {
+            Tap(view);
+            RunFor(0.85);
+        }
+        back();
+        ASSERT_TRUE(Reaches<StateOptionsMenu>(2)) << taps;
+        // The bell has stopped, and taps count for nothing now.
+        for (int tap = 0; tap < 12; ++tap)
+            Press(Key::K);
+        EXPECT_TRUE(IsIn<StateOptionsMenu>()) << taps;
+        EXPECT_EQ(ValueOf("Latency"), latency) << taps;
+    }
+}
+
 TEST_F(Options, TheLanguageListComesBackToTheSameOptionsAndThePagesOpenInTheBrowser) {
     ASSERT_NO_FATAL_FAILURE(StartAtMainMenu());
     Press(Key::DownArrow);

@@ -108,6 +108,10 @@ TEST_F(Chart, FindsSectionsInAnyOrderAndCountsNotesWithinItsEnds) {
     chart->EndTime = 9;
     EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Easy), 1);
     EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Hard), 1);
+    // A play started later counts only the notes from there on.
+    EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Easy, 3), 1);
+    EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Easy, 8), 1);
+    EXPECT_EQ(chart->GetTotalMaxEvents(Difficulty::Easy, 8.01), 0);
     EXPECT_EQ(Read("")->GetTotalMaxEvents(Difficulty::Hard), 0);
 }
 
@@ -123,10 +127,17 @@ TEST_F(Chart, CountsTheNotesThatNoOneJudgesByWhatTheyBecomeInTheirSections) {
         {{.time = 12, .length = 1}, true},
         {{.time = 21, .type = StrumType::Pickup, .color = jump}, true}, // an air note in flight
         {{.time = 22, .length = 1}, false},                             // no strum is placed in flight
+        // At a section's start, as the spawn modes place it, also where a float cannot hold the time.
+        {{.time = 34.1, .type = StrumType::Pickup, .color = jump}, true},
+        {{.time = 34.1 - 5e-7, .type = StrumType::Pickup, .color = jump}, true},
+        {{.time = 34.1 - 2e-6, .type = StrumType::Pickup, .color = jump}, false},
+        {{.time = 44.1, .length = 1}, true},
+        {{.time = 44.1 - 5e-7, .length = 1}, true},
     };
     const Ref<ModesInTimeContainer> kinds =
         Read(R"({"ModesInTime":[{"modeType":0,"StartAtTime":0},{"modeType":2,"StartAtTime":10},)"
-             R"({"modeType":3,"StartAtTime":20}],"EndTime":99})");
+             R"({"modeType":3,"StartAtTime":20},{"modeType":0,"StartAtTime":30},)"
+             R"({"modeType":3,"StartAtTime":34.1},{"modeType":0,"StartAtTime":44.1}],"EndTime":99})");
     for (const auto& [note, isJudged] : cases) {
         kinds->StrumPattern.SetStrums(Difficulty::Easy, std::vector{note});
         EXPECT_EQ(kinds->GetUnjudgedCount(Difficulty::Easy), isJudged ? 0 : 1) << note.time;

@@ -32,6 +32,15 @@ struct ShipEffects : Testing::PlayerTest {
     }
 
     GameplayEffectsTrigger& Effects() const { return *player->gameplayEffectsTrigger; }
+
+    /// The lines since the last call that tell of the sound output.
+    std::vector<std::string> TakeAudioProfileLines() {
+        std::vector<std::string> lines;
+        for (std::string& line : TakeLog(Engine::Log::Level::Info))
+            if (line.starts_with("LocalSettings.Instance.audioProfile"))
+                lines.push_back(std::move(line));
+        return lines;
+    }
 };
 
 TEST_F(ShipEffects, FollowTheTierAndTheLatestColourCaught) {
@@ -48,6 +57,8 @@ TEST_F(ShipEffects, FollowTheTierAndTheLatestColourCaught) {
     feedback.Pickup(false, Color::red, note, false);
     EXPECT_THAT(TakePlaying(), ElementsAre("Miss"));
     EXPECT_EQ(feedback.pickupColor, Color::green);
+    // Told once, and again when it changes.
+    EXPECT_THAT(TakeAudioProfileLines(), ElementsAre("LocalSettings.Instance.audioProfile 0"));
 
     Effects().CompletedStrum(1);
     EXPECT_THAT(TakePlaying(), ElementsAre("Strum1", "StrumWave"));
@@ -55,8 +66,10 @@ TEST_F(ShipEffects, FollowTheTierAndTheLatestColourCaught) {
     // Wireless sound comes late, and the effects would be out of step with it.
     LocalSettings::Instance().audioProfile = 1;
     feedback.Pickup(true, Color::blue, note, false);
+    feedback.Pickup(true, Color::blue, note, false);
     EXPECT_THAT(TakePlaying(), IsEmpty());
     EXPECT_EQ(feedback.pickupColor, Color::blue);
+    EXPECT_THAT(TakeAudioProfileLines(), ElementsAre("LocalSettings.Instance.audioProfile 1"));
 }
 
 TEST_F(ShipEffects, KeepTheLatestColourThroughAHitOnAKindWithoutOne) {

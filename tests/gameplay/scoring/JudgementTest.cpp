@@ -34,7 +34,9 @@ TEST_F(Judgement, AnErrorOnAWindowsEdgeFallsIntoTheWorseClass) {
     };
     for (const auto& [error, isFreefly, isPerfect, text] : hits) {
         Verdict(1).SetString("");
-        EXPECT_EQ(Score().TapMatch(error, *player, false, isFreefly, 1), isPerfect) << text;
+        EXPECT_EQ(Score().TapMatch(error, *player, false, isFreefly, 1) == Vornhalt::Verdict::Perfect,
+                  isPerfect)
+            << text;
         EXPECT_EQ(Verdict(1).String(), text);
         EXPECT_EQ(Verdict(1).color != Color::white, text == "MISS");
     }

@@ -38,7 +38,7 @@ public:
     void Pass(Ref<GeneratorSettings> generator, double now) {
         for (const TrackEntity& entity : generator->GenerateIfNeeded(
                  cursors,
-                 {.now = now, .secondsPerBeat = 0.5f, .notes = notes, .songStartAtTime = 1, .yOffset = 3}))
+                 {.now = now, .secondsPerBeat = 0.5f, .notes = notes, .firstNoteTime = 1, .yOffset = 3}))
             if (entity.type == Beatline)
                 beats.push_back(entity.time);
             else
@@ -105,6 +105,12 @@ TEST_F(GeneratorsTest, MakesEachNoteAndBeatOnceAndGivesABoundaryToTheSectionThat
                 ElementsAre(IsOf(ModeType::List, 3), IsOf(ModeType::List, 3), IsOf(ModeType::Bounce, 3.4),
                             IsOf(ModeType::Bounce, 5), IsOf(ModeType::Bounce, 6)));
     EXPECT_THAT(beats, ElementsAre(1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5));
+}
+
+TEST_F(GeneratorsTest, PlacesNoNoteBeforeTheFirstThatCounts) {
+    notes = {Note(0.5), Note(0.999), Note(1), Note(2)};
+    Pass(Section<GeneratorListPattern>(ModeType::List, 0, 9), 0);
+    EXPECT_THAT(made, ElementsAre(IsOf(ModeType::List, 1), IsOf(ModeType::List, 2)));
 }
 
 TEST_F(GeneratorsTest, IsExhaustedOnlyWhenEveryHorizonHasPassedTheEnd) {

@@ -51,9 +51,12 @@ struct EarningAchievements : Testing::InputTest {
     }
 
     /// Gives what was newly awarded.
-    std::vector<int> FinishSong(Difficulty difficulty, int hits, int perfects, int points) {
+    /// A song of four notes, of which `unjudged` are played by the ship itself.
+    std::vector<int> FinishSong(Difficulty difficulty, int hits, int perfects, int points, int unjudged = 0) {
         played.Difficulty = difficulty;
-        played.PlayerScore.TotalMaxEvents = played.PlayerScore.TotalPassedEvents = 4;
+        played.PlayerScore.TotalMaxEvents = 4;
+        played.PlayerScore.UnjudgedNotes = unjudged;
+        played.PlayerScore.TotalPassedEvents = 4 - unjudged;
         played.PlayerScore.TotalGoodEvents = hits;
         played.PlayerScore.perfectCount = perfects;
         played.PlayerScore.ScorePoints = points;
@@ -118,6 +121,11 @@ TEST_F(EarningAchievements, ASongIsJudgedByItsDifficulty) {
     EXPECT_THAT(FinishSong(Difficulty::Beginner, 4, 2, 48), ElementsAre(1, 5, 11));
     EXPECT_THAT(FinishSong(Difficulty::Medium, 4, 2, 40), ElementsAre(8));
     EXPECT_THAT(FinishSong(Difficulty::Hard, 3, 3, 44), ElementsAre(20, 23));
+}
+
+TEST_F(EarningAchievements, EveryNoteHitPerfectlyIsAllOfThemThoughTheShipJumpsByItself) {
+    EXPECT_THAT(FinishSong(Difficulty::Beginner, 2, 1, 20, 2), ElementsAre(1, 5, 11));
+    EXPECT_THAT(FinishSong(Difficulty::Beginner, 2, 2, 24, 2), ElementsAre(20));
 }
 
 TEST_F(EarningAchievements, TheProfileCountsBadgesProgressAndPoints) {

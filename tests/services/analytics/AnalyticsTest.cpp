@@ -14,7 +14,7 @@ using AnalyticsEvents = Testing::EngineTest;
 TEST_F(AnalyticsEvents, ACompletedSongGoesToBothBackEndsUnderTwoNames) {
     const auto level = Engine::CreateAsset<Tovrask::LevelDefinition>();
     level->levelId = "First Light";
-    const PlayedSong played{Difficulty::Medium, 200, 150, 30, 13};
+    const PlayedSong played{Difficulty::Medium, 200, 150, 30, 13, 5};
     IAnalyticsService& service = Analytics::GetService();
     TakeLog(Level::Info);
 
@@ -22,12 +22,30 @@ TEST_F(AnalyticsEvents, ACompletedSongGoesToBothBackEndsUnderTwoNames) {
                                played);
     const std::string values =
         ", Song: First Light, Dificulty: Medium, CompletionPercentage: 99, Grade: Badge S+, "
-        "AverageAccuracyGood: 6, AverageAccuracyGreat: 15, AverageAccuracyPerfect: 75, AverageAccuracyOK: 3, "
+        "AverageAccuracyGood: 6, AverageAccuracyGreat: 15, AverageAccuracyPerfect: 75, AverageAccuracyOK: 2, "
         "NotePerfection: 80";
     EXPECT_THAT(TakeLog(Level::Info),
                 ElementsAre("Custom event CompletedSongEvent" + values,
                             "Session event CompletedSongEvent" + values, "Custom event FirstLight" + values,
                             "Session event FirstLight" + values));
+}
+
+TEST_F(AnalyticsEvents, TheAccuracyOfASongIsThatOfItsJudgedNotesEachByItsVerdict) {
+    const auto level = Engine::CreateAsset<Tovrask::LevelDefinition>();
+    const auto accuracies = [&](const PlayedSong& played) {
+        const AnalyticsDataEvents::Parameters all =
+            AnalyticsDataEvents::CompletedSongEvent(*level, {}, played);
+        return std::vector(all.begin() + 4, all.begin() + 8);
+    };
+    using Accuracies = AnalyticsDataEvents::Parameters;
+    EXPECT_EQ(accuracies({Difficulty::Hard, 40, 0, 0, 0, 0}), (Accuracies{{"AverageAccuracyGood", 0},
+                                                                          {"AverageAccuracyGreat", 0},
+                                                                          {"AverageAccuracyPerfect", 0},
+                                                                          {"AverageAccuracyOK", 0}}));
+    EXPECT_EQ(accuracies({Difficulty::Hard, 40, 30, 0, 0, 10}), (Accuracies{{"AverageAccuracyGood", 0},
+                                                                            {"AverageAccuracyGreat", 0},
+                                                                            {"AverageAccuracyPerfect", 75},
+                                                                            {"AverageAccuracyOK", 25}}));
 }
 
 TEST_F(AnalyticsEvents, ARefusalIsReportedOnceAndABackEndGetsNothingBeforeItIsReady) {

@@ -81,15 +81,16 @@ void StateGame::Update() {
     musicSyncModule->UpdatePlayback();
 
     // Behind another application the game pauses and still takes this update's requests, so that none is
-    // left over for after the resume.
+    // left over for after the resume. However many ask in one update, the game pauses once.
+    std::shared_ptr<PlayerSetting> pauseOwner;
     if (BackgroundExecution::IsInBackgroundExecution())
-        GotoGamePause(gameSession->FirstPlayer());
+        pauseOwner = gameSession->FirstPlayer();
     if (GameSystems::GameSystem::FocusLost() ||
         Engine::InputMapping::Current().SystemPlayer()->Action(pauseAction).down)
         return GotoGamePause(gameSession->FirstPlayer());
     for (const Ref<Player>& player : players)
         player->walker->levelManager->Update(*player);
-    CheckPauseRequests();
+    CheckPauseRequests(std::move(pauseOwner));
 }
 
 void StateGame::OnApplicationPaused(bool) {
@@ -272,10 +273,9 @@ void StateGame::PauseSong() {
     GameTime::Instance().Pause();
 }
 
-void StateGame::CheckPauseRequests() {
-    // Of several requests in one update, the last owns the pause. The first, here or before, has already
-    // ended the game, so a controller lost after it asks for nothing; a press still does.
-    std::shared_ptr<PlayerSetting> owner;
+void StateGame::CheckPauseRequests(std::shared_ptr<PlayerSetting> owner) {
+    // Of several requests in one update, the last owns the pause. After the first, here or before, a
+    // controller lost asks for nothing; a press still does.
     for (const std::shared_ptr<PlayerSetting>& player : gameSession->Players()) {
         if (!IsAskingForPause(*player, !owner && IsInGameState()))
             continue;

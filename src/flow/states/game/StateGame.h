@@ -116,7 +116,8 @@ private:
 
     void StartSong();
     void PauseSong();
-    void CheckPauseRequests();
+    /// Pauses once, for the last player who asks in this update, or for `owner` when no one does.
+    void CheckPauseRequests(std::shared_ptr<PlayerSetting> owner);
     /// A press of pause asks always; a lost controller only while nobody has asked yet in this update, for a
     /// request before it has ended the game already.
     bool IsAskingForPause(const PlayerSetting& player, bool hasNobodyAskedYet) const;

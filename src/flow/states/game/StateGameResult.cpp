@@ -194,9 +194,10 @@ void StateGameResult::ScorePlay() {
     scoreDefinition = stateGame->entityDatabase->Score;
     scoreThisRound =
         AchievementTracker::BuildLevelScores(*gameSession, *player, *scoreDefinition, *menuBadges);
-    Services::Analytics::GetService().CompletedSongEvent(
-        *gameSession->levelDefinition, scoreThisRound,
-        {played.Difficulty, score.TotalMaxEvents, score.perfectCount, score.greatCount, score.goodCount});
+    Services::Analytics::GetService().CompletedSongEvent(*gameSession->levelDefinition, scoreThisRound,
+                                                         {played.Difficulty, score.JudgedNotes(),
+                                                          score.perfectCount, score.greatCount,
+                                                          score.goodCount, score.okCount});
 }
 
 void StateGameResult::PutLevelAway() {

@@ -54,6 +54,9 @@ void StateBoot::Begin() {
     EnsureListener();
     UserData& userData = ApplicationSession::OnlineUserData();
     userData.Load();
+    // Every way on from here starts sound, a developer's start straight into a song too.
+    if (userData.settings)
+        userData.settings->ApplyVolumes();
     if (nextStateOnlyInEditor)
         ChangeState(nextStateOnlyInEditor);
     else if (userData.isLoaded && userData.LoadWasSuccessful)

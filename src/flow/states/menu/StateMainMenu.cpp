@@ -31,11 +31,6 @@ constexpr float plainFadeTime = 0.5f;
 constexpr float listInDelay = 0.01f;
 constexpr float idleMusicFadeTime = 1;
 
-void ApplyVolumes(const GlobalSettings& settings) {
-    AudioModule::AudioProvider().SetVolume("MasterMixer", "MusicVolume", settings.MusicVolumeDb());
-    AudioModule::AudioProvider().SetVolume("MasterMixer", "SFXVolume", settings.EffectsVolumeDb());
-}
-
 } // namespace
 
 void StateMainMenu::Begin() {
@@ -53,7 +48,7 @@ void StateMainMenu::Begin() {
     if (!dontPlayIdleMusicOnBegin)
         AudioModule::AudioProvider().PlaySingleInstance(AudioShortcut::SONG_IDLE, true);
     MapSignal("SignalSelectOptions", &StateMainMenu::SelectOptions);
-    ApplyVolumes(GlobalSettings::Live());
+    GlobalSettings::Live().ApplyVolumes();
     if (gameSession->isInFirstBoot)
         FinishFirstBoot();
     ShowView();

@@ -2,9 +2,9 @@
 
 #include "audio/visuals/TimedScrollingUVs.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Log.h"
 #include "flow/session/GlobalSettings.h"
 #include "input/ControlTypeHelper.h"
+#include "input/RemapInputHelper.h"
 #include "input/calibration/CalibrationToolHandler.h"
 #include "ui/indicators/InputIndicatorItemDefinition.h"
 #include "ui/indicators/UIIndicatorList.h"
@@ -12,6 +12,7 @@
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/views/ViewCalibrationTool.h"
 #include "ui/widgets/UIElement.h"
+#include "ui/widgets/buttons/ButtonWithEvents.h"
 
 namespace Vornhalt::Tovrask {
 
@@ -46,10 +47,12 @@ void StateCalibrateLatency::Begin() {
     view.scrollingPlane->Owner().SetActive(true);
     view.inputInstructionsContent->Owner().SetActive(false);
     view.inputIndicators->Populate(menuModule->GetInputIndicators({"Continue", "Back"}),
-                                   {this, [](const std::string& action) {
-                                        Engine::Log::Info(action == "Back" ? "Clicked back"
-                                                                           : "Clicked continue");
+                                   {this, [this](const std::string& action) {
+                                        if (action == "Back")
+                                            GoBack();
                                     }});
+    view.closeButton->onClick.Clear();
+    view.closeButton->onClick.Add(this, &StateCalibrateLatency::GoBack);
 
     chainReaction.AddAction({this, [this] {
                                  viewCalibrationTool->TransitionIn();
@@ -64,8 +67,19 @@ void StateCalibrateLatency::Begin() {
 void StateCalibrateLatency::Update() {
     StateMenuModuleBase::Update();
     chainReaction.Update();
-    if (!inTransition && !stateActive && CalibrationToolHandler::IsInputApplied())
+    if (RemapInputHelper::GetButtonDownAll(RemapInputHelper::ActionIdCancel))
+        return GoBack();
+    if (!inTransition && !isLeaving && !stateActive && CalibrationToolHandler::IsInputApplied())
         OnTap();
+}
+
+void StateCalibrateLatency::GoBack() {
+    if (std::exchange(isLeaving, true))
+        return;
+    calibrationHandler->OnCalibrationComplete.Remove(this, &StateCalibrateLatency::OnCalibrationComplete);
+    calibrationHandler->ResetMetronome(false);
+    PlayMenuCancelSound();
+    GotoNextState();
 }
 
 void StateCalibrateLatency::End() {
@@ -118,6 +132,7 @@ void StateCalibrateLatency::OnTap() {
 }
 
 void StateCalibrateLatency::OnCalibrationComplete() {
+    isLeaving = true;
     calibrationHandler->OnCalibrationComplete.Remove(this, &StateCalibrateLatency::OnCalibrationComplete);
     chainReaction.AddAction({this, [this] {
                                  inTransition = true;

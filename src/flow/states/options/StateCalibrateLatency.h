@@ -14,7 +14,7 @@ class GlobalSettings;
 
 /// The player taps along with a bell: a first tap shows how, a second starts the measuring, and once the tool
 /// has its samples the measured latency is in the pending settings and the state goes back to the options.
-/// There is no way back before that.
+/// Back, at any time before that, goes back to them with the pending settings as they were.
 class StateCalibrateLatency final : public StateMenuModuleBase {
 public:
     /// The bell's and the evaluation's beats a minute.
@@ -39,6 +39,8 @@ public:
     void GotoNextState();
 
 private:
+    /// Stops the bell and the measuring, and leaves without measuring.
+    void GoBack();
     void OnCalibrationComplete();
     void LeaveFor(std::shared_ptr<ApplicationState> state);
     void OnTap();
@@ -49,6 +51,8 @@ private:
     ChainReaction chainReaction;
     /// A view transition runs, and taps are not read.
     bool inTransition = false;
+    /// Measured or gone back: nothing more is read.
+    bool isLeaving = false;
     /// The measuring has started.
     bool stateActive = false;
     std::shared_ptr<GlobalSettings> pendingSettings;

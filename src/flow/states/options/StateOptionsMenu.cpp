@@ -184,13 +184,11 @@ void StateOptionsMenu::BindVolume(UIDataModel& model, Engine::Button& row, bool 
     model.SetFloat((isMusic ? settings.MusicVolume() : settings.EffectsVolume()) * volumeRange);
     model.OnFloatUpdate.Add(this, [this, isMusic](float value) {
         GlobalSettings& pending = *pendingSettings;
-        if (isMusic) {
+        if (isMusic)
             pending.SetMusicVolume(value / volumeRange);
-            AudioModule::AudioProvider().SetVolume("MasterMixer", "MusicVolume", pending.MusicVolumeDb());
-        } else {
+        else
             pending.SetEffectsVolume(value / volumeRange);
-            AudioModule::AudioProvider().SetVolume("MasterMixer", "SFXVolume", pending.EffectsVolumeDb());
-        }
+        pending.ApplyVolumes();
         PlayMenuSound(AudioShortcut::SFX_MENU_NAVIGATE);
     });
 }

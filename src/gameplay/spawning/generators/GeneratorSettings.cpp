@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/math/Scalar.h"
+#include "gameplay/chart/ModeInTime.h"
 #include "gameplay/pickups/Pickup.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 namespace Vornhalt {
 namespace {
 
-/// A section's end is a sum and its start is kept in minutes and seconds, so neither is exact.
-constexpr double boundaryTolerance = 1e-6;
 constexpr double fallbackSecondsPerBeat = 0.333f;
 
 /// A beat's length is only a float, so one that is meant to be at the time may lie just before it.
@@ -60,15 +59,17 @@ std::span<const TrackEntity> GeneratorSettings::GenerateIfNeeded(GenerationTimeD
 }
 
 bool GeneratorSettings::IsBeyondSection(double time) const {
-    return time >= modeEndsAtTime + (includesEnd ? boundaryTolerance : -boundaryTolerance);
+    return includesEnd ? time >= modeEndsAtTime + ModeInTime::boundaryTolerance
+                       : ModeInTime::StartsBy(modeEndsAtTime, time);
 }
 
 void GeneratorSettings::GenerateSection(GenerationTimeData& spawnData, const GenerationPass& pass) {
     for (; spawnData.nextNote < pass.notes.size(); ++spawnData.nextNote) {
         const Strum& note = pass.notes[spawnData.nextNote];
-        if (note.time > spawnData.currentGeneratedPickup + boundaryTolerance || IsBeyondSection(note.time))
+        if (note.time > spawnData.currentGeneratedPickup + ModeInTime::boundaryTolerance ||
+            IsBeyondSection(note.time))
             return;
-        if (note.time >= modeStartsAtTime - boundaryTolerance)
+        if (ModeInTime::StartsBy(modeStartsAtTime, note.time) && note.time >= pass.firstNoteTime)
             GenerateNote(note, pass.yOffset);
     }
 }
@@ -77,7 +78,7 @@ void GeneratorSettings::GenerateBeatLines(const GenerationTimeData& spawnData, c
     const double secondsPerBeat = pass.secondsPerBeat > 0 ? pass.secondsPerBeat : fallbackSecondsPerBeat;
     const double lingering = spawnSettings->removalOffsetBeatline;
     const double from = std::max(
-        {spawnData.lastGeneratedBeatline, modeStartsAtTime, pass.songStartAtTime, pass.now - lingering});
+        {spawnData.lastGeneratedBeatline, modeStartsAtTime, pass.firstNoteTime, pass.now - lingering});
     const int end = FirstBeatFrom(spawnData.currentGeneratedBeatline, secondsPerBeat);
     for (int beat = FirstBeatFrom(from, secondsPerBeat); beat < end; ++beat)
         generatedTrack.push_back({.time = beat * secondsPerBeat,

@@ -19,8 +19,8 @@ struct GenerationPass {
     float secondsPerBeat = 0;
     /// Those of the player's difficulty, in order of time.
     std::span<const Strum> notes;
-    /// No beat line lies before it.
-    double songStartAtTime = 0;
+    /// That of the chart at the start of play: no note nor beat line lies before it.
+    double firstNoteTime = 0;
     /// The height of the track's centre line above the pickups.
     float yOffset = 0;
 };
