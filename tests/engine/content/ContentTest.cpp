@@ -176,6 +176,14 @@ TEST_F(Content, AFaultNamesItsFileAndLineAndLeavesNothingBehind) {
         {"<Gadget>", "Faulty.xml:2: "},
         {"<Gadget count='2'>\n<!-- <Thing> -->\n\n",
          "Faulty.xml:2: <Gadget> is not closed: Start-end tags mismatch at \"/Object></Scene>\" on line 5"},
+        // What looks like a tag inside a value, a comment, a section of text or an instruction is none.
+        {"<Gadget count='2' note=\">\">\n\n",
+         "Faulty.xml:2: <Gadget> is not closed: Start-end tags mismatch at \"/Object></Scene>\" on line 4"},
+        {"<Gadget note='<Thing/>' count='2'>\n\n", "Faulty.xml:2: <Gadget> is not closed"},
+        {"<Gadget count='2'>\n<!-- 1 > 0, </Gadget> -->\n\n", "Faulty.xml:2: <Gadget> is not closed"},
+        {"<Gadget count='2'><![CDATA[ 1 > 0, </Gadget> ]]>\n\n", "Faulty.xml:2: <Gadget> is not closed"},
+        {"<Gadget count='2'><?note 1 > 0 ?>\n\n", "Faulty.xml:2: <Gadget> is not closed"},
+        {"<Gadget count='2'><Thing note=\"/>\"></Thing>\n\n", "Faulty.xml:2: <Gadget> is not closed"},
     };
     for (const auto& [written, message] : cases) {
         Restart();
