@@ -106,6 +106,8 @@ private:
     void CheckSoundEnd(const Ref<ModesInTimeContainer>& chart) const;
     /// Leaves out, with an error, each offered difficulty that has no notes.
     void CheckOfferedDifficulties(const Engine::Element& offered);
+    /// Warns of a zone that starts before the song or after its end.
+    void CheckTimeZones(const Engine::Element& zones) const;
 
     Engine::Element idWritten, prefixWritten;
 };

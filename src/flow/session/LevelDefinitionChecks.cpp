@@ -11,6 +11,7 @@
 #include "world/track/chunks/ChunkPool.h"
 
 #include <fmt/format.h>
+#include <limits>
 
 namespace Vornhalt::Tovrask {
 namespace {
@@ -51,6 +52,8 @@ void LevelDefinition::OnRead(const Engine::Element& element) {
         CheckSoundEnd(MobileModes);
     if (const Engine::Element* offered = Engine::Assets::WrittenField(element, "availableDifficultiesMobile"))
         CheckOfferedDifficulties(*offered);
+    if (const Engine::Element* zones = Engine::Assets::WrittenField(element, "timeZones"))
+        CheckTimeZones(*zones);
 }
 
 void LevelDefinition::CheckChunks(const Engine::Element& chunkIds) const {
@@ -104,6 +107,32 @@ void LevelDefinition::CheckOfferedDifficulties(const Engine::Element& offered) {
                 .what());
     std::erase_if(availableDifficultiesMobile,
                   [&chart](Difficulty difficulty) { return chart->GetTotalMaxEvents(difficulty) == 0; });
+}
+
+void LevelDefinition::CheckTimeZones(const Engine::Element& zones) const {
+    // Each zone is a child of the list, in the order of the list.
+    if (zones.children.size() != timeZones.size())
+        return;
+    const Ref<ModesInTimeContainer> chart = ModesForMobile();
+    const Ref<Modules::AudioModules::AudioItem> song = MusicDefinition ? MusicDefinition->Song() : nullptr;
+    const double end = chart && chart->HasEndTime()    ? chart->EndTime
+                       : song && song->GetLength() > 0 ? song->GetLength()
+                                                       : std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < timeZones.size(); ++i) {
+        const Engine::Element& place = zones.children[i];
+        const float start = timeZones[i].StartTime;
+        const auto warn = [&place](std::string_view problem) {
+            Engine::Log::Warning(Engine::ContentError(*place.file, place.line, problem).what());
+        };
+        if (start < 0)
+            warn(fmt::format("The zone's StartTime is {} s, before the song starts: the zone starts with the "
+                             "song, as at 0 s; write StartTime=\"0\"",
+                             start));
+        else if (start > end)
+            warn(fmt::format("The zone's StartTime is {} s, after the song ends at {:.3f} s: the zone never "
+                             "starts; write a time within the song",
+                             start, end));
+    }
 }
 
 bool LevelDefinition::IsOfGameSong() const {

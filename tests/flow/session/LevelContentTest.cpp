@@ -319,6 +319,28 @@ TEST_F(BrokenLevel, LosesOnlyAnOfferedDifficultyWithoutNotes) {
                           HasSubstr("; Hard is left out of the song list"))));
 }
 
+TEST_F(BrokenLevel, HasAZoneOutsideItsSongToldWithAWarning) {
+    level.Replace(R"(/>\s*$)", R"(>
+  <timeZones>
+    <Zone StartTime="-5" zoneSetting="worlds/world0/looks#Dawn"/>
+    <Zone StartTime="0" zoneSetting="worlds/world0/looks#Night"/>
+    <Zone StartTime="141.36" zoneSetting="worlds/world0/looks#Sunrise"/>
+  </timeZones>
+</LevelDefinition>
+)");
+    const Ref<LevelDefinition> copy = ReadCatalogue();
+    ASSERT_TRUE(copy);
+    EXPECT_THAT(copy->timeZones, testing::SizeIs(3));
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Error), IsEmpty());
+    EXPECT_THAT(
+        TakeLog(Engine::Log::Level::Warning),
+        ElementsAre(
+            HasSubstr(fmt::format("{}:8: The zone's StartTime is -5 s, before the song starts: ", levelFile)),
+            HasSubstr(fmt::format("{}:10: The zone's StartTime is 141.36 s, after the song ends "
+                                  "at 141.355 s: the zone never starts",
+                                  levelFile))));
+}
+
 TEST_F(BrokenLevel, WithoutAnEndTimeEndsWithItsSound) {
     chart.Replace(R"( EndTime="[0-9.]+")", "");
 
