@@ -19,45 +19,65 @@ void LevelCollectionModule::Describe(Engine::Fields& fields) {
     fields("generateHashes", generateHashes);
 }
 
+namespace {
+
+/// What a level shares with one read before it, which keeps it: both places, and the rule.
+struct Clash {
+    const Engine::Element& place;
+    const Engine::Element& keepersPlace;
+    std::string text;
+    std::string_view rule;
+};
+
+/// The ids and the boards of the levels read so far.
+class Claims {
+public:
+    /// Unset when the level takes its id and its boards; otherwise it takes neither.
+    std::optional<Clash> Take(const Ref<LevelDefinition>& level) {
+        // A level without an id is not valid, and is not played.
+        if (level->levelId.empty())
+            return std::nullopt;
+        const auto [id, isNewId] = ids.try_emplace(level->levelId, level);
+        if (!isNewId)
+            return Clash{level->IdWritten(), id->second->IdWritten(),
+                         fmt::format("The levelId \"{}\" is another level's", level->levelId), "level-id"};
+        if (!level->InSongSelect || !level->SupportsHighscores())
+            return std::nullopt;
+        const auto [board, isNewBoard] = boards.try_emplace(level->highscoreTablePrefix, level);
+        if (isNewBoard)
+            return std::nullopt;
+        ids.erase(id);
+        return Clash{
+            level->PrefixWritten(), board->second->PrefixWritten(),
+            fmt::format("The highscoreTablePrefix {} is another level's, whose boards it would share",
+                        level->highscoreTablePrefix),
+            "highscore-prefix"};
+    }
+
+private:
+    std::map<std::string, Ref<LevelDefinition>, std::less<>> ids;
+    std::map<int, Ref<LevelDefinition>> boards;
+};
+
+void TellLeftOut(const LevelDefinition& level, const Clash& clash) {
+    const std::string text =
+        fmt::format("{}, at {}:{} (the rule \"{}\" of charts); the level \"{}\" is left out", clash.text,
+                    *clash.keepersPlace.file, clash.keepersPlace.line, clash.rule, level.Name());
+    Engine::Log::Error(Engine::ContentError(*clash.place.file, clash.place.line, text).what());
+}
+
+} // namespace
+
 void LevelCollectionModule::OnRead(const Engine::Element&) {
     std::vector<Ref<LevelDefinition>> levels = database.GetAll<LevelDefinition>();
     std::ranges::stable_partition(levels, &LevelDefinition::IsOfGameSong);
-    std::map<std::string, Ref<LevelDefinition>, std::less<>> ids;
-    std::map<int, Ref<LevelDefinition>> boards;
+    Claims claims;
     std::vector<Ref<LevelDefinition>> leftOut;
-    const auto leaveOut = [&leftOut](const Ref<LevelDefinition>& level, const Engine::Element& place,
-                                     const Engine::Element& keepersPlace, std::string_view text,
-                                     std::string_view rule) {
-        Engine::Log::Error(Engine::ContentError(*place.file, place.line,
-                                                fmt::format("{}, at {}:{} (the rule \"{}\" of charts); the "
-                                                            "level \"{}\" is left out",
-                                                            text, *keepersPlace.file, keepersPlace.line, rule,
-                                                            level->Name()))
-                               .what());
-        leftOut.push_back(level);
-    };
-    for (const Ref<LevelDefinition>& level : levels) {
-        // A level without an id is not valid, and is not played.
-        if (level->levelId.empty())
-            continue;
-        const auto [id, isNewId] = ids.try_emplace(level->levelId, level);
-        if (!isNewId) {
-            leaveOut(level, level->IdWritten(), id->second->IdWritten(),
-                     fmt::format("The levelId \"{}\" is another level's", level->levelId), "level-id");
-            continue;
+    for (const Ref<LevelDefinition>& level : levels)
+        if (const std::optional<Clash> clash = claims.Take(level)) {
+            TellLeftOut(*level, *clash);
+            leftOut.push_back(level);
         }
-        if (!level->InSongSelect || !level->SupportsHighscores())
-            continue;
-        const auto [board, isNewBoard] = boards.try_emplace(level->highscoreTablePrefix, level);
-        if (!isNewBoard) {
-            leaveOut(
-                level, level->PrefixWritten(), board->second->PrefixWritten(),
-                fmt::format("The highscoreTablePrefix {} is another level's, whose boards it would share",
-                            level->highscoreTablePrefix),
-                "highscore-prefix");
-            ids.erase(id);
-        }
-    }
     std::erase_if(database.attributes, [&leftOut](const Ref<PRDataAsset>& asset) {
         return std::ranges::find(leftOut, asset.As<LevelDefinition>()) != leftOut.end();
     });
