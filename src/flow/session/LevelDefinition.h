@@ -63,6 +63,8 @@ public:
     /// Where its `levelId` and its `highscoreTablePrefix` were written, or else the level itself.
     const Engine::Element& IdWritten() const { return idWritten; }
     const Engine::Element& PrefixWritten() const { return prefixWritten; }
+    /// Whether it writes a `highscoreTablePrefix`, which is otherwise 0.
+    bool WritesPrefix() const { return isPrefixWritten; }
 
     /// Whether it has an id, its scenes, its music and a whole chart.
     bool IsValid() const;
@@ -110,6 +112,7 @@ private:
     void CheckTimeZones(const Engine::Element& zones) const;
 
     Engine::Element idWritten, prefixWritten;
+    bool isPrefixWritten = false;
 };
 
 } // namespace Vornhalt::Tovrask

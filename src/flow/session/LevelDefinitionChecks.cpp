@@ -44,6 +44,7 @@ void LevelDefinition::OnRead(const Engine::Element& element) {
     };
     idWritten = place("levelId");
     prefixWritten = place("highscoreTablePrefix");
+    isPrefixWritten = Engine::Assets::WrittenField(element, "highscoreTablePrefix") != nullptr;
     if (const Engine::Element* chunkIds = Engine::Assets::WrittenField(element, "ChunkIDs"))
         CheckChunks(*chunkIds);
     // The chart has held itself to its rules as it was read; here it meets the sound.

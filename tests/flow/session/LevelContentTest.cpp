@@ -305,6 +305,25 @@ TEST_F(BrokenLevel, ThatClashesWithTheGamesOwnSongIsLeftOutInWhicheverOrderTheyA
         }
 }
 
+// Without a prefix written, two levels share the boards of prefix 0.
+TEST_F(BrokenLevel, WithoutAHighscorePrefixIsToldThatItHasThatOf0) {
+    level.Replace(R"( highscoreTablePrefix="99")", "");
+    Edit other = level;
+    other.Replace(R"(levelId="zz-copy")", R"(levelId="aa-copy")");
+    WriteContent("levels/aa-copy.xml", other.text);
+
+    EXPECT_FALSE(ReadCatalogue());
+    EXPECT_THAT(gameLevels, testing::Contains("aa-copy"));
+    EXPECT_THAT(
+        TakeLog(Engine::Log::Level::Error),
+        ElementsAre(HasSubstr(fmt::format(
+            "{}:1: The level writes no highscoreTablePrefix, and so has 0, which is another level's, "
+            "whose boards it would share, at levels/aa-copy.xml:1, which writes none either (the rule "
+            "\"highscore-prefix\" of charts); the level \"zz-copy\" is left out: give it a "
+            "highscoreTablePrefix that no other level has, such as 8",
+            levelFile))));
+}
+
 TEST_F(BrokenLevel, LosesOnlyAnOfferedDifficultyWithoutNotes) {
     chart.ReplaceSpan("<_hard>", "</_hard>", "<_hard/>");
     const int line = level.Replace(R"(availableDifficultiesMobile="[^"]*")", "$&");
