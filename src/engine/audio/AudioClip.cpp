@@ -6,12 +6,17 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <limits>
 
 namespace Engine {
 namespace {
 
-/// Keeps a damaged header from asking for all the memory there is.
-constexpr std::int64_t mostFrames = std::int64_t{3600} * 48000;
+/// Longer than any song, and short enough that a damaged header cannot ask for all the memory there is: a
+/// streamed sound keeps a word for each block of its whole length.
+constexpr std::int64_t longestSeconds = 3600;
+/// The most that sound files are made at.
+constexpr int mostFramesPerSecond = 192000;
 
 class MemoryReader final : public SoundReader {
 public:
@@ -42,8 +47,20 @@ void AudioClip::SetSource(OpenReader openReader) {
     const SoundFormat found = openReader()->Format();
     if (found.channels < 1 || found.channels > 2)
         throw std::invalid_argument("A sound has one or two channels");
-    if (found.framesPerSecond < 1 || found.frameCount < 0 || found.frameCount > mostFrames)
-        throw std::invalid_argument("The sound has no length that can be played");
+    if (found.framesPerSecond < 1 || found.framesPerSecond > mostFramesPerSecond || found.frameCount < 0 ||
+        found.frameCount == std::numeric_limits<std::int64_t>::max())
+        throw std::invalid_argument(fmt::format(
+            "The file is damaged: it gives {} frames a second and a length of {} frames, which no sound has; "
+            "save the sound again, as Ogg Vorbis or WAV",
+            found.framesPerSecond, found.frameCount));
+    if (found.frameCount > longestSeconds * found.framesPerSecond) {
+        const std::int64_t seconds = found.frameCount / found.framesPerSecond;
+        throw std::invalid_argument(fmt::format("The sound lasts {} h {} min {} s, and the game plays a "
+                                                "sound of an hour at most: cut it to an hour "
+                                                "or less, as \"sox FILE SHORTER trim 0 {}\" does",
+                                                seconds / 3600, seconds / 60 % 60, seconds % 60,
+                                                longestSeconds));
+    }
     open = std::move(openReader);
     format = found;
     kept.reset();

@@ -70,6 +70,47 @@ TEST_F(Clips, SamplesCanBeReadUpToTheEnd) {
     EXPECT_THAT(samples, testing::Pointwise(testing::FloatNear(1e-4f), {0.3f, -1.0f, 0.0f, 0.0f}));
 }
 
+/// Says that it holds a sound of that format, and gives silence.
+class SaysFormat final : public SoundReader {
+public:
+    explicit SaysFormat(SoundFormat format) : format(format) {}
+    SoundFormat Format() const override { return format; }
+    bool Read(std::int64_t, std::span<float> samples) override {
+        std::ranges::fill(samples, 0);
+        return true;
+    }
+
+private:
+    SoundFormat format;
+};
+
+TEST_F(Clips, LastAnHourAtMostAtAnyRate) {
+    constexpr std::int64_t hour = 3600;
+    const struct {
+        SoundFormat format;
+        const char* refusal;
+    } cases[] = {
+        {{2, 48000, hour * 48000}, ""},
+        {{2, 96000, 40 * 60 * 96000}, ""},
+        {{1, 22050, hour * 22050 + 22050},
+         "The sound lasts 1 h 0 min 1 s, and the game plays a sound of an hour "
+         "at most: cut it to an hour or less"},
+        {{2, 48000, 9 * hour * 48000 + 61 * 48000}, "The sound lasts 9 h 1 min 1 s"},
+        {{2, 0, 48000}, "The file is damaged: it gives 0 frames a second and a length of 48000 frames"},
+        {{2, 48000, std::numeric_limits<std::int64_t>::max()}, "The file is damaged"},
+        {{2, 48000, -1}, "The file is damaged"},
+    };
+    for (const auto& [format, refusal] : cases) {
+        const auto clip = CreateAsset<AudioClip>();
+        const auto open = [format] { return std::make_unique<SaysFormat>(format); };
+        if (*refusal)
+            EXPECT_THAT([&] { clip->SetSource(open); },
+                        testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(refusal)));
+        else
+            EXPECT_NO_THROW(clip->SetSource(open)) << format.frameCount;
+    }
+}
+
 TEST_F(Clips, FaultyFilesGiveErrors) {
     WriteContent("text.ogg", "OggS, but no more than that");
     WriteSound("surround.wav", wav, 1, 6);
