@@ -176,6 +176,9 @@ TEST_F(Content, AFaultNamesItsFileAndLineAndLeavesNothingBehind) {
         {"<Gadget>", "Faulty.xml:2: "},
         {"<Gadget count='2'>\n<!-- <Thing> -->\n\n",
          "Faulty.xml:2: <Gadget> is not closed: Start-end tags mismatch at \"/Object></Scene>\" on line 5"},
+        {"<Gadget count='1'/>\n<!-- caf\xe9 -->",
+         "Faulty.xml:3: This byte (0xE9) is not UTF-8, in which the game "
+         "reads content files: save the file as UTF-8"},
         // What looks like a tag inside a value, a comment, a section of text or an instruction is none.
         {"<Gadget count='2' note=\">\">\n\n",
          "Faulty.xml:2: <Gadget> is not closed: Start-end tags mismatch at \"/Object></Scene>\" on line 4"},

@@ -205,6 +205,18 @@ TEST_F(BrokenLevel, IsLeftOutNamingThePlaceAndTheRuleWhileTheOthersGoOn) {
              return line;
          },
          R"(manualBpm is the tempo of the song in beats a minute, above 0, not 0 (the rule "tempo" of charts))"},
+        {"a song's titles in Latin-1", musicFile,
+         [](BrokenLevel& t) {
+             t.level.Replace("songs/first-light/music", "songs/zz-copy/tempo");
+             Edit music{Engine::ContentFiles::Read("songs/first-light/music.xml")};
+             music.text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + music.text;
+             const int line = music.Replace(R"(SongName="[^"]*")", "SongName=\"Caf\xe9\"");
+             t.WriteContent(std::string(musicFile), music.text);
+             return line;
+         },
+         R"(The file says that it is written in ISO-8859-1, but the game reads content files as UTF-8, which )"
+         R"(this byte (0xE9) is not: save the file as UTF-8, as "iconv -f ISO-8859-1 -t UTF-8" does, and write )"
+         R"(encoding="UTF-8")"},
         {"an element that is not closed", chartFile,
          [](BrokenLevel& t) {
              t.chart.Replace("</_easy>", "");
