@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/OggFile.h"
 #include "engine/audio/SoundSamples.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
@@ -40,15 +41,23 @@ ENGINE_IMPORT(AudioClip, ".ogg");
 ENGINE_IMPORT(AudioClip, ".wav");
 
 void AudioClip::Import(const std::string& path) {
-    SetSource([file = ContentFiles::Locate(path)] { return OpenSoundFile(file); });
+    SetSource([disk = ContentFiles::Locate(path)] { return OpenSoundFile(disk); });
+    file = path;
+}
+
+std::optional<double> AudioClip::FindDamage() const {
+    return file.empty() ? std::nullopt : OggFile::FindDamage(ContentFiles::Locate(file));
 }
 
 void AudioClip::SetSource(OpenReader openReader) {
     const SoundFormat found = openReader()->Format();
     if (found.channels < 1 || found.channels > 2)
         throw std::invalid_argument("A sound has one or two channels");
-    if (found.framesPerSecond < 1 || found.framesPerSecond > mostFramesPerSecond || found.frameCount < 0 ||
-        found.frameCount == std::numeric_limits<std::int64_t>::max())
+    if (found.frameCount == std::numeric_limits<std::int64_t>::max())
+        throw std::invalid_argument(
+            "The length of the sound cannot be read, as when its file has been cut off: "
+            "make the file again from its source");
+    if (found.framesPerSecond < 1 || found.framesPerSecond > mostFramesPerSecond || found.frameCount < 0)
         throw std::invalid_argument(fmt::format(
             "The file is damaged: it gives {} frames a second and a length of {} frames, which no sound has; "
             "save the sound again, as Ogg Vorbis or WAV",
@@ -124,7 +133,7 @@ std::shared_ptr<SoundSamples> AudioClip::ReadAlone() const {
     try {
         return std::make_shared<SoundSamples>(OpenChecked());
     } catch (const std::exception& error) {
-        Log::Error("Cannot load the sound \"{}\": {}", Name(), error.what());
+        Log::Error("Cannot load the sound \"{}\": {}", Label(), error.what());
         return nullptr;
     }
 }
@@ -133,10 +142,10 @@ std::shared_ptr<SoundSamples> AudioClip::AcquireSamples() {
     std::shared_ptr<SoundSamples> samples = inUse.lock();
     try {
         if (!samples) {
-            inUse = samples = AudioSystem::Current().Load(OpenChecked(), Name());
+            inUse = samples = AudioSystem::Current().Load(OpenChecked(), Label());
         }
     } catch (const std::exception& error) {
-        Log::Error("Cannot load the sound \"{}\": {}", Name(), error.what());
+        Log::Error("Cannot load the sound \"{}\": {}", Label(), error.what());
     }
     if (Length() <= longestKeptSeconds)
         kept = samples;
