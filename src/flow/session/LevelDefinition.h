@@ -106,6 +106,8 @@ private:
     void OnRead(const Engine::Element& element) override;
     void CheckChunks(const Engine::Element& chunkIds) const;
     void CheckSoundEnd(const Ref<ModesInTimeContainer>& chart) const;
+    /// Names, with an error, where the file of an added song is damaged; the song plays all the same.
+    void CheckSoundIsWhole() const;
     /// Leaves out, with an error, each offered difficulty that has no notes.
     void CheckOfferedDifficulties(const Engine::Element& offered);
     /// Warns of a zone that starts before the song or after its end.

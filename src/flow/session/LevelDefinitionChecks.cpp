@@ -1,5 +1,6 @@
 #include "audio/items/AudioItem.h"
 #include "audio/song/MusicDefinition.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -47,6 +48,9 @@ void LevelDefinition::OnRead(const Engine::Element& element) {
     isPrefixWritten = Engine::Assets::WrittenField(element, "highscoreTablePrefix") != nullptr;
     if (const Engine::Element* chunkIds = Engine::Assets::WrittenField(element, "ChunkIDs"))
         CheckChunks(*chunkIds);
+    // The game's own sounds are baked whole.
+    if (!IsOfGameSong())
+        CheckSoundIsWhole();
     // The chart has held itself to its rules as it was read; here it meets the sound.
     CheckSoundEnd(Modes);
     if (MobileModes != Modes)
@@ -78,6 +82,23 @@ void LevelDefinition::CheckSoundEnd(const Ref<ModesInTimeContainer>& chart) cons
         return;
     if (const std::optional<std::string> fault = ChartRules::CheckEndTime(chart->EndTime, song->GetLength()))
         chart->EndTimeWritten().Fail(*fault + " (the rule \"end-time\" of charts)");
+}
+
+void LevelDefinition::CheckSoundIsWhole() const {
+    const Ref<Modules::AudioModules::AudioItem> song = MusicDefinition ? MusicDefinition->Song() : nullptr;
+    if (!song)
+        return;
+    for (const Modules::AudioModules::ClipData& clip : song->Clips)
+        if (clip.AudioClip)
+            if (const std::optional<double> damage = clip.AudioClip->FindDamage())
+                Engine::Log::Error(
+                    Engine::ContentError(
+                        clip.AudioClip->File(),
+                        fmt::format("The sound is damaged after {:.2f} s of it: from there on it may play as "
+                                    "noise or silence, or end early, and the level is played all the same; "
+                                    "make the file again from its source",
+                                    *damage))
+                        .what());
 }
 
 void LevelDefinition::CheckOfferedDifficulties(const Engine::Element& offered) {

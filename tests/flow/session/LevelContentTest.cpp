@@ -1,4 +1,5 @@
 #include "engine/content/Assets.h"
+#include "engine/core/Files.h"
 #include "flow/session/LevelCollectionModule.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
 #include "support/EngineTest.h"
@@ -334,6 +335,29 @@ TEST_F(BrokenLevel, WithoutAHighscorePrefixIsToldThatItHasThatOf0) {
             "\"highscore-prefix\" of charts); the level \"zz-copy\" is left out: give it a "
             "highscoreTablePrefix that no other level has, such as 8",
             levelFile))));
+}
+
+// An added song whose sound is damaged is played, and the damage named; the game's own songs are baked whole.
+TEST_F(BrokenLevel, WithADamagedSoundOfItsOwnIsPlayedAndTheDamageNamed) {
+    std::string sound = Engine::ReadFile(Engine::ContentFiles::Locate("songs/first-light/song.ogg"));
+    std::fill_n(sound.begin() + sound.size() / 2, 4000, 'x');
+    WriteContent("songs/zz-copy/song.ogg", sound);
+    Edit items{Engine::ContentFiles::Read("songs/first-light/items.xml")};
+    items.Replace(R"(name="First Light")", R"(name="zz-copy")");
+    items.Replace(R"(name="First Light preview")", R"(name="zz-copy preview")");
+    items.Replace(R"(AudioClip="songs/first-light/song")", R"(AudioClip="songs/zz-copy/song")");
+    WriteContent("songs/zz-copy/items.xml", items.text);
+    Edit music{Engine::ContentFiles::Read("songs/first-light/music.xml")};
+    music.Replace("songs/first-light/items#First Light\"", R"(songs/zz-copy/items#zz-copy")");
+    music.Replace("songs/first-light/items#First Light preview", "songs/zz-copy/items#zz-copy preview");
+    WriteContent("songs/zz-copy/music.xml", music.text);
+    level.Replace("songs/first-light/music", "songs/zz-copy/music");
+
+    EXPECT_TRUE(ReadCatalogue());
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Error),
+                ElementsAre(AllOf(HasSubstr("songs/zz-copy/song.ogg: The sound is damaged after 70."),
+                                  HasSubstr("the level is played all the same; make the file again from its "
+                                            "source"))));
 }
 
 TEST_F(BrokenLevel, LosesOnlyAnOfferedDifficultyWithoutNotes) {
