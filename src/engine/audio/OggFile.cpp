@@ -46,6 +46,8 @@ public:
 private:
     bool Fill() {
         char* buffer = ogg_sync_buffer(&sync, readBytes);
+        if (!buffer)
+            return false;
         input.read(buffer, readBytes);
         const std::streamsize count = input.gcount();
         ogg_sync_wrote(&sync, static_cast<long>(count));
