@@ -16,7 +16,7 @@ use_platform_library(WINDOW sdl2)
 
 use_platform_library(DRAWING glesv2 egl stb tinyobjloader)
 
-use_platform_library(SOUND sndfile kissfft-float)
+use_platform_library(SOUND sndfile vorbis ogg kissfft-float)
 
 use_platform_library(TEXT freetype2 harfbuzz libutf8proc)
 

@@ -1,5 +1,7 @@
 #include "fuzz/FuzzTargets.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/OggFile.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Element.h"
@@ -25,7 +27,9 @@
 #include "services/saves/LegacyUserDataLoader.h"
 #include "services/saves/stream/Bytes.h"
 #include "services/settings/LocalSettings.h"
+#include "support/TemporaryFolder.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace Testing {
@@ -228,6 +232,36 @@ void ReadContentFile(std::string_view bytes) {
         Engine::Destroy(object);
 }
 
+/// A sound file as the game takes it in: opened and its format checked as a clip is imported, looked over for
+/// damage as an added song is, and played from its start, from its middle and up to its end. Opened again, it
+/// must give the same format, which the game relies on.
+void ReadSound(std::string_view bytes) {
+    static const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "sound";
+    folder.Write("sound", bytes);
+    const Ref<Engine::AudioClip> clip = Engine::CreateAsset<Engine::AudioClip>();
+    try {
+        clip->SetSource([file] { return Engine::OpenSoundFile(file); });
+    } catch (const std::runtime_error&) {
+        // Neither sound nor one that can be read, which libsndfile says.
+    } catch (const std::invalid_argument&) {
+        // No length or channels that can be played.
+    }
+    if (clip->Format().frameCount > 0) {
+        Expect(Engine::OpenSoundFile(file)->Format() == clip->Format(),
+               "A sound opened again has another format");
+        Engine::OggFile::FindDamage(file);
+        std::vector<float> samples(4096 * clip->Format().channels);
+        const std::int64_t frames = clip->Format().frameCount;
+        for (const std::int64_t frame :
+             {std::int64_t{0}, frames / 2, std::max<std::int64_t>(0, frames - 4096)})
+            clip->ReadSamples(samples, frame);
+        Expect(std::ranges::none_of(samples, [](float sample) { return std::isnan(sample); }),
+               "A sound gives samples that are no numbers");
+    }
+    Engine::Destroy(clip);
+}
+
 constexpr FuzzTarget targets[] = {
     {"save", ReadSave},           {"legacy-save", ReadLegacySave},
     {"json", ReadJson},           {"chart", ReadChart},
@@ -235,6 +269,7 @@ constexpr FuzzTarget targets[] = {
     {"srt", ReadSubtitles},       {"tokenised-text", ReadTokenisedText},
     {"replay", ReadReplay},       {"keyboard-map", ReadKeyboardMap},
     {"content", ReadContentFile}, {"preferences", ReadPreferences},
+    {"sound", ReadSound},
 };
 
 } // namespace

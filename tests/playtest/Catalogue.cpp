@@ -8,6 +8,8 @@
 #include "gameplay/chart/ModesInTimeContainer.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace Playtest {
 
@@ -29,6 +31,18 @@ Engine::Ref<LevelDefinition> FindLevel(const std::string& levelId) {
         if (level->levelId == levelId)
             return level;
     return nullptr;
+}
+
+std::string NoSuchLevel(const std::string& levelId) {
+    std::vector<std::string> ids;
+    for (const Engine::Ref<LevelDefinition>& level : OfferedLevels()) {
+        // A level is named by its levelId, whatever its file is called.
+        if (level->Name() == levelId)
+            return fmt::format("There is no level {}: levels/{}.xml has the levelId \"{}\", which names it",
+                               levelId, levelId, level->levelId);
+        ids.push_back(level->levelId);
+    }
+    return fmt::format("There is no level {} in the song list; there are {}", levelId, fmt::join(ids, ", "));
 }
 
 int NoteCount(const LevelDefinition& level, Vornhalt::Difficulty difficulty) {
@@ -71,7 +85,7 @@ const Engine::Element* Follow(const Engine::Element* element, std::string_view f
 // As the content files name it: level, song, sound, its first clip.
 std::filesystem::path AudioFile(const LevelDefinition& level) {
     const Engine::Element* item =
-        Follow(Part(Follow(Engine::Assets::FindElement("levels/" + level.levelId), "MusicDefinition"),
+        Follow(Part(Follow(Engine::Assets::FindElement("levels/" + level.Name()), "MusicDefinition"),
                     "SongWithMidi"),
                "audioItem");
     const Engine::Element* clip = Part(Part(Part(item, "Clips"), "Clip"), "AudioClip");

@@ -18,6 +18,8 @@ namespace Playtest {
 std::vector<Engine::Ref<Vornhalt::Tovrask::LevelDefinition>> OfferedLevels();
 /// Unset when no offered level has that id.
 Engine::Ref<Vornhalt::Tovrask::LevelDefinition> FindLevel(const std::string& levelId);
+/// Why no offered level has that id, with the ids that there are.
+std::string NoSuchLevel(const std::string& levelId);
 bool HasHardChart(const Vornhalt::Tovrask::LevelDefinition& level);
 /// Of those levels, the one whose Hard chart has the most notes a second; empty when none has one.
 std::string DensestHardChart(std::span<const Engine::Ref<Vornhalt::Tovrask::LevelDefinition>> levels);

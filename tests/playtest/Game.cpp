@@ -47,7 +47,6 @@ void Game::Restart() {
         errors += Vornhalt::PVBehaviour::LoggedFailureCount();
     runtime.reset();
     runtime.emplace(host, Engine::RuntimeOptions{.contentFolders = ContentFolders(), .seed = setup.seed});
-    validationFailuresSeen = 0;
     Vornhalt::WireLayers();
     Engine::Log::SetEnabled(false);
     Engine::Log::Written().Add(
@@ -149,13 +148,11 @@ int Game::Errors() const {
 
 void Game::Note(Engine::Log::Level level, std::string_view text) {
     using enum Engine::Log::Level;
-    // A failed validation is a warning that the count has already taken.
-    const int validationFailures = Vornhalt::PVBehaviour::LoggedFailureCount();
-    const bool isFailedValidation =
-        level == Warning && validationFailures > std::exchange(validationFailuresSeen, validationFailures);
+    // A warning is told for whoever wrote what it is about; a failed validation, which is one, is counted
+    // with the runtime's own count.
     if (level == Error || level == Exception)
         ++errors;
-    else if (!isFailedValidation)
+    else if (level != Warning)
         return;
     std::fprintf(stderr, "%s\n", Engine::Log::Describe(level, text).c_str());
 }

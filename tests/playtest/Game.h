@@ -155,7 +155,6 @@ private:
     Engine::HeadlessHost host;
     std::optional<Engine::Runtime> runtime;
     int errors = 0;
-    int validationFailuresSeen = 0;
 };
 
 } // namespace Playtest

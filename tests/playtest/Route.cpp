@@ -17,6 +17,7 @@
 #include "gameplay/player/Player.h"
 #include "gameplay/scoring/PlayerGameSession.h"
 #include "input/RemapInputHelper.h"
+#include "playtest/Catalogue.h"
 #include "playtest/Game.h"
 #include "ui/localization/DifficultyHelper.h"
 #include "ui/localization/Globalizer.h"
@@ -78,9 +79,9 @@ bool IsSelected(const LevelDefinition& level, Difficulty difficulty) {
 bool FindSong(Game& game, const std::string& levelId,
               const std::function<bool(const LevelDefinition&)>& isFound,
               const std::function<void()>& moveDown, const std::string& what) {
-    const Ref<LevelDefinition> level = Engine::Assets::Find<LevelDefinition>("levels/" + levelId);
+    const Ref<LevelDefinition> level = FindLevel(levelId);
     if (!level) {
-        game.Fail("There is no level " + levelId);
+        game.Fail(NoSuchLevel(levelId));
         return false;
     }
     for (int moves = 0; !isFound(*level); ++moves) {

@@ -289,7 +289,7 @@ Report Song(Game& game, const SongRequest& request) {
     report.Add("level", request.levelId).Add("difficulty", Engine::EnumName(request.difficulty));
     const Ref<LevelDefinition> level = FindLevel(request.levelId);
     if (!level) {
-        game.Fail("There is no level " + request.levelId);
+        game.Fail(NoSuchLevel(request.levelId));
         return report;
     }
     report.Add("notes", NoteCount(*level, request.difficulty));

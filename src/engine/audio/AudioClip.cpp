@@ -1,17 +1,23 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/OggFile.h"
 #include "engine/audio/SoundSamples.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <limits>
 
 namespace Engine {
 namespace {
 
-/// Keeps a damaged header from asking for all the memory there is.
-constexpr std::int64_t mostFrames = std::int64_t{3600} * 48000;
+/// Longer than any song, and short enough that a damaged header cannot ask for all the memory there is: a
+/// streamed sound keeps a word for each block of its whole length.
+constexpr std::int64_t longestSeconds = 3600;
+/// The most that sound files are made at.
+constexpr int mostFramesPerSecond = 192000;
 
 class MemoryReader final : public SoundReader {
 public:
@@ -35,15 +41,35 @@ ENGINE_IMPORT(AudioClip, ".ogg");
 ENGINE_IMPORT(AudioClip, ".wav");
 
 void AudioClip::Import(const std::string& path) {
-    SetSource([file = ContentFiles::Locate(path)] { return OpenSoundFile(file); });
+    SetSource([disk = ContentFiles::Locate(path)] { return OpenSoundFile(disk); });
+    file = path;
+}
+
+std::optional<double> AudioClip::FindDamage() const {
+    return file.empty() ? std::nullopt : OggFile::FindDamage(ContentFiles::Locate(file));
 }
 
 void AudioClip::SetSource(OpenReader openReader) {
     const SoundFormat found = openReader()->Format();
     if (found.channels < 1 || found.channels > 2)
         throw std::invalid_argument("A sound has one or two channels");
-    if (found.framesPerSecond < 1 || found.frameCount < 0 || found.frameCount > mostFrames)
-        throw std::invalid_argument("The sound has no length that can be played");
+    if (found.frameCount == std::numeric_limits<std::int64_t>::max())
+        throw std::invalid_argument(
+            "The length of the sound cannot be read, as when its file has been cut off: "
+            "make the file again from its source");
+    if (found.framesPerSecond < 1 || found.framesPerSecond > mostFramesPerSecond || found.frameCount < 0)
+        throw std::invalid_argument(fmt::format(
+            "The file is damaged: it gives {} frames a second and a length of {} frames, which no sound has; "
+            "save the sound again, as Ogg Vorbis or WAV",
+            found.framesPerSecond, found.frameCount));
+    if (found.frameCount > longestSeconds * found.framesPerSecond) {
+        const std::int64_t seconds = found.frameCount / found.framesPerSecond;
+        throw std::invalid_argument(fmt::format("The sound lasts {} h {} min {} s, and the game plays a "
+                                                "sound of an hour at most: cut it to an hour "
+                                                "or less, as \"sox FILE SHORTER trim 0 {}\" does",
+                                                seconds / 3600, seconds / 60 % 60, seconds % 60,
+                                                longestSeconds));
+    }
     open = std::move(openReader);
     format = found;
     kept.reset();
@@ -107,7 +133,7 @@ std::shared_ptr<SoundSamples> AudioClip::ReadAlone() const {
     try {
         return std::make_shared<SoundSamples>(OpenChecked());
     } catch (const std::exception& error) {
-        Log::Error("Cannot load the sound \"{}\": {}", Name(), error.what());
+        Log::Error("Cannot load the sound \"{}\": {}", Label(), error.what());
         return nullptr;
     }
 }
@@ -116,10 +142,10 @@ std::shared_ptr<SoundSamples> AudioClip::AcquireSamples() {
     std::shared_ptr<SoundSamples> samples = inUse.lock();
     try {
         if (!samples) {
-            inUse = samples = AudioSystem::Current().Load(OpenChecked(), Name());
+            inUse = samples = AudioSystem::Current().Load(OpenChecked(), Label());
         }
     } catch (const std::exception& error) {
-        Log::Error("Cannot load the sound \"{}\": {}", Name(), error.what());
+        Log::Error("Cannot load the sound \"{}\": {}", Label(), error.what());
     }
     if (Length() <= longestKeptSeconds)
         kept = samples;

@@ -4,6 +4,7 @@
 #include "engine/content/Asset.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -28,6 +29,10 @@ public:
     void SetSamples(std::vector<float> samples, int channels, int framesPerSecond);
 
     const SoundFormat& Format() const { return format; }
+    /// The content file that it was imported from; empty for a sound made at run time.
+    const std::string& File() const { return file; }
+    /// Where its file is first damaged, in seconds into the sound; none when it is whole, or not Ogg Vorbis.
+    std::optional<double> FindDamage() const;
     /// In seconds.
     float Length() const;
 
@@ -48,9 +53,12 @@ public:
     std::unique_ptr<SoundReader> OpenSound() const { return OpenChecked(); }
 
 private:
+    /// What messages call it: its file, or else its name.
+    const std::string& Label() const { return file.empty() ? Name() : file; }
     std::unique_ptr<SoundReader> OpenChecked() const;
     std::shared_ptr<SoundSamples> ReadAlone() const;
 
+    std::string file;
     OpenReader open;
     SoundFormat format;
     std::shared_ptr<SoundSamples> kept;

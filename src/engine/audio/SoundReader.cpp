@@ -1,5 +1,7 @@
 #include "engine/audio/SoundReader.h"
 
+#include "engine/audio/OggFile.h"
+
 #include <algorithm>
 #include <array>
 #include <sndfile.hh>
@@ -53,6 +55,8 @@ private:
 } // namespace
 
 std::unique_ptr<SoundReader> OpenSoundFile(const std::filesystem::path& file) {
+    if (OggFile::IsOgg(file))
+        OggFile::CheckHeaders(file);
     return std::make_unique<SoundFile>(file);
 }
 

@@ -26,7 +26,7 @@ public:
     virtual bool Read(std::int64_t firstFrame, std::span<float> samples) = 0;
 };
 
-/// An Ogg Vorbis or WAV file. Throws a `std::runtime_error` when it is neither.
+/// An Ogg Vorbis or WAV file. Throws a `std::runtime_error` when it is neither, or its start is damaged.
 std::unique_ptr<SoundReader> OpenSoundFile(const std::filesystem::path& file);
 
 } // namespace Engine

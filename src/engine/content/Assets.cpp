@@ -4,11 +4,13 @@
 #include "engine/content/TreeBuilder.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ObjectStore.h"
 #include "engine/scene/SceneObject.h"
 
 #include <map>
+#include <set>
 #include <unordered_map>
 
 namespace Engine {
@@ -94,6 +96,35 @@ Ref<Asset> Import(const std::string& file, const TypeInfo& type) {
     return cached;
 }
 
+/// The mistakes that have been told, so that a folder that is looked into again tells each once.
+struct ToldMistakes {
+    std::set<std::string, std::less<>> texts;
+};
+
+void TellOnce(const ContentError& mistake, std::string_view pattern) {
+    if (Global<ToldMistakes>().texts.insert(mistake.what()).second)
+        Log::Error("{}; it is left out of \"{}\"", mistake.what(), pattern);
+}
+
+/// Tells of what in a folder was plainly meant as a content file but cannot be one.
+void TellOfUnreadableFiles(const std::string& folder, const std::vector<std::string>& files,
+                           std::string_view pattern) {
+    for (const std::string& file : files) {
+        const std::string extension = std::filesystem::path(file).extension().string();
+        if (extension != ".xml" && ToLower(extension) == ".xml")
+            TellOnce(ContentError(file, fmt::format("The game reads only files whose names end in \".xml\", "
+                                                    "in small letters: rename it {}/{}.xml",
+                                                    folder, StemOf(file))),
+                     pattern);
+    }
+    for (const auto& [link, target] : ContentFiles::ListDanglingLinks(folder))
+        if (ToLower(std::filesystem::path(link).extension().string()) == ".xml")
+            TellOnce(ContentError(link, fmt::format("It is a link to {}, which is not there: put the file "
+                                                    "there, or in place of the link",
+                                                    target.string())),
+                     pattern);
+}
+
 std::vector<std::string> ExpandFiles(const std::string& pattern) {
     const std::size_t star = pattern.find("/*");
     if (star == std::string::npos)
@@ -102,9 +133,11 @@ std::vector<std::string> ExpandFiles(const std::string& pattern) {
     const std::string rest = pattern.substr(star + 2);
     std::vector<std::string> paths;
     if (rest.empty()) {
-        for (const std::string& file : ContentFiles::List(folder))
+        const std::vector<std::string> files = ContentFiles::List(folder);
+        for (const std::string& file : files)
             if (file.ends_with(".xml"))
                 paths.push_back(folder + "/" + StemOf(file));
+        TellOfUnreadableFiles(folder, files, pattern);
     } else {
         for (const std::string& inner : ContentFiles::ListFolders(folder))
             for (const std::string& path : ExpandFiles(inner + rest))

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <map>
 #include <set>
 
 namespace Engine {
@@ -81,6 +82,19 @@ std::vector<std::string> List(std::string_view folder) {
 
 std::vector<std::string> ListFolders(std::string_view folder) {
     return ListEntries(folder, fs::file_type::directory);
+}
+
+std::vector<std::pair<std::string, fs::path>> ListDanglingLinks(std::string_view folder) {
+    if (!StaysInside(folder))
+        return {};
+    std::map<std::string, fs::path> links;
+    std::error_code ignored;
+    for (const fs::path& root : Global<State>().folders)
+        for (const fs::directory_entry& entry : fs::directory_iterator(root / folder, ignored))
+            if (entry.is_symlink(ignored) && !fs::exists(entry.status(ignored)))
+                links.try_emplace((folder / entry.path().filename()).generic_string(),
+                                  fs::read_symlink(entry.path(), ignored));
+    return {links.begin(), links.end()};
 }
 
 bool IsBuilt(std::string_view folder) {

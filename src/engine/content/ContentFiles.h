@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -33,6 +34,8 @@ std::filesystem::path Locate(std::string_view path);
 std::vector<std::string> List(std::string_view folder);
 /// The same for the folders in it.
 std::vector<std::string> ListFolders(std::string_view folder);
+/// The links directly in a folder that lead to nothing, each with where it leads; sorted.
+std::vector<std::pair<std::string, std::filesystem::path>> ListDanglingLinks(std::string_view folder);
 /// Whether the build has made a folder of that path, which only the game's own sources give.
 bool IsBuilt(std::string_view folder);
 

@@ -9,11 +9,14 @@
 #include <map>
 #include <optional>
 #include <pugixml.hpp>
+#include <regex>
 
 namespace Engine {
 namespace {
 
 constexpr int deepestNesting = 200;
+/// Where an XML declaration must have ended.
+constexpr std::size_t longestDeclaration = 256;
 
 struct Documents {
     std::map<std::string, Element, std::less<>> byPath;
@@ -29,6 +32,7 @@ public:
     }
 
     Element Parse() {
+        CheckEncoding();
         // In place, so that the address of a name tells its line.
         pugi::xml_document document;
         const pugi::xml_parse_result result = document.load_buffer_inplace(
@@ -50,6 +54,38 @@ public:
     }
 
 private:
+    /// Content files are UTF-8 whatever they say; a file that is not would show other letters than it has.
+    void CheckEncoding() const {
+        const std::optional<std::size_t> invalid = FindInvalidUtf8(original);
+        if (!invalid)
+            return;
+        const std::string byte = fmt::format("0x{:02X}", static_cast<unsigned char>(original[*invalid]));
+        const std::string declared = DeclaredEncoding();
+        if (!declared.empty() && ToLower(declared) != "utf-8")
+            throw ContentError(
+                *file, LineAt(*invalid),
+                fmt::format(
+                    "The file says that it is written in {0}, but the game reads content files as UTF-8, "
+                    "which this byte ({1}) is not: save the file as UTF-8, as \"iconv -f {0} -t UTF-8\" "
+                    "does, and write encoding=\"UTF-8\"",
+                    declared, byte));
+        throw ContentError(
+            *file, LineAt(*invalid),
+            fmt::format("This byte ({}) is not UTF-8, in which the game reads content files: save "
+                        "the file as UTF-8",
+                        byte));
+    }
+
+    /// The encoding that the XML declaration names; empty when it names none.
+    std::string DeclaredEncoding() const {
+        static const std::regex declaration(R"(^\s*<\?xml[^>]*?\sencoding\s*=\s*["']([^"']*)["'])");
+        std::match_results<std::string_view::const_iterator> found;
+        const std::string_view start = original.substr(0, longestDeclaration);
+        if (!std::regex_search(start.begin(), start.end(), found, declaration))
+            return "";
+        return found[1].str();
+    }
+
     /// The parser's complaint with what it stumbled on, which tells an attribute without quotes or a
     /// missing "/".
     std::string Unreadable(const pugi::xml_parse_result& result) const {

@@ -77,6 +77,23 @@ std::u32string DecodeUtf8(std::string_view text) {
     return letters;
 }
 
+std::optional<std::size_t> FindInvalidUtf8(std::string_view text) {
+    constexpr unsigned char firstOfSeveralBytes = 0x80;
+    for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < firstOfSeveralBytes) {
+            ++at;
+            continue;
+        }
+        utf8proc_int32_t letter = 0;
+        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + at),
+                                             std::ssize(text) - static_cast<std::ptrdiff_t>(at), &letter);
+        if (length <= 0)
+            return at;
+        at += length;
+    }
+    return std::nullopt;
+}
+
 std::string EncodeUtf8(std::u32string_view text) {
     std::string result;
     for (const char32_t letter : text) {

@@ -30,6 +30,8 @@ std::string ToLower(std::string_view text);
 
 /// Invalid bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+/// Where the first byte is that is no part of a UTF-8 letter; none when all of the text is UTF-8.
+std::optional<std::size_t> FindInvalidUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
 /// The number that the whole text spells, the same in every locale; none when it does not, is out of range,

@@ -19,45 +19,93 @@ void LevelCollectionModule::Describe(Engine::Fields& fields) {
     fields("generateHashes", generateHashes);
 }
 
+namespace {
+
+/// What a level shares with one read before it, which keeps it: where, why, and what to do.
+struct Clash {
+    const Engine::Element& place;
+    std::string text;
+    std::string_view rule;
+    std::string advice;
+};
+
+std::string Place(const Engine::Element& element) {
+    return fmt::format("{}:{}", *element.file, element.line);
+}
+
+/// The ids and the boards of the levels read so far.
+class Claims {
+public:
+    explicit Claims(const std::vector<Ref<LevelDefinition>>& levels) {
+        for (const Ref<LevelDefinition>& level : levels)
+            freePrefix = std::max(freePrefix, level->highscoreTablePrefix + 1);
+    }
+
+    /// Unset when the level takes its id and its boards; otherwise it takes neither.
+    std::optional<Clash> Take(const Ref<LevelDefinition>& level) {
+        // A level without an id is not valid, and is not played.
+        if (level->levelId.empty())
+            return std::nullopt;
+        const auto [id, isNewId] = ids.try_emplace(level->levelId, level);
+        if (!isNewId)
+            return Clash{level->IdWritten(),
+                         fmt::format("The levelId \"{}\" is another level's, at {}", level->levelId,
+                                     Place(id->second->IdWritten())),
+                         "level-id", ""};
+        if (!level->InSongSelect || !level->SupportsHighscores())
+            return std::nullopt;
+        const auto [board, isNewBoard] = boards.try_emplace(level->highscoreTablePrefix, level);
+        if (isNewBoard)
+            return std::nullopt;
+        ids.erase(id);
+        return BoardClash(*level, *board->second);
+    }
+
+private:
+    /// A prefix that is not written counts as 0, which the message says, since nothing else shows it.
+    Clash BoardClash(const LevelDefinition& level, const LevelDefinition& keeper) const {
+        const std::string keepers = Place(keeper.PrefixWritten());
+        const std::string text =
+            level.WritesPrefix()
+                ? fmt::format(
+                      "The highscoreTablePrefix {} is another level's, whose boards it would share, at {}",
+                      level.highscoreTablePrefix, keepers)
+                : fmt::format(
+                      "The level writes no highscoreTablePrefix, and so has 0, which is another level's, "
+                      "whose boards it would share, at {}",
+                      keepers);
+        return Clash{
+            level.PrefixWritten(), keeper.WritesPrefix() ? text : text + ", which writes none either",
+            "highscore-prefix",
+            fmt::format(": give it a highscoreTablePrefix that no other level has, such as {}", freePrefix)};
+    }
+
+    std::map<std::string, Ref<LevelDefinition>, std::less<>> ids;
+    std::map<int, Ref<LevelDefinition>> boards;
+    /// Above every level's.
+    int freePrefix = 1;
+};
+
+void TellLeftOut(const LevelDefinition& level, const Clash& clash) {
+    Engine::Log::Error(Engine::ContentError(*clash.place.file, clash.place.line,
+                                            fmt::format("{} (the rule \"{}\" of charts); the level \"{}\" is "
+                                                        "left out{}",
+                                                        clash.text, clash.rule, level.Name(), clash.advice))
+                           .what());
+}
+
+} // namespace
+
 void LevelCollectionModule::OnRead(const Engine::Element&) {
     std::vector<Ref<LevelDefinition>> levels = database.GetAll<LevelDefinition>();
     std::ranges::stable_partition(levels, &LevelDefinition::IsOfGameSong);
-    std::map<std::string, Ref<LevelDefinition>, std::less<>> ids;
-    std::map<int, Ref<LevelDefinition>> boards;
+    Claims claims(levels);
     std::vector<Ref<LevelDefinition>> leftOut;
-    const auto leaveOut = [&leftOut](const Ref<LevelDefinition>& level, const Engine::Element& place,
-                                     const Engine::Element& keepersPlace, std::string_view text,
-                                     std::string_view rule) {
-        Engine::Log::Error(Engine::ContentError(*place.file, place.line,
-                                                fmt::format("{}, at {}:{} (the rule \"{}\" of charts); the "
-                                                            "level \"{}\" is left out",
-                                                            text, *keepersPlace.file, keepersPlace.line, rule,
-                                                            level->Name()))
-                               .what());
-        leftOut.push_back(level);
-    };
-    for (const Ref<LevelDefinition>& level : levels) {
-        // A level without an id is not valid, and is not played.
-        if (level->levelId.empty())
-            continue;
-        const auto [id, isNewId] = ids.try_emplace(level->levelId, level);
-        if (!isNewId) {
-            leaveOut(level, level->IdWritten(), id->second->IdWritten(),
-                     fmt::format("The levelId \"{}\" is another level's", level->levelId), "level-id");
-            continue;
+    for (const Ref<LevelDefinition>& level : levels)
+        if (const std::optional<Clash> clash = claims.Take(level)) {
+            TellLeftOut(*level, *clash);
+            leftOut.push_back(level);
         }
-        if (!level->InSongSelect || !level->SupportsHighscores())
-            continue;
-        const auto [board, isNewBoard] = boards.try_emplace(level->highscoreTablePrefix, level);
-        if (!isNewBoard) {
-            leaveOut(
-                level, level->PrefixWritten(), board->second->PrefixWritten(),
-                fmt::format("The highscoreTablePrefix {} is another level's, whose boards it would share",
-                            level->highscoreTablePrefix),
-                "highscore-prefix");
-            ids.erase(id);
-        }
-    }
     std::erase_if(database.attributes, [&leftOut](const Ref<PRDataAsset>& asset) {
         return std::ranges::find(leftOut, asset.As<LevelDefinition>()) != leftOut.end();
     });

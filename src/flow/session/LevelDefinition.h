@@ -63,6 +63,8 @@ public:
     /// Where its `levelId` and its `highscoreTablePrefix` were written, or else the level itself.
     const Engine::Element& IdWritten() const { return idWritten; }
     const Engine::Element& PrefixWritten() const { return prefixWritten; }
+    /// Whether it writes a `highscoreTablePrefix`, which is otherwise 0.
+    bool WritesPrefix() const { return isPrefixWritten; }
 
     /// Whether it has an id, its scenes, its music and a whole chart.
     bool IsValid() const;
@@ -104,10 +106,15 @@ private:
     void OnRead(const Engine::Element& element) override;
     void CheckChunks(const Engine::Element& chunkIds) const;
     void CheckSoundEnd(const Ref<ModesInTimeContainer>& chart) const;
+    /// Names, with an error, where the file of an added song is damaged; the song plays all the same.
+    void CheckSoundIsWhole() const;
     /// Leaves out, with an error, each offered difficulty that has no notes.
     void CheckOfferedDifficulties(const Engine::Element& offered);
+    /// Warns of a zone that starts before the song or after its end.
+    void CheckTimeZones(const Engine::Element& zones) const;
 
     Engine::Element idWritten, prefixWritten;
+    bool isPrefixWritten = false;
 };
 
 } // namespace Vornhalt::Tovrask

@@ -1,5 +1,6 @@
 #include "audio/items/AudioItem.h"
 #include "audio/song/MusicDefinition.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "world/track/chunks/ChunkPool.h"
 
 #include <fmt/format.h>
+#include <limits>
 
 namespace Vornhalt::Tovrask {
 namespace {
@@ -43,14 +45,20 @@ void LevelDefinition::OnRead(const Engine::Element& element) {
     };
     idWritten = place("levelId");
     prefixWritten = place("highscoreTablePrefix");
+    isPrefixWritten = Engine::Assets::WrittenField(element, "highscoreTablePrefix") != nullptr;
     if (const Engine::Element* chunkIds = Engine::Assets::WrittenField(element, "ChunkIDs"))
         CheckChunks(*chunkIds);
+    // The game's own sounds are baked whole.
+    if (!IsOfGameSong())
+        CheckSoundIsWhole();
     // The chart has held itself to its rules as it was read; here it meets the sound.
     CheckSoundEnd(Modes);
     if (MobileModes != Modes)
         CheckSoundEnd(MobileModes);
     if (const Engine::Element* offered = Engine::Assets::WrittenField(element, "availableDifficultiesMobile"))
         CheckOfferedDifficulties(*offered);
+    if (const Engine::Element* zones = Engine::Assets::WrittenField(element, "timeZones"))
+        CheckTimeZones(*zones);
 }
 
 void LevelDefinition::CheckChunks(const Engine::Element& chunkIds) const {
@@ -74,6 +82,23 @@ void LevelDefinition::CheckSoundEnd(const Ref<ModesInTimeContainer>& chart) cons
         return;
     if (const std::optional<std::string> fault = ChartRules::CheckEndTime(chart->EndTime, song->GetLength()))
         chart->EndTimeWritten().Fail(*fault + " (the rule \"end-time\" of charts)");
+}
+
+void LevelDefinition::CheckSoundIsWhole() const {
+    const Ref<Modules::AudioModules::AudioItem> song = MusicDefinition ? MusicDefinition->Song() : nullptr;
+    if (!song)
+        return;
+    for (const Modules::AudioModules::ClipData& clip : song->Clips)
+        if (clip.AudioClip)
+            if (const std::optional<double> damage = clip.AudioClip->FindDamage())
+                Engine::Log::Error(
+                    Engine::ContentError(
+                        clip.AudioClip->File(),
+                        fmt::format("The sound is damaged after {:.2f} s of it: from there on it may play as "
+                                    "noise or silence, or end early, and the level is played all the same; "
+                                    "make the file again from its source",
+                                    *damage))
+                        .what());
 }
 
 void LevelDefinition::CheckOfferedDifficulties(const Engine::Element& offered) {
@@ -104,6 +129,32 @@ void LevelDefinition::CheckOfferedDifficulties(const Engine::Element& offered) {
                 .what());
     std::erase_if(availableDifficultiesMobile,
                   [&chart](Difficulty difficulty) { return chart->GetTotalMaxEvents(difficulty) == 0; });
+}
+
+void LevelDefinition::CheckTimeZones(const Engine::Element& zones) const {
+    // Each zone is a child of the list, in the order of the list.
+    if (zones.children.size() != timeZones.size())
+        return;
+    const Ref<ModesInTimeContainer> chart = ModesForMobile();
+    const Ref<Modules::AudioModules::AudioItem> song = MusicDefinition ? MusicDefinition->Song() : nullptr;
+    const double end = chart && chart->HasEndTime()    ? chart->EndTime
+                       : song && song->GetLength() > 0 ? song->GetLength()
+                                                       : std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < timeZones.size(); ++i) {
+        const Engine::Element& place = zones.children[i];
+        const float start = timeZones[i].StartTime;
+        const auto warn = [&place](std::string_view problem) {
+            Engine::Log::Warning(Engine::ContentError(*place.file, place.line, problem).what());
+        };
+        if (start < 0)
+            warn(fmt::format("The zone's StartTime is {} s, before the song starts: the zone starts with the "
+                             "song, as at 0 s; write StartTime=\"0\"",
+                             start));
+        else if (start > end)
+            warn(fmt::format("The zone's StartTime is {} s, after the song ends at {:.3f} s: the zone never "
+                             "starts; write a time within the song",
+                             start, end));
+    }
 }
 
 bool LevelDefinition::IsOfGameSong() const {

@@ -176,6 +176,17 @@ TEST_F(Content, AFaultNamesItsFileAndLineAndLeavesNothingBehind) {
         {"<Gadget>", "Faulty.xml:2: "},
         {"<Gadget count='2'>\n<!-- <Thing> -->\n\n",
          "Faulty.xml:2: <Gadget> is not closed: Start-end tags mismatch at \"/Object></Scene>\" on line 5"},
+        {"<Gadget count='1'/>\n<!-- caf\xe9 -->",
+         "Faulty.xml:3: This byte (0xE9) is not UTF-8, in which the game "
+         "reads content files: save the file as UTF-8"},
+        // What looks like a tag inside a value, a comment, a section of text or an instruction is none.
+        {"<Gadget count='2' note=\">\">\n\n",
+         "Faulty.xml:2: <Gadget> is not closed: Start-end tags mismatch at \"/Object></Scene>\" on line 4"},
+        {"<Gadget note='<Thing/>' count='2'>\n\n", "Faulty.xml:2: <Gadget> is not closed"},
+        {"<Gadget count='2'>\n<!-- 1 > 0, </Gadget> -->\n\n", "Faulty.xml:2: <Gadget> is not closed"},
+        {"<Gadget count='2'><![CDATA[ 1 > 0, </Gadget> ]]>\n\n", "Faulty.xml:2: <Gadget> is not closed"},
+        {"<Gadget count='2'><?note 1 > 0 ?>\n\n", "Faulty.xml:2: <Gadget> is not closed"},
+        {"<Gadget count='2'><Thing note=\"/>\"></Thing>\n\n", "Faulty.xml:2: <Gadget> is not closed"},
     };
     for (const auto& [written, message] : cases) {
         Restart();
@@ -196,6 +207,8 @@ TEST_F(Content, APatternLeavesOutOnlyTheFilesThatCannotBeRead) {
     WriteContent("shelf/Green.xml", "<Paint color='#0f0' partner='../nowhere'/>");
     WriteContent("shelf/Grey.xml", "<Paint color='#888'");
     WriteContent("shelf/White.gloss", "bright");
+    WriteContent("shelf/Pink.XML", "<Paint color='#f8c'/>");
+    std::filesystem::create_symlink(content.Path() / "gone/Red.xml", content.Path() / "shelf/Red.xml");
     WriteContent("boxes/a/paints.xml", "<Assets><Paint name='Black' color='#000'/></Assets>");
     WriteContent("boxes/b/paints.xml", "<Assets><Paint name='Brown'");
     const auto gadget =
@@ -205,9 +218,17 @@ TEST_F(Content, APatternLeavesOutOnlyTheFilesThatCannotBeRead) {
     for (const Ref<Paint>& paint : gadget->paints)
         names.push_back(paint->Name());
     EXPECT_THAT(names, ElementsAre("Blue", "Black", "Red"));
+    EXPECT_THAT(
+        TakeLog(Log::Level::Error),
+        ElementsAre(HasSubstr("shelf/Pink.XML: The game reads only files whose names end in \".xml\", "
+                              "in small letters: rename it shelf/Pink.xml; it is left out of \"shelf/*\""),
+                    HasSubstr(fmt::format("shelf/Red.xml: It is a link to {}, which is not there",
+                                          (content.Path() / "gone/Red.xml").string())),
+                    HasSubstr("shelf/Green.xml:1: There is no Paint \"../nowhere\""),
+                    HasSubstr("shelf/Grey.xml:1: "), HasSubstr("boxes/b/paints.xml:1: ")));
+    LoadObjects("<Object><Gadget paints='shelf/*'/></Object>");
     EXPECT_THAT(TakeLog(Log::Level::Error),
-                ElementsAre(HasSubstr("shelf/Green.xml:1: There is no Paint \"../nowhere\""),
-                            HasSubstr("shelf/Grey.xml:1: "), HasSubstr("boxes/b/paints.xml:1: ")));
+                ElementsAre(HasSubstr("shelf/Green.xml:1: "), HasSubstr("shelf/Grey.xml:1: ")));
     EXPECT_THROW(LoadObjects("<Object><Gadget paints='shelf/Grey'/></Object>"), ContentError);
 }
 

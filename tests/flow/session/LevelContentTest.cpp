@@ -1,4 +1,5 @@
 #include "engine/content/Assets.h"
+#include "engine/core/Files.h"
 #include "flow/session/LevelCollectionModule.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
 #include "support/EngineTest.h"
@@ -205,6 +206,18 @@ TEST_F(BrokenLevel, IsLeftOutNamingThePlaceAndTheRuleWhileTheOthersGoOn) {
              return line;
          },
          R"(manualBpm is the tempo of the song in beats a minute, above 0, not 0 (the rule "tempo" of charts))"},
+        {"a song's titles in Latin-1", musicFile,
+         [](BrokenLevel& t) {
+             t.level.Replace("songs/first-light/music", "songs/zz-copy/tempo");
+             Edit music{Engine::ContentFiles::Read("songs/first-light/music.xml")};
+             music.text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + music.text;
+             const int line = music.Replace(R"(SongName="[^"]*")", "SongName=\"Caf\xe9\"");
+             t.WriteContent(std::string(musicFile), music.text);
+             return line;
+         },
+         R"(The file says that it is written in ISO-8859-1, but the game reads content files as UTF-8, which )"
+         R"(this byte (0xE9) is not: save the file as UTF-8, as "iconv -f ISO-8859-1 -t UTF-8" does, and write )"
+         R"(encoding="UTF-8")"},
         {"an element that is not closed", chartFile,
          [](BrokenLevel& t) {
              t.chart.Replace("</_easy>", "");
@@ -305,6 +318,48 @@ TEST_F(BrokenLevel, ThatClashesWithTheGamesOwnSongIsLeftOutInWhicheverOrderTheyA
         }
 }
 
+// Without a prefix written, two levels share the boards of prefix 0.
+TEST_F(BrokenLevel, WithoutAHighscorePrefixIsToldThatItHasThatOf0) {
+    level.Replace(R"( highscoreTablePrefix="99")", "");
+    Edit other = level;
+    other.Replace(R"(levelId="zz-copy")", R"(levelId="aa-copy")");
+    WriteContent("levels/aa-copy.xml", other.text);
+
+    EXPECT_FALSE(ReadCatalogue());
+    EXPECT_THAT(gameLevels, testing::Contains("aa-copy"));
+    EXPECT_THAT(
+        TakeLog(Engine::Log::Level::Error),
+        ElementsAre(HasSubstr(fmt::format(
+            "{}:1: The level writes no highscoreTablePrefix, and so has 0, which is another level's, "
+            "whose boards it would share, at levels/aa-copy.xml:1, which writes none either (the rule "
+            "\"highscore-prefix\" of charts); the level \"zz-copy\" is left out: give it a "
+            "highscoreTablePrefix that no other level has, such as 8",
+            levelFile))));
+}
+
+// An added song whose sound is damaged is played, and the damage named; the game's own songs are baked whole.
+TEST_F(BrokenLevel, WithADamagedSoundOfItsOwnIsPlayedAndTheDamageNamed) {
+    std::string sound = Engine::ReadFile(Engine::ContentFiles::Locate("songs/first-light/song.ogg"));
+    std::fill_n(sound.begin() + sound.size() / 2, 4000, 'x');
+    WriteContent("songs/zz-copy/song.ogg", sound);
+    Edit items{Engine::ContentFiles::Read("songs/first-light/items.xml")};
+    items.Replace(R"(name="First Light")", R"(name="zz-copy")");
+    items.Replace(R"(name="First Light preview")", R"(name="zz-copy preview")");
+    items.Replace(R"(AudioClip="songs/first-light/song")", R"(AudioClip="songs/zz-copy/song")");
+    WriteContent("songs/zz-copy/items.xml", items.text);
+    Edit music{Engine::ContentFiles::Read("songs/first-light/music.xml")};
+    music.Replace("songs/first-light/items#First Light\"", R"(songs/zz-copy/items#zz-copy")");
+    music.Replace("songs/first-light/items#First Light preview", "songs/zz-copy/items#zz-copy preview");
+    WriteContent("songs/zz-copy/music.xml", music.text);
+    level.Replace("songs/first-light/music", "songs/zz-copy/music");
+
+    EXPECT_TRUE(ReadCatalogue());
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Error),
+                ElementsAre(AllOf(HasSubstr("songs/zz-copy/song.ogg: The sound is damaged after 70."),
+                                  HasSubstr("the level is played all the same; make the file again from its "
+                                            "source"))));
+}
+
 TEST_F(BrokenLevel, LosesOnlyAnOfferedDifficultyWithoutNotes) {
     chart.ReplaceSpan("<_hard>", "</_hard>", "<_hard/>");
     const int line = level.Replace(R"(availableDifficultiesMobile="[^"]*")", "$&");
@@ -317,6 +372,28 @@ TEST_F(BrokenLevel, LosesOnlyAnOfferedDifficultyWithoutNotes) {
         TakeLog(Engine::Log::Level::Error),
         ElementsAre(AllOf(HasSubstr(fmt::format("{}:{}: The level offers Hard, but ", levelFile, line)),
                           HasSubstr("; Hard is left out of the song list"))));
+}
+
+TEST_F(BrokenLevel, HasAZoneOutsideItsSongToldWithAWarning) {
+    level.Replace(R"(/>\s*$)", R"(>
+  <timeZones>
+    <Zone StartTime="-5" zoneSetting="worlds/world0/looks#Dawn"/>
+    <Zone StartTime="0" zoneSetting="worlds/world0/looks#Night"/>
+    <Zone StartTime="141.36" zoneSetting="worlds/world0/looks#Sunrise"/>
+  </timeZones>
+</LevelDefinition>
+)");
+    const Ref<LevelDefinition> copy = ReadCatalogue();
+    ASSERT_TRUE(copy);
+    EXPECT_THAT(copy->timeZones, testing::SizeIs(3));
+    EXPECT_THAT(TakeLog(Engine::Log::Level::Error), IsEmpty());
+    EXPECT_THAT(
+        TakeLog(Engine::Log::Level::Warning),
+        ElementsAre(
+            HasSubstr(fmt::format("{}:8: The zone's StartTime is -5 s, before the song starts: ", levelFile)),
+            HasSubstr(fmt::format("{}:10: The zone's StartTime is 141.36 s, after the song ends "
+                                  "at 141.355 s: the zone never starts",
+                                  levelFile))));
 }
 
 TEST_F(BrokenLevel, WithoutAnEndTimeEndsWithItsSound) {
