@@ -2,7 +2,6 @@
 // where a sound file starts its sounds, for whoever writes a chart of their own.
 #include "app/CommandLine.h"
 #include "app/Wiring.h"
-#include "engine/audio/OnsetDetector.h"
 #include "engine/audio/SoundReader.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Enum.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/Runtime.h"
 #include "flow/session/LevelCollectionModule.h"
 #include "tools/charts/ChartFit.h"
+#include "tools/charts/OnsetDetector.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -31,7 +31,7 @@ struct Options {
 /// The seconds of each onset, one a line.
 int PrintOnsets(const std::filesystem::path& file) {
     const std::unique_ptr<Engine::SoundReader> sound = Engine::OpenSoundFile(file);
-    const std::vector<double> onsets = Engine::OnsetDetector::Find(*sound);
+    const std::vector<double> onsets = OnsetDetector::Find(*sound);
     if (onsets.empty())
         throw std::runtime_error(file.string() + " cannot be read whole, or is silent");
     for (const double onset : onsets)

@@ -3,11 +3,11 @@
 #include "audio/items/AudioItem.h"
 #include "audio/song/MusicDefinition.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/OnsetDetector.h"
 #include "engine/audio/SoundReader.h"
 #include "engine/core/Log.h"
 #include "flow/session/LevelDefinition.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
+#include "tools/charts/OnsetDetector.h"
 
 #include <random>
 #include <stdexcept>
@@ -28,7 +28,7 @@ double ShareNearByChance(std::span<const double> onsets, double songSeconds) {
     std::vector<double> times(chanceTimeCount);
     std::ranges::generate(times, [&] { return anyTime(random); });
     std::ranges::sort(times);
-    return Engine::OnsetDetector::ShareNear(times, onsets, ChartFit::reachSeconds);
+    return OnsetDetector::ShareNear(times, onsets, ChartFit::reachSeconds);
 }
 
 Engine::AudioClip& SoundOf(const Tovrask::LevelDefinition& level) {
@@ -47,7 +47,7 @@ SongFit FitSong(const Tovrask::LevelDefinition& level, std::span<const Difficult
     Engine::AudioClip& sound = SoundOf(level);
     SongFit fit;
     try {
-        fit.onsets = Engine::OnsetDetector::Find(*sound.OpenSound());
+        fit.onsets = OnsetDetector::Find(*sound.OpenSound());
     } catch (const std::exception& error) {
         Engine::Log::Error("Cannot read the sound of the level {}: {}", level.levelId, error.what());
     }
@@ -59,7 +59,7 @@ SongFit FitSong(const Tovrask::LevelDefinition& level, std::span<const Difficult
         std::vector<double> times;
         for (const Strum& note : chart->StrumPattern.Notes(difficulty))
             times.push_back(note.time);
-        const double share = Engine::OnsetDetector::ShareNear(times, fit.onsets, ChartFit::reachSeconds);
+        const double share = OnsetDetector::ShareNear(times, fit.onsets, ChartFit::reachSeconds);
         fit.charts.push_back({difficulty, static_cast<int>(times.size()),
                               static_cast<int>(std::lround(share * static_cast<double>(times.size())))});
     }

@@ -1,10 +1,10 @@
-#include "engine/audio/OnsetDetector.h"
+#include "tools/charts/OnsetDetector.h"
 
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <random>
 
-namespace Engine {
+namespace Vornhalt {
 namespace {
 
 TEST(OnsetDetector, FindsEveryClickOfAQuietBedWithinAFewMilliseconds) {
@@ -30,4 +30,4 @@ TEST(OnsetDetector, FindsNothingInASoundShorterThanItsWindow) {
 }
 
 } // namespace
-} // namespace Engine
+} // namespace Vornhalt

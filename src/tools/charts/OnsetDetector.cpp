@@ -1,4 +1,4 @@
-#include "engine/audio/OnsetDetector.h"
+#include "tools/charts/OnsetDetector.h"
 
 #include "engine/audio/SoundReader.h"
 
@@ -6,7 +6,7 @@
 #include <numbers>
 #include <numeric>
 
-namespace Engine::OnsetDetector {
+namespace Vornhalt::OnsetDetector {
 namespace {
 
 constexpr int frameSize = 1024;
@@ -72,8 +72,8 @@ std::vector<double> Find(std::span<const float> mono, int framesPerSecond) {
     return onsets;
 }
 
-std::vector<double> Find(SoundReader& sound) {
-    const SoundFormat format = sound.Format();
+std::vector<double> Find(Engine::SoundReader& sound) {
+    const Engine::SoundFormat format = sound.Format();
     std::vector<float> interleaved(format.frameCount * format.channels);
     if (!sound.Read(0, interleaved))
         return {};
@@ -92,4 +92,4 @@ double ShareNear(std::span<const double> times, std::span<const double> onsets, 
     return static_cast<double>(std::ranges::count_if(times, isNear)) / std::max<std::size_t>(1, times.size());
 }
 
-} // namespace Engine::OnsetDetector
+} // namespace Vornhalt::OnsetDetector
