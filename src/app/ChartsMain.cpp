@@ -9,6 +9,8 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/scene/Runtime.h"
 #include "flow/session/LevelCollectionModule.h"
+#include "flow/session/LevelDefinition.h"
+#include "flow/states/menu/SongOrder.h"
 #include "tools/charts/ChartFit.h"
 #include "tools/charts/OnsetDetector.h"
 
@@ -39,16 +41,16 @@ int PrintOnsets(const std::filesystem::path& file) {
     return EXIT_SUCCESS;
 }
 
-/// The levels offered in the song list, as the game reads them; those asked for, in that order.
-LevelCollectionModule::Levels ChosenLevels(const std::vector<std::string>& levelIds) {
+/// The levels offered in the song list, as the game reads them and in its order; those asked for, in that
+/// order.
+std::vector<Ref<Tovrask::LevelDefinition>> ChosenLevels(const std::vector<std::string>& levelIds) {
     const auto collection = Engine::Resources::Load<LevelCollectionModule>("LevelCollectionModule");
     if (!collection)
         throw std::runtime_error("The content has no level collection");
-    LevelCollectionModule::Levels offered = collection->GetLevelsInBuild();
-    std::ranges::copy(collection->GetDynamicLevels(), std::back_inserter(offered));
+    std::vector<Ref<Tovrask::LevelDefinition>> offered = Tovrask::LevelsInListOrder(*collection);
     if (levelIds.empty())
         return offered;
-    LevelCollectionModule::Levels chosen;
+    std::vector<Ref<Tovrask::LevelDefinition>> chosen;
     for (const std::string& levelId : levelIds) {
         const auto level =
             std::ranges::find(offered, levelId, [](const auto& each) { return each->levelId; });
