@@ -13,7 +13,7 @@ namespace Vornhalt {
 /// whatever the sound was made from.
 namespace OnsetDetector {
 
-/// Seconds of every onset in a mono sound, in order.
+/// Seconds of every onset in a mono sound, in order: the same onsets at any rate of the sound.
 std::vector<double> Find(std::span<const float> mono, int framesPerSecond);
 /// The same for a sound file, its channels mixed. Empty when it cannot be read whole.
 std::vector<double> Find(Engine::SoundReader& sound);

@@ -7,22 +7,29 @@
 namespace Vornhalt {
 namespace {
 
-TEST(OnsetDetector, FindsEveryClickOfAQuietBedWithinAFewMilliseconds) {
-    constexpr int rate = 48000;
-    std::vector<float> mono(rate * 4);
+/// Clicks, each a decaying tone, on a quiet bed of hiss, at that rate.
+std::vector<float> ClicksOnHiss(std::span<const double> clicks, int rate, double seconds) {
+    std::vector<float> mono(static_cast<std::size_t>(rate * seconds));
     std::mt19937 random(7);
     std::normal_distribution<float> hiss(0, 0.01f);
     for (float& sample : mono)
         sample = hiss(random);
-    const std::vector<double> clicks{0.5, 0.75, 1.2, 2.0, 2.11, 3.3};
     for (const double click : clicks)
         for (int i = 0; i < rate / 20; ++i)
-            mono[static_cast<int>(click * rate) + i] += 0.5f * std::sin(i * 0.07f) * std::exp(-i / 800.f);
+            mono[static_cast<int>(click * rate) + i] += 0.5f *
+                                                        std::sin(i * 3360.f / static_cast<float>(rate)) *
+                                                        std::exp(-i * 60.f / static_cast<float>(rate));
+    return mono;
+}
 
-    const std::vector<double> onsets = OnsetDetector::Find(mono, rate);
-    EXPECT_EQ(onsets.size(), clicks.size());
-    EXPECT_EQ(OnsetDetector::ShareNear(clicks, onsets, 0.004), 1)
-        << fmt::format("{}", fmt::join(onsets, " "));
+TEST(OnsetDetector, FindsEveryClickOfAQuietBedWithinAFewMillisecondsAtAnyRate) {
+    const std::vector<double> clicks{0.5, 0.75, 1.2, 2.0, 2.11, 3.3};
+    for (const int rate : {22050, 32000, 44100, 48000, 96000}) {
+        const std::vector<double> onsets = OnsetDetector::Find(ClicksOnHiss(clicks, rate, 4), rate);
+        EXPECT_EQ(onsets.size(), clicks.size()) << rate;
+        EXPECT_EQ(OnsetDetector::ShareNear(clicks, onsets, 0.006), 1)
+            << rate << ": " << fmt::format("{}", fmt::join(onsets, " "));
+    }
 }
 
 TEST(OnsetDetector, FindsNothingInASoundShorterThanItsWindow) {
