@@ -1,6 +1,6 @@
 #include "tools/charts/OnsetDetector.h"
 
-#include "engine/audio/SoundReader.h"
+#include "tools/charts/MonoSound.h"
 
 #include <kiss_fftr.h>
 #include <numbers>
@@ -90,15 +90,8 @@ std::vector<double> Find(std::span<const float> mono, int framesPerSecond) {
 }
 
 std::vector<double> Find(Engine::SoundReader& sound) {
-    const Engine::SoundFormat format = sound.Format();
-    std::vector<float> interleaved(format.frameCount * format.channels);
-    if (!sound.Read(0, interleaved))
-        return {};
-    std::vector<float> mono(format.frameCount);
-    for (std::size_t frame = 0; frame < mono.size(); ++frame)
-        for (int channel = 0; channel < format.channels; ++channel)
-            mono[frame] += interleaved[frame * format.channels + channel] / format.channels;
-    return Find(mono, format.framesPerSecond);
+    const std::optional<MonoSound> mono = ReadMono(sound);
+    return mono ? Find(mono->frames, mono->framesPerSecond) : std::vector<double>{};
 }
 
 double ShareNear(std::span<const double> times, std::span<const double> onsets, double reach) {

@@ -1,5 +1,7 @@
 #include "tools/charts/OnsetDetector.h"
 
+#include "tools/charts/LoudnessRise.h"
+
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <random>
@@ -28,6 +30,17 @@ TEST(OnsetDetector, FindsEveryClickOfAQuietBedWithinAFewMillisecondsAtAnyRate) {
         const std::vector<double> onsets = OnsetDetector::Find(ClicksOnHiss(clicks, rate, 4), rate);
         EXPECT_EQ(onsets.size(), clicks.size()) << rate;
         EXPECT_EQ(OnsetDetector::ShareNear(clicks, onsets, 0.006), 1)
+            << rate << ": " << fmt::format("{}", fmt::join(onsets, " "));
+    }
+}
+
+TEST(LoudnessRise, FindsEveryClickOfAQuietBedWithinAFewMillisecondsAtAnyRate) {
+    const std::vector<double> clicks{0.5, 0.75, 1.2, 2.0, 2.11, 3.3};
+    for (const int rate : {22050, 44100, 48000, 96000}) {
+        const std::vector<double> onsets =
+            LoudnessRise::Onsets(LoudnessRise::Strength(ClicksOnHiss(clicks, rate, 4), rate));
+        EXPECT_EQ(onsets.size(), clicks.size()) << rate;
+        EXPECT_EQ(OnsetDetector::ShareNear(clicks, onsets, 0.004), 1)
             << rate << ": " << fmt::format("{}", fmt::join(onsets, " "));
     }
 }
