@@ -62,19 +62,64 @@ std::vector<Ref<Tovrask::LevelDefinition>> ChosenLevels(const std::vector<std::s
     return chosen;
 }
 
-/// Prints the fit of each offered chart; false when one of them fits too loosely.
+std::string_view PulseInWords(BeatGuess::Pulse pulse) {
+    switch (pulse) {
+    case BeatGuess::Pulse::Beat:
+        return "the music's beat";
+    case BeatGuess::Pulse::HalfTheBeat:
+        return "half the music's beat";
+    case BeatGuess::Pulse::TwiceTheBeat:
+        return "twice the music's beat";
+    }
+    return "";
+}
+
+/// The share of the parts that must agree on the pulse for it to be likely.
+constexpr double likelyShare = 0.6;
+
+double BeatOfPulse(BeatGuess::Pulse pulse, double bpm) {
+    return pulse == BeatGuess::Pulse::HalfTheBeat    ? 2 * bpm
+           : pulse == BeatGuess::Pulse::TwiceTheBeat ? bpm / 2
+                                                     : bpm;
+}
+
+/// Prints how the tempo and each offered chart fit the song, and what does not; false when something does
+/// not.
 bool PrintFit(const Tovrask::LevelDefinition& level) {
     const SongFit fit = FitSong(level, level.availableDifficultiesMobile);
-    std::printf("%s: notes within %.0f ms of the start of a sound (notes put anywhere: %.1f %%)\n",
-                level.levelId.c_str(), 1000 * ChartFit::reachSeconds, 100 * fit.chance);
-    bool fits = true;
-    for (const ChartFit& chart : fit.charts) {
-        const bool chartFits = chart.Share() >= ChartFit::leastShare;
-        std::printf("  %-8s %4d of %4d  %5.1f %%%s\n", Engine::EnumName(chart.difficulty).data(),
-                    chart.nearCount, chart.noteCount, 100 * chart.Share(), chartFits ? "" : "  too loose");
-        fits = fits && chartFits;
-    }
-    return fits;
+    std::printf("%s: %.2f beats a minute\n", level.levelId.c_str(), fit.bpm);
+    std::printf("  the sounds on its sixteenths, by parts of the song (how closely, of 1; how late):\n   ");
+    for (const GridPart& part : fit.parts)
+        std::printf(" %.0f-%.0f s %.2f %+.0f ms%s", part.from, part.to, part.keep, 1000 * part.lag,
+                    part.onsetCount < SongFit::leastOnsetsInPart ? " (too few sounds)" : "");
+    std::printf(
+        "\n  over the whole song %+.0f ms late, swung %.0f ms; without drift the music keeps %.3f beats a "
+        "minute, %.0f ms off in a part at most\n",
+        1000 * fit.lag, 1000 * fit.swing, fit.steady.bpm, 1000 * fit.steady.stray);
+    if (fit.beat.partsHeard == 0)
+        std::printf(
+            "  whether %.2f is the music's beat or half or twice it cannot be told: no drum or bass is heard "
+            "on its beats\n",
+            fit.bpm);
+    else
+        std::printf(
+            "  %.2f is %s %s (%.2f), say %d of %d parts; on the half beats the sound starts %.2f times as "
+            "strongly as on the beats (the drum and bass %.2f), on every other beat %.2f times\n",
+            fit.bpm, fit.beat.Confidence() >= likelyShare ? "likely" : "perhaps, it cannot be told well,",
+            PulseInWords(fit.beat.pulse).data(), BeatOfPulse(fit.beat.pulse, fit.bpm), fit.beat.partsAgreeing,
+            fit.beat.partsHeard, fit.beat.halfBeats, fit.beat.lowHalfBeats, fit.beat.weakerBeats);
+    std::printf(
+        "  notes within %.0f ms of the start of a sound (notes put anywhere: %.1f %%, a chart that fits: "
+        "%.1f %%), and within %.0f ms of a sixteenth (%.0f %%):\n",
+        1000 * ChartFit::reachSeconds, 100 * fit.chance, 100 * ChartFit::LeastShare(fit.chance),
+        1000 * ChartFit::gridReachSeconds, 100 * ChartFit::leastGridShare);
+    for (const ChartFit& chart : fit.charts)
+        std::printf("  %-8s %4d of %4d  %5.1f %%   %5.1f %%\n", Engine::EnumName(chart.difficulty).data(),
+                    chart.nearCount, chart.noteCount, 100 * chart.Share(), 100 * chart.GridShare());
+    const std::vector<std::string> faults = fit.Faults();
+    for (const std::string& fault : faults)
+        std::printf("  does not fit: %s\n", fault.c_str());
+    return faults.empty();
 }
 
 int Run(const Options& options) {
@@ -92,7 +137,6 @@ int Run(const Options& options) {
     bool fits = true;
     for (const Ref<Tovrask::LevelDefinition>& level : ChosenLevels(options.levelIds))
         fits = PrintFit(*level) && fits;
-    std::printf("A chart fits its song with %.0f %% of its notes or more.\n", 100 * ChartFit::leastShare);
     return fits ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
