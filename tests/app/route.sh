@@ -27,10 +27,10 @@ sox mine.wav low-mine.wav lowpass 120
 aubioonset -i low-mine.wav >low-onsets.txt 2>/dev/null
 found=$(awk -f "$tools/tempo.awk" onsets.txt low-onsets.txt)
 echo "$found"
-awk '{ exit !($1 == "120.00" && $9 + 0 > 0.27 && $9 + 0 < 0.33) }' <<<"$found" ||
+awk 'NR == 1 { exit !($1 == "120.000" && $9 + 0 > 0.27 && $9 + 0 < 0.33) }' <<<"$found" ||
     fail "Not 120 beats a minute with the first beat at 0.3 s"
 
-sox mine.wav "$song/song.ogg" pad 1 trim "$(awk '{ print 1 + $9 }' <<<"$found")"
+sox mine.wav "$song/song.ogg" pad 1 trim "$(awk 'NR == 1 { print 1 + $9 }' <<<"$found")"
 end=$(soxi -D "$song/song.ogg" | awk '{ printf "%.3f", $1 - 0.5 }')
 "$build/tovrask-charts" --onsets "$song/song.ogg" | awk -f "$tools/chart.awk" -v bpm=120 -v end="$end" \
     >"$song/chart.xml"

@@ -137,7 +137,7 @@ std::vector<std::string> SongFit::Faults() const {
         if (chart.GridShare() < ChartFit::leastGridShare)
             faults.push_back(
                 fmt::format("{}: {:.1f} % of the notes lie within {:.0f} ms of a sixteenth of {:.2f} "
-                            "beats a minute counted from 0 s ({:.0f} % at least)",
+                            "beats a minute, where the music plays them ({:.0f} % at least)",
                             name, 100 * chart.GridShare(), 1000 * ChartFit::gridReachSeconds, bpm,
                             100 * ChartFit::leastGridShare));
     }
@@ -183,7 +183,7 @@ SongFit FitSong(const Tovrask::LevelDefinition& level, std::span<const Difficult
             times.push_back(note.time);
         const double share = OnsetDetector::ShareNear(times, fit.onsets, ChartFit::reachSeconds);
         const auto onGrid = std::ranges::count_if(
-            times, [&](double time) { return IsOnTheGrid(time, secondsPerBeat / 4, fit.swing); });
+            times, [&](double time) { return IsOnTheGrid(time - fit.lag, secondsPerBeat / 4, fit.swing); });
         fit.charts.push_back({difficulty, static_cast<int>(times.size()),
                               static_cast<int>(std::lround(share * static_cast<double>(times.size()))),
                               static_cast<int>(onGrid)});

@@ -20,8 +20,8 @@ struct ChartFit {
     /// The least share, of the notes that lie farther from the start of a sound than notes put anywhere
     /// would, that lie that near one, for a chart that fits its song.
     static constexpr double leastShareBeyondChance = 0.75;
-    /// A note is on the beat within this many seconds of a sixteenth of the tempo, counted from 0 s (or of
-    /// where the music swings it to).
+    /// A note is on the beat within this many seconds of a sixteenth of the tempo where the music plays it:
+    /// `SongFit::lag` after the grid from 0 s, and `SongFit::swing` later on the second and fourth.
     static constexpr double gridReachSeconds = 0.015;
     /// The least share of the notes that lie on it.
     static constexpr double leastGridShare = 0.9;

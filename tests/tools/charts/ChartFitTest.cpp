@@ -106,7 +106,7 @@ TEST_F(ChartFitTest, SaysWhenTheTempoIsNotTheMusics) {
         // Not the music's at all, and the notes then off its sixteenths.
         {97, {"keep to no sixteenth of 97.00", "of a sixteenth of 97.00"}},
         // Off by 0.03 beats a minute: 27 ms of drift over the 112 s of the chart.
-        {124.03f, {"the music keeps 124.000 beats a minute, not 124.030", "of a sixteenth of 124.03"}},
+        {124.03f, {"the music keeps 124.000 beats a minute, not 124.030"}},
     };
     const std::vector<double> times = FirstLightEasyTimes();
     for (const auto& [bpm, faults] : cases) {
