@@ -90,7 +90,7 @@ bool PrintFit(const Tovrask::LevelDefinition& level) {
     std::printf("%s: %.2f beats a minute\n", level.levelId.c_str(), fit.bpm);
     std::printf("  the sounds on its sixteenths, by parts of the song (how closely, of 1; how late):\n   ");
     for (const GridPart& part : fit.parts)
-        std::printf(" %.0f-%.0f s %.2f %+.0f ms%s", part.from, part.to, part.keep, 1000 * part.lag,
+        std::printf("  %.0f-%.0f s: %.2f, %+.0f ms%s", part.from, part.to, part.keep, 1000 * part.lag,
                     part.onsetCount < SongFit::leastOnsetsInPart ? " (too few sounds)" : "");
     std::printf(
         "\n  over the whole song %+.0f ms late, swung %.0f ms; without drift the music keeps %.3f beats a "
@@ -119,6 +119,8 @@ bool PrintFit(const Tovrask::LevelDefinition& level) {
     const std::vector<std::string> faults = fit.Faults();
     for (const std::string& fault : faults)
         std::printf("  does not fit: %s\n", fault.c_str());
+    if (faults.empty())
+        std::printf("  fits\n");
     return faults.empty();
 }
 
