@@ -87,7 +87,7 @@ double BeatOfPulse(BeatGuess::Pulse pulse, double bpm) {
 /// not.
 bool PrintFit(const Tovrask::LevelDefinition& level) {
     const SongFit fit = FitSong(level, level.availableDifficultiesMobile);
-    std::printf("%s: %.2f beats a minute\n", level.levelId.c_str(), fit.bpm);
+    std::printf("%s: %.3f beats a minute\n", level.levelId.c_str(), fit.bpm);
     std::printf("  the sounds on its sixteenths, by parts of the song (how closely, of 1; how late):\n   ");
     for (const GridPart& part : fit.parts)
         std::printf("  %.0f-%.0f s: %.2f, %+.0f ms%s", part.from, part.to, part.keep, 1000 * part.lag,
@@ -98,12 +98,12 @@ bool PrintFit(const Tovrask::LevelDefinition& level) {
         1000 * fit.lag, 1000 * fit.swing, fit.steady.bpm, 1000 * fit.steady.stray);
     if (fit.beat.partsHeard == 0)
         std::printf(
-            "  whether %.2f is the music's beat or half or twice it cannot be told: no drum or bass is heard "
+            "  whether %.3f is the music's beat or half or twice it cannot be told: no drum or bass is heard "
             "on its beats\n",
             fit.bpm);
     else
         std::printf(
-            "  %.2f is %s %s (%.2f), say %d of %d parts; on the half beats the sound starts %.2f times as "
+            "  %.3f is %s %s (%.3f), say %d of %d parts; on the half beats the sound starts %.2f times as "
             "strongly as on the beats (the drum and bass %.2f), on every other beat %.2f times\n",
             fit.bpm, fit.beat.Confidence() >= likelyShare ? "likely" : "perhaps, it cannot be told well,",
             PulseInWords(fit.beat.pulse).data(), BeatOfPulse(fit.beat.pulse, fit.bpm), fit.beat.partsAgreeing,

@@ -95,7 +95,7 @@ std::vector<std::string> SongFit::Faults() const {
             loose.push_back(fmt::format("{:.0f} to {:.0f} s ({:.2f})", part.from, part.to, part.keep));
     if (!loose.empty())
         faults.push_back(fmt::format(
-            "The sounds keep to no sixteenth of {:.2f} beats a minute from {} (how closely they keep to "
+            "The sounds keep to no sixteenth of {:.3f} beats a minute from {} (how closely they keep to "
             "them, of 1; {:.2f} at least): the tempo (manualBpm in music.xml) is not the music's, or the "
             "music changes its tempo there",
             bpm, fmt::join(loose, ", "), leastKeep));
@@ -136,7 +136,7 @@ std::vector<std::string> SongFit::Faults() const {
                             100 * ChartFit::LeastShare(chance)));
         if (chart.GridShare() < ChartFit::leastGridShare)
             faults.push_back(
-                fmt::format("{}: {:.1f} % of the notes lie within {:.0f} ms of a sixteenth of {:.2f} "
+                fmt::format("{}: {:.1f} % of the notes lie within {:.0f} ms of a sixteenth of {:.3f} "
                             "beats a minute, where the music plays them ({:.0f} % at least)",
                             name, 100 * chart.GridShare(), 1000 * ChartFit::gridReachSeconds, bpm,
                             100 * ChartFit::leastGridShare));
