@@ -1,5 +1,6 @@
-// tovrask-charts: how near the notes of each chart lie to where its song can be heard to start a sound, and
-// where a sound file starts its sounds, for whoever writes a chart of their own.
+// tovrask-charts: whether the tempo of each level keeps to its song from start to end, and whether the notes
+// of each chart lie on the sound and on the beat; and where a sound file starts its sounds, for whoever
+// writes a chart of their own.
 #include "app/CommandLine.h"
 #include "app/Wiring.h"
 #include "engine/audio/SoundReader.h"
@@ -74,9 +75,6 @@ std::string_view PulseInWords(BeatGuess::Pulse pulse) {
     return "";
 }
 
-/// The share of the parts that must agree on the pulse for it to be likely.
-constexpr double likelyShare = 0.6;
-
 double BeatOfPulse(BeatGuess::Pulse pulse, double bpm) {
     return pulse == BeatGuess::Pulse::HalfTheBeat    ? 2 * bpm
            : pulse == BeatGuess::Pulse::TwiceTheBeat ? bpm / 2
@@ -105,7 +103,7 @@ bool PrintFit(const Tovrask::LevelDefinition& level) {
         std::printf(
             "  %.3f is %s %s (%.3f), say %d of %d parts; on the half beats the sound starts %.2f times as "
             "strongly as on the beats (the drum and bass %.2f), on every other beat %.2f times\n",
-            fit.bpm, fit.beat.Confidence() >= likelyShare ? "likely" : "perhaps, it cannot be told well,",
+            fit.bpm, fit.beat.IsLikely() ? "likely" : "perhaps, it cannot be told well,",
             PulseInWords(fit.beat.pulse).data(), BeatOfPulse(fit.beat.pulse, fit.bpm), fit.beat.partsAgreeing,
             fit.beat.partsHeard, fit.beat.halfBeats, fit.beat.lowHalfBeats, fit.beat.weakerBeats);
     std::printf(
@@ -147,7 +145,7 @@ int Run(const Options& options) {
 
 int main(int argumentCount, char** arguments) {
     Vornhalt::Options options;
-    CLI::App parser("Tells how near the notes of each chart lie to where its song is heard to start a sound.",
+    CLI::App parser("Tells whether the tempo of each level and the notes of its charts fit its song.",
                     "tovrask-charts");
     parser.add_option("--content", options.contentFolder, "The content folder to read")->type_name("DIR");
     CLI::Option* levels = parser

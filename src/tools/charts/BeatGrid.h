@@ -54,9 +54,13 @@ struct BeatGuess {
     /// The median strength on the weaker of odd and even beats against that on the stronger.
     double weakerBeats = 0;
 
+    /// The share of the parts that must agree for the pulse to be likely.
+    static constexpr double likelyShare = 0.6;
+
     double Confidence() const {
         return partsHeard == 0 ? 0 : static_cast<double>(partsAgreeing) / partsHeard;
     }
+    bool IsLikely() const { return Confidence() >= likelyShare; }
 };
 
 /// The pulse that the beats of `secondsPerBeat`, `lag` seconds after their grid from 0 s, count in each of
