@@ -34,7 +34,8 @@ BEGIN {
 $1 ~ /^[0-9.]+$/ { onset[++onsetCount] = $1 + 0 }
 
 # Where the onsets lie about the sixteenths, in seconds: the shift that puts the most of them within `reach` of
-# one. A first beat cut a few milliseconds early or late moves the grid with it.
+# one, each counting the less the farther it lies from its line, so that of the shifts that catch as many the
+# one in their middle is taken. A first beat cut a few milliseconds early or late moves the grid with it.
 function Shift(    i, b, bins, width, d, sum, best, shift) {
     bins = int(sixteenth / 0.001)
     width = int(reach / 0.001)
@@ -46,7 +47,7 @@ function Shift(    i, b, bins, width, d, sum, best, shift) {
     best = -1
     for (b = 0; b < bins; ++b) {
         sum = 0
-        for (d = -width; d <= width; ++d) sum += hits[(b + d + bins) % bins]
+        for (d = -width; d <= width; ++d) sum += hits[(b + d + bins) % bins] * (1 - (d < 0 ? -d : d) / (width + 1))
         if (sum > best) { best = sum; shift = b * 0.001 }
     }
     return shift > sixteenth / 2 ? shift - sixteenth : shift

@@ -4,14 +4,15 @@
 # onsets on the grid and on its beats, counting as on it an onset within `reach` seconds of a line (0.02), less
 # those that would lie that near a grid of its density by chance. A faster grid always catches more, so the
 # tempo is looked for within one doubling only; music that moves at twice or half of what is found is of that
-# tempo.
+# tempo. Where twice the tempo found could be the beat too (200 beats a minute or less), it says so: which of the
+# two the music's beat is, `tovrask-charts` tells by the drum and the bass.
 #
 # Which of the four sixteenths of a beat is the beat is told by the low sounds, the drum and the bass: a
 # second file gives the onsets of the song with its high sounds filtered off. Without it, the sixteenth on
 # which most onsets lie is taken.
 #
 #     awk -f tempo.awk onsets.txt low-onsets.txt
-#     139.98 beats a minute; the first beat at -0.060 s; 92 % of the onsets on sixteenths
+#     139.980 beats a minute; the first beat at -0.060 s; 92 % of the onsets on sixteenths
 #
 # The first beat given is the last at or before the first onset; it lies before 0 when the song starts on a
 # sixteenth before a beat. With `-v tempo=140` it is found for that tempo, which is not looked for then.
@@ -106,6 +107,8 @@ END {
     # The beat at or before the first onset on the grid.
     firstSixteenth = int((onset[1] - phase) / step + 0.5)
     beatSixteenth = firstSixteenth - ((firstSixteenth - beat) % 4 + 4) % 4
-    printf "%.2f beats a minute; the first beat at %.3f s; %d %% of the onsets on sixteenths\n",
+    printf "%.3f beats a minute; the first beat at %.3f s; %d %% of the onsets on sixteenths\n",
         bpm, phase + beatSixteenth * step, 100 * onGrid / count
+    if (2 * bpm <= 200)
+        printf "or %.3f, if the music beats twice as fast: tovrask-charts tells which\n", 2 * bpm
 }

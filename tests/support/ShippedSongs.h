@@ -16,9 +16,10 @@ inline constexpr std::array<std::string_view, 7> shippedSongs{
 
 /// Adds a song of one's own as the content docs add one, "levels/zz-own" and "songs/zz-own": a sound without
 /// a score or MIDI signals (that of First Light), and a level that offers the Easy chart, of taps at those
-/// times.
+/// times, at that tempo.
 inline void AddOwnSong(const EngineTest& test,
-                       std::span<const double> easyTimes = std::array{6.01, 9.37, 17.71}) {
+                       std::span<const double> easyTimes = std::array{6.01, 9.37, 17.71},
+                       std::string_view bpm = "97") {
     std::string notes;
     for (const double time : easyTimes)
         notes += fmt::format(R"(<Note time="{}" type="Pickup" subLane="Lane{}" color="{}"/>)", time,
@@ -26,16 +27,18 @@ inline void AddOwnSong(const EngineTest& test,
     test.WriteContent("songs/zz-own/items.xml", R"(<Assets>
   <AudioItem name="zz-own" template="audio/Kinds#Song"><Clips><Clip AudioClip="songs/first-light/song"/></Clips></AudioItem>
 </Assets>)");
-    test.WriteContent("songs/zz-own/music.xml", R"(
-<MusicDefinition songId="zz-own" SongName="Own" ArtistName="Me" manualBpm="97">
+    test.WriteContent("songs/zz-own/music.xml", fmt::format(R"(
+<MusicDefinition songId="zz-own" SongName="Own" ArtistName="Me" manualBpm="{}">
   <SongWithMidi audioItem="songs/zz-own/items#zz-own"/>
-</MusicDefinition>)");
-    test.WriteContent("songs/zz-own/chart.xml", fmt::format(R"(
-<ModesInTimeContainer StartTime="0" EndTime="60" TransitionIntoSongAt="0">
+</MusicDefinition>)",
+                                                            bpm));
+    test.WriteContent("songs/zz-own/chart.xml",
+                      fmt::format(R"(
+<ModesInTimeContainer StartTime="0" EndTime="{}" TransitionIntoSongAt="0">
   <ModesInTime><Section startTime="0"><mode modeType="List"/></Section></ModesInTime>
   <StrumPattern><_beginner/><_easy>{}</_easy><_medium/><_hard/></StrumPattern>
 </ModesInTimeContainer>)",
-                                                            notes));
+                                  std::max(60.0, easyTimes.empty() ? 0 : easyTimes.back() + 2), notes));
     test.WriteContent("levels/zz-own.xml", R"(
 <LevelDefinition levelId="zz-own" levelOrder="8" highscoreTablePrefix="80" songPackage="Extra"
                  InSongSelect="true" isInReleaseBuild="true" isInDemoBuild="true" availableDifficultiesMobile="Easy"

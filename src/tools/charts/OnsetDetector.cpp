@@ -1,16 +1,19 @@
-#include "engine/audio/OnsetDetector.h"
+#include "tools/charts/OnsetDetector.h"
 
-#include "engine/audio/SoundReader.h"
+#include "tools/charts/MonoSound.h"
 
 #include <kiss_fftr.h>
 #include <numbers>
 #include <numeric>
 
-namespace Engine::OnsetDetector {
+namespace Vornhalt::OnsetDetector {
 namespace {
 
-constexpr int frameSize = 1024;
-constexpr int hop = 256;
+/// The spectrum is read over a window of about this many seconds, whatever the sound's rate, four times a
+/// window; and only up to this many hertz, which a sound of 22,050 frames a second still holds.
+constexpr double windowSeconds = 1024 / 48000.0;
+constexpr int hopsInWindow = 4;
+constexpr double highestHertz = 11025;
 /// A peak is the largest within this many seconds on either side.
 constexpr double pickSeconds = 0.025;
 /// It stands above the mean of this many seconds on either side, by this share of the sound's mean.
@@ -29,14 +32,26 @@ std::span<const double> Around(std::span<const double> values, std::ptrdiff_t i,
     return values.subspan(from, std::min(std::ssize(values), i + reach + 1) - from);
 }
 
+/// The window in frames of the sound: `windowSeconds`, in whole hops.
+int WindowFrames(int framesPerSecond) {
+    return hopsInWindow *
+           std::max(1, static_cast<int>(std::lround(windowSeconds * framesPerSecond / hopsInWindow)));
+}
+
 /// How much the log spectrum rises from one hop to the next, summed over the bins that rise.
-std::vector<double> Flux(std::span<const float> mono) {
+std::vector<double> Flux(std::span<const float> mono, int framesPerSecond) {
+    const int frameSize = WindowFrames(framesPerSecond);
+    const int hop = frameSize / hopsInWindow;
     std::unique_ptr<kiss_fftr_state, void (*)(void*)> plan{
         kiss_fftr_alloc(frameSize, false, nullptr, nullptr), std::free};
     std::vector<float> window(frameSize), frame(frameSize);
     for (int i = 0; i < frameSize; ++i)
         window[i] = 0.5f - 0.5f * std::cos(2 * std::numbers::pi_v<float> * i / frameSize);
     std::vector<kiss_fft_cpx> bins(frameSize / 2 + 1);
+    const std::size_t binsHeard =
+        std::min(bins.size(), static_cast<std::size_t>(highestHertz * frameSize / framesPerSecond) + 1);
+    // The same sound gives the same levels in any size of window.
+    const float scale = 100.f * 1024 / static_cast<float>(frameSize);
     std::vector<float> last(bins.size()), level(bins.size());
     std::vector<double> flux;
     for (std::size_t start = 0; start + frameSize <= mono.size(); start += hop) {
@@ -44,8 +59,8 @@ std::vector<double> Flux(std::span<const float> mono) {
             frame[i] = mono[start + i] * window[i];
         kiss_fftr(plan.get(), frame.data(), bins.data());
         double rise = 0;
-        for (std::size_t k = 0; k < bins.size(); ++k) {
-            level[k] = std::log1p(100 * std::hypot(bins[k].r, bins[k].i));
+        for (std::size_t k = 0; k < binsHeard; ++k) {
+            level[k] = std::log1p(scale * std::hypot(bins[k].r, bins[k].i));
             rise += std::max(0.f, level[k] - last[k]);
         }
         std::swap(level, last);
@@ -57,7 +72,9 @@ std::vector<double> Flux(std::span<const float> mono) {
 } // namespace
 
 std::vector<double> Find(std::span<const float> mono, int framesPerSecond) {
-    const std::vector<double> flux = Flux(mono);
+    const std::vector<double> flux = Flux(mono, framesPerSecond);
+    const int frameSize = WindowFrames(framesPerSecond);
+    const int hop = frameSize / hopsInWindow;
     std::vector<double> onsets;
     if (flux.empty())
         return onsets;
@@ -72,16 +89,9 @@ std::vector<double> Find(std::span<const float> mono, int framesPerSecond) {
     return onsets;
 }
 
-std::vector<double> Find(SoundReader& sound) {
-    const SoundFormat format = sound.Format();
-    std::vector<float> interleaved(format.frameCount * format.channels);
-    if (!sound.Read(0, interleaved))
-        return {};
-    std::vector<float> mono(format.frameCount);
-    for (std::size_t frame = 0; frame < mono.size(); ++frame)
-        for (int channel = 0; channel < format.channels; ++channel)
-            mono[frame] += interleaved[frame * format.channels + channel] / format.channels;
-    return Find(mono, format.framesPerSecond);
+std::vector<double> Find(Engine::SoundReader& sound) {
+    const std::optional<MonoSound> mono = ReadMono(sound);
+    return mono ? Find(mono->frames, mono->framesPerSecond) : std::vector<double>{};
 }
 
 double ShareNear(std::span<const double> times, std::span<const double> onsets, double reach) {
@@ -92,4 +102,4 @@ double ShareNear(std::span<const double> times, std::span<const double> onsets, 
     return static_cast<double>(std::ranges::count_if(times, isNear)) / std::max<std::size_t>(1, times.size());
 }
 
-} // namespace Engine::OnsetDetector
+} // namespace Vornhalt::OnsetDetector
