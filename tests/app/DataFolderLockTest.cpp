@@ -6,6 +6,8 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,17 +30,15 @@ std::string Outcome(const fs::path& folder) {
     }
 }
 
-/// The outcome for a player of the folder, in a copy of this process: when the tests run as root, which may
-/// open any file, the copy runs as another user, to whom what root made there belongs to someone else.
-std::string OutcomeForAPlayer(const fs::path& folder) {
+/// What the body gives, run in a copy of this process, which takes along whatever the body changes of it.
+std::string InACopy(const std::function<std::string()>& body) {
     int pipe[2];
     if (::pipe(pipe) != 0)
         throw std::system_error(errno, std::generic_category(), "pipe");
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipe[0]);
-        const bool isPlayer = ::geteuid() != 0 || (::setgid(anotherUser) == 0 && ::setuid(anotherUser) == 0);
-        const std::string outcome = isPlayer ? Outcome(folder) : "not a player";
+        const std::string outcome = body();
         const bool isTold = ::write(pipe[1], outcome.data(), outcome.size()) == std::ssize(outcome);
         ::_exit(isTold ? 0 : 1);
     }
@@ -51,6 +51,15 @@ std::string OutcomeForAPlayer(const fs::path& folder) {
     ::close(pipe[0]);
     ::waitpid(child, nullptr, 0);
     return outcome;
+}
+
+/// The outcome for a player of the folder: when the tests run as root, which may open any file, a copy of
+/// this process runs as another user, to whom what root made there belongs to someone else.
+std::string OutcomeForAPlayer(const fs::path& folder) {
+    return InACopy([&] {
+        const bool isPlayer = ::geteuid() != 0 || (::setgid(anotherUser) == 0 && ::setuid(anotherUser) == 0);
+        return isPlayer ? Outcome(folder) : "not a player";
+    });
 }
 
 // A lock in the way of which stands something that the player can mend refuses the game, with the file and
@@ -103,6 +112,34 @@ TEST(DataFolderLock, RefusesWhatThePlayerCanMendAndGoesOnOnlyWhereNothingCanLock
             failing.emplace(lockError);
         EXPECT_THAT(OutcomeForAPlayer(data.Path()), outcome);
     }
+}
+
+// Where the folder has no room for another file, the lock cannot be made, as where the folder may not be
+// written, and the game goes on with the save that is there.
+TEST(DataFolderLock, GoesOnInAFolderWithNoRoomForAnotherFile) {
+    const Testing::TemporaryFolder data;
+    const std::string cannotMount = "cannot mount";
+    // A small file system of its own, seen by the copy alone and gone with it, filled with empty files.
+    const std::string outcome = InACopy([&] {
+        const bool isMounted =
+            ::unshare(CLONE_NEWNS) == 0 &&
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount("tovrask-full", data.Path().c_str(), "tmpfs", 0, "size=1m,nr_inodes=8") == 0;
+        if (!isMounted)
+            return cannotMount;
+        for (int file = 0;; ++file) {
+            const int descriptor =
+                ::open((data.Path() / ("f" + std::to_string(file))).c_str(), O_CREAT | O_WRONLY, 0644);
+            if (descriptor < 0)
+                break;
+            ::close(descriptor);
+        }
+        return Outcome(data.Path());
+    });
+    if (outcome == cannotMount)
+        GTEST_SKIP() << "This user may not mount a file system of its own";
+    EXPECT_THAT(outcome, testing::StartsWith("goes on: the data folder is not held for this game alone"));
+    EXPECT_THAT(outcome, testing::EndsWith("No space left on device"));
 }
 
 TEST(DataFolderLock, RemovesOnlyTheTemporariesOfTheGamesOwnFilesThatACrashLeft) {

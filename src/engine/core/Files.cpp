@@ -284,7 +284,9 @@ int OpenLockFile(const fs::path& file) {
             throw FileLock::Blocked(what + " is a link" + makeAnew);
         if (error == EISDIR)
             throw FileLock::Blocked(what + " is a folder" + makeAnew);
-        if (error == ENOENT)
+        // The file cannot be made where the folder may not be written or has no room for another file; no
+        // save can be written there either.
+        if (error == ENOENT || writeError == ENOSPC || writeError == EDQUOT)
             throw FileLock::Unavailable(writeError, std::generic_category(), "Cannot make " + what);
         if (error == EACCES) {
             struct stat status;

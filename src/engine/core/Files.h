@@ -69,7 +69,7 @@ public:
         using runtime_error::runtime_error;
     };
     /// No one can hold the lock here: the file system cannot lock, or the file is missing and its folder
-    /// cannot be written.
+    /// cannot be written or has no room for it.
     class Unavailable : public std::system_error {
     public:
         using system_error::system_error;
