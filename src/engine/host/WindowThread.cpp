@@ -2,6 +2,7 @@
 
 #include "engine/host/SdlPads.h"
 #include "engine/host/WindowHost.h"
+#include "engine/host/WindowLoss.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -188,9 +189,11 @@ void WindowThread::Run(const WindowOptions& options, std::function<void(std::exc
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> owned(nullptr, SDL_DestroyWindow);
     std::optional<Events> events;
     try {
+        HandleWindowLoss();
         video.emplace();
         sdlPads.emplace();
         owned.reset(MakeWindow(options));
+        WatchForWindowLoss(owned.get());
         SDL_StopTextInput();
         events.emplace(owned.get(), *sdlPads);
     } catch (...) {
@@ -205,6 +208,7 @@ void WindowThread::Run(const WindowOptions& options, std::function<void(std::exc
     opened(nullptr);
 
     while (!isClosing) {
+        AskToQuitOnWindowLoss();
         StampWaitingEvents(*events);
         DoChores();
     }
