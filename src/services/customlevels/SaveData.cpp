@@ -58,8 +58,8 @@ void DefaultSaveDataService::Load(JSONNode json, Action onCompleted) {
     bool holdsNothing = false;
     try {
         if (fs::exists(Path())) {
-            const JSONNode kept =
-                JSONNode::CreateFromString(Encoding::DecodeMarked(Engine::ReadFile(Path())));
+            const JSONNode kept = JSONNode::CreateFromString(
+                Encoding::DecodeMarked(Engine::ReadFile(Path(), Engine::largestDataFile)));
             holdsNothing = kept.Type() == NodeType::EMPTY_DICTIONARY;
             SaveData::MergeJSON(json, kept);
             result = SaveData::Result::Success;
