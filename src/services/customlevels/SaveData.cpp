@@ -40,11 +40,10 @@ void DefaultSaveDataService::Save(const JSONNode& json, Action onCompleted) {
     Engine::Log::Info("Saving to: {}", Path().string());
     try {
         bool& needsCopy = Engine::Global<DataFile>().needsCopy;
-        if (needsCopy && fs::exists(Path()))
-            Engine::KeepUnreadableCopy(Path());
-        needsCopy = false;
         fs::create_directories(Path().parent_path());
-        Engine::WriteFileAtomically(Path(), json.ToString());
+        Engine::WriteFileAtomically(Path(), json.ToString(),
+                                    needsCopy ? Engine::Replaced::KeptAside : Engine::Replaced::Dropped);
+        needsCopy = false;
         result = SaveData::Result::Success;
     } catch (const std::exception& error) {
         Engine::Log::Error(error.what());

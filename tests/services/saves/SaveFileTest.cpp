@@ -188,6 +188,11 @@ public:
         return Engine::ReadFile(data.Path() / name);
     }
     bool Exists(std::string_view name) const { return fs::exists(data.Path() / name); }
+    ino_t Inode(std::string_view name) const {
+        struct stat status {};
+        ::lstat((data.Path() / name).c_str(), &status);
+        return status.st_ino;
+    }
     /// Saves as on a disk with room for so many bytes a file.
     static bool SaveWithRoomFor(rlim_t bytes) {
         const Testing::FullDisk full(bytes);
@@ -326,12 +331,13 @@ TEST_F(SaveFile, AMissingOrOddMemberCostsOnlyItsOwnGroup) {
     EXPECT_FALSE(StartOn(Profile().WriteToBuffer()).worldProgression.Contains(8));
 }
 
-TEST_F(SaveFile, WhatCannotBeUnderstoodIsCopiedOnceBeforeItIsOverwritten) {
+TEST_F(SaveFile, WhatCannotBeUnderstoodIsKeptOnceBeforeItIsOverwritten) {
     const std::string whole = FileWith("savedDay", 1);
     ObjectGraph text;
     text.objects.emplace(1, "no profile");
     // A load that fails tells where the file is kept: in a copy made at once, whatever the file's size, also
-    // one too short to hold a length or too large to be read.
+    // one too short to hold a length. One too large to be read is not copied, for it may hold far less than
+    // it measures: the load names the file itself, and the save moves it aside.
     const std::string tooLarge =
         std::string(4, '\0') + whole.substr(4) + std::string(Engine::largestDataFile, '\0');
     const struct {
@@ -339,6 +345,7 @@ TEST_F(SaveFile, WhatCannotBeUnderstoodIsCopiedOnceBeforeItIsOverwritten) {
         bool isSuccess;
         int warnings;
         std::string copy;
+        bool isCopiedAtLoad = true;
     } cases[] = {
         {"", false, 3, "save.dat.unreadable"},
         {std::string(4, '\0'), true, 0, ""},
@@ -348,29 +355,34 @@ TEST_F(SaveFile, WhatCannotBeUnderstoodIsCopiedOnceBeforeItIsOverwritten) {
         {"\xff\xff\xff\xff" + whole.substr(4), false, 1, "save.dat.unreadable.4"},
         {std::string(4, '\0') + whole.substr(4), true, 0, "save.dat.unreadable.5"},
         {FileOf(text), false, 0, "save.dat.unreadable.6"},
-        {tooLarge, false, 3, "save.dat.unreadable.7"},
+        {tooLarge, false, 4, "save.dat.unreadable.7", false},
     };
-    for (const auto& [bytes, isSuccess, warnings, copy] : cases) {
+    for (const auto& [bytes, isSuccess, warnings, copy, isCopiedAtLoad] : cases) {
         SCOPED_TRACE(copy);
         UserData& loaded = StartOn(bytes);
         EXPECT_TRUE(loaded.isLoaded && !loaded.IsBuzy() && loaded.levelScores.empty());
         EXPECT_EQ(loaded.LoadWasSuccessful, isSuccess);
         EXPECT_THAT(TakeLog(Level::Warning), SizeIs(warnings));
+        const fs::path keptAt = data.Path() / (isCopiedAtLoad ? copy : "save.dat");
+        const ino_t file = Inode("save.dat");
         if (!isSuccess) {
-            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), data.Path() / copy);
+            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), keptAt);
             // Another try fails the same way, keeps no second copy and leaves the profile as it was.
             loaded.prestige = 5;
             loaded.Load();
             EXPECT_EQ(std::pair(loaded.LoadWasSuccessful, loaded.prestige), std::pair(false, 5));
-            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), data.Path() / copy);
+            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), keptAt);
             TakeLog(Level::Warning);
         }
+        EXPECT_FALSE(!isCopiedAtLoad && Exists(copy));
         EXPECT_TRUE(Save() && Save());
         EXPECT_TRUE(copy.empty() || Read(copy) == bytes);
+        // Moved aside, not copied.
+        EXPECT_TRUE(isCopiedAtLoad || Inode(copy) == file);
     }
     // A file that loads is not copied: the numbers would have moved on.
     EXPECT_FALSE(Exists("save.dat.unreadable.8"));
-    // What was too large to be a save is kept whole in its copy, and not carried on in the new one.
+    // What was too large to be a save is kept whole, and not carried on in the new one.
     EXPECT_EQ(Read().size(), std::size_t{UserData::kSaveDataMaxSize});
 }
 
@@ -451,6 +463,8 @@ TEST_F(SaveFile, WhatIsNotAPlainFileIsNeitherCopiedNorSavedOverAndTheSaveSaysWhy
          },
          true},
         {"a link to a device", [&] { fs::create_symlink("/dev/zero", save); }, false},
+        // A save kept elsewhere, out of reach.
+        {"a link that leads nowhere", [&] { fs::create_symlink(elsewhere, save); }, false},
         {"a pipe", [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); }, false},
         {"a folder", [&] { fs::create_directory(save); }, false},
     };
@@ -468,7 +482,8 @@ TEST_F(SaveFile, WhatIsNotAPlainFileIsNeitherCopiedNorSavedOverAndTheSaveSaysWhy
         }
         Profile().prestige = 3;
         EXPECT_FALSE(Save());
-        EXPECT_EQ(UserDataWindows::NotAPlainFileThatStoppedTheLastSave(), save);
+        EXPECT_EQ(UserDataWindows::WhatStoppedTheLastSave(),
+                  SaveObstacle({SaveObstacle::Kind::NotAPlainFile, save}));
         EXPECT_THAT(Files(), testing::Each(testing::Not(testing::HasSubstr(".unreadable"))));
         if (fs::exists(elsewhere)) {
             EXPECT_EQ(Read("elsewhere"), isLoaded ? whole : "a private key");
@@ -478,7 +493,7 @@ TEST_F(SaveFile, WhatIsNotAPlainFileIsNeitherCopiedNorSavedOverAndTheSaveSaysWhy
     // Another failure is told as it was before.
     fs::remove_all(data.Path());
     EXPECT_FALSE(SaveWithRoomFor(0));
-    EXPECT_EQ(UserDataWindows::NotAPlainFileThatStoppedTheLastSave(), std::nullopt);
+    EXPECT_EQ(UserDataWindows::WhatStoppedTheLastSave(), std::nullopt);
 }
 
 // A save, or the copy of one that could not be read, may be read by no more users than the file before it.
