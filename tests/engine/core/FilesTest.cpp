@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "support/Copies.h"
 #include "support/TemporaryFolder.h"
 
 #include <atomic>
@@ -115,29 +116,6 @@ TEST(Files, ALinkSwappedInAtAnyMomentIsNeitherCopiedNorLendsItsMode) {
     EXPECT_GT(writes, 0);
 }
 
-/// What the body gives, run in a copy of this process, which takes along whatever the body changes of it.
-std::string InACopy(const std::function<std::string()>& body) {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        throw std::system_error(errno, std::generic_category(), "pipe");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        const std::string outcome = body();
-        const bool isTold = ::write(pipe[1], outcome.data(), outcome.size()) == std::ssize(outcome);
-        ::_exit(isTold ? 0 : 1);
-    }
-    ::close(pipe[1]);
-    std::string outcome;
-    char block[512];
-    for (ssize_t count; (count = ::read(pipe[0], block, sizeof block)) != 0;)
-        if (count > 0)
-            outcome.append(block, count);
-    ::close(pipe[0]);
-    ::waitpid(child, nullptr, 0);
-    return outcome;
-}
-
 /// How a write ends: "written", "refused: FILE, another's" or "refused: FILE, protected".
 std::string WriteOutcome(const fs::path& file) {
     try {
@@ -158,7 +136,7 @@ TEST(Files, AWriteRefusedForWantOfPermissionSaysWhereAndWhose) {
     const std::string notPossible = "not possible here";
     fs::permissions(folder.Path(), fs::perms::all);
     const auto asAnotherUser = [&](const fs::path& target) {
-        return InACopy([&] {
+        return Testing::InACopy([&] {
             if (::geteuid() == 0 && (::setgid(anotherUser) != 0 || ::setuid(anotherUser) != 0))
                 return notPossible;
             return WriteOutcome(target);
@@ -181,7 +159,7 @@ TEST(Files, AWriteRefusedForWantOfPermissionSaysWhereAndWhose) {
     }
     EXPECT_EQ(ReadFile(file), "old");
 
-    const std::string readOnly = InACopy([&] {
+    const std::string readOnly = Testing::InACopy([&] {
         const bool isMounted =
             ::unshare(CLONE_NEWNS) == 0 &&
             ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
