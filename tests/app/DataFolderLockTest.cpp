@@ -129,9 +129,17 @@ TEST(DataFolderLock, HoldsTheFolderForOneGameUntilItEndsAlsoByAKill) {
     int ready;
     const Testing::Killed first({Testing::Fork(
         [&] {
-            const DataFolderLock lock(data.Path());
-            for (;;)
-                ::pause();
+            // The test's own looks hold the folder for a moment each, so the first game tries until it holds
+            // it.
+            for (;;) {
+                try {
+                    const DataFolderLock lock(data.Path());
+                    for (;;)
+                        ::pause();
+                } catch (const std::runtime_error&) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            }
             return 0;
         },
         ready)});
