@@ -12,7 +12,8 @@ function(use_platform_library name)
     target_link_libraries(platform INTERFACE PkgConfig::${name})
 endfunction()
 
-use_platform_library(WINDOW sdl2)
+# Xlib only to keep a window destroyed from outside from ending the game at once.
+use_platform_library(WINDOW sdl2 x11)
 
 use_platform_library(DRAWING glesv2 egl stb tinyobjloader)
 

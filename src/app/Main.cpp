@@ -2,6 +2,7 @@
 #include "app/DataFolderLock.h"
 #include "app/Wiring.h"
 #include "engine/core/Log.h"
+#include "engine/host/WindowHost.h"
 #include "engine/scene/Runtime.h"
 #include "gameplay/scoring/PlayerScore.h"
 #include "input/ButtonPlay.h"
@@ -62,11 +63,14 @@ int main(int argumentCount, char** arguments) {
     const auto parsed = Vornhalt::CommandLine::Parse(argumentCount, arguments);
     if (const int* status = std::get_if<int>(&parsed))
         return *status;
+    const auto& line = std::get<Vornhalt::CommandLine>(parsed);
     try {
-        Vornhalt::Play(std::get<Vornhalt::CommandLine>(parsed));
+        Vornhalt::Play(line);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tovrask: %s\n", error.what());
+        // Started from the desktop, nobody reads the terminal.
+        Engine::ShowFailure(line.window.title, error.what());
         return EXIT_FAILURE;
     }
 }

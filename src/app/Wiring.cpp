@@ -44,6 +44,12 @@ void WireStates(ApplicationHooks& hooks) {
             menu->UpdateConnectedUI();
     };
     hooks.pausesOnFocusLoss = [](ApplicationState& state) { return bool(Ref(state).As<StateGame>()); };
+    // The results, for one, are saved only on the way to the next screen.
+    hooks.beforeQuit = [] {
+        UserData& userData = ApplicationSession::OnlineUserData();
+        if (userData.HasUnsavedChanges())
+            userData.Save([](bool) {});
+    };
     MenuEventSystem::IsInGameState() = StateGame::IsInGameState;
     LevelSceneRoot::StartStateHook() = [](std::shared_ptr<GameSession> session) {
         if (session->isInFirstBoot)

@@ -1,13 +1,18 @@
 #include "app/DataFolderLock.h"
+#include "support/Copies.h"
 #include "support/FailingLocks.h"
 #include "support/TemporaryFolder.h"
 
+#include <chrono>
 #include <fcntl.h>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Vornhalt {
@@ -28,29 +33,13 @@ std::string Outcome(const fs::path& folder) {
     }
 }
 
-/// The outcome for a player of the folder, in a copy of this process: when the tests run as root, which may
-/// open any file, the copy runs as another user, to whom what root made there belongs to someone else.
+/// The outcome for a player of the folder: when the tests run as root, which may open any file, a copy of
+/// this process runs as another user, to whom what root made there belongs to someone else.
 std::string OutcomeForAPlayer(const fs::path& folder) {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        throw std::system_error(errno, std::generic_category(), "pipe");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
+    return Testing::InACopy([&] {
         const bool isPlayer = ::geteuid() != 0 || (::setgid(anotherUser) == 0 && ::setuid(anotherUser) == 0);
-        const std::string outcome = isPlayer ? Outcome(folder) : "not a player";
-        const bool isTold = ::write(pipe[1], outcome.data(), outcome.size()) == std::ssize(outcome);
-        ::_exit(isTold ? 0 : 1);
-    }
-    ::close(pipe[1]);
-    std::string outcome;
-    char block[512];
-    for (ssize_t count; (count = ::read(pipe[0], block, sizeof block)) != 0;)
-        if (count > 0)
-            outcome.append(block, count);
-    ::close(pipe[0]);
-    ::waitpid(child, nullptr, 0);
-    return outcome;
+        return isPlayer ? Outcome(folder) : "not a player";
+    });
 }
 
 // A lock in the way of which stands something that the player can mend refuses the game, with the file and
@@ -103,6 +92,75 @@ TEST(DataFolderLock, RefusesWhatThePlayerCanMendAndGoesOnOnlyWhereNothingCanLock
             failing.emplace(lockError);
         EXPECT_THAT(OutcomeForAPlayer(data.Path()), outcome);
     }
+}
+
+// Where the folder has no room for another file, the lock cannot be made, as where the folder may not be
+// written, and the game goes on with the save that is there.
+TEST(DataFolderLock, GoesOnInAFolderWithNoRoomForAnotherFile) {
+    const Testing::TemporaryFolder data;
+    const std::string cannotMount = "cannot mount";
+    // A small file system of its own, seen by the copy alone and gone with it, filled with empty files.
+    const std::string outcome = Testing::InACopy([&] {
+        const bool isMounted =
+            ::unshare(CLONE_NEWNS) == 0 &&
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount("tovrask-full", data.Path().c_str(), "tmpfs", 0, "size=1m,nr_inodes=8") == 0;
+        if (!isMounted)
+            return cannotMount;
+        for (int file = 0;; ++file) {
+            const int descriptor =
+                ::open((data.Path() / ("f" + std::to_string(file))).c_str(), O_CREAT | O_WRONLY, 0644);
+            if (descriptor < 0)
+                break;
+            ::close(descriptor);
+        }
+        return Outcome(data.Path());
+    });
+    if (outcome == cannotMount)
+        GTEST_SKIP() << "This user may not mount a file system of its own";
+    EXPECT_THAT(outcome, testing::StartsWith("goes on: the data folder is not held for this game alone"));
+    EXPECT_THAT(outcome, testing::EndsWith("No space left on device"));
+}
+
+// A second game on the folder is refused while the first lives, and a first that is killed holds it no
+// longer.
+TEST(DataFolderLock, HoldsTheFolderForOneGameUntilItEndsAlsoByAKill) {
+    const Testing::TemporaryFolder data;
+    int ready;
+    const Testing::Killed first({Testing::Fork(
+        [&] {
+            // The test's own looks hold the folder for a moment each, so the first game tries until it holds
+            // it.
+            for (;;) {
+                try {
+                    const DataFolderLock lock(data.Path());
+                    for (;;)
+                        ::pause();
+                } catch (const std::runtime_error&) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            }
+            return 0;
+        },
+        ready)});
+    Testing::AwaitStart(ready);
+    const std::string refused = "refused: Another copy of the game is running on the data folder " +
+                                data.Path().string() + ": close it first";
+    const auto start = std::chrono::steady_clock::now();
+    while (!Outcome(data.Path()).starts_with(refused) &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_THAT(Outcome(data.Path()), testing::StartsWith(refused));
+    // The lock itself names its file.
+    try {
+        const Engine::FileLock lock(data.Path() / DataFolderLock::fileName);
+        ADD_FAILURE() << "A second holder was let in";
+    } catch (const Engine::FileLock::HeldElsewhere& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr((data.Path() / DataFolderLock::fileName).string()));
+    }
+
+    EXPECT_THAT(first.KillAll(), testing::ElementsAre(-SIGKILL));
+    EXPECT_EQ(Outcome(data.Path()), "held");
 }
 
 TEST(DataFolderLock, RemovesOnlyTheTemporariesOfTheGamesOwnFilesThatACrashLeft) {

@@ -14,17 +14,44 @@ fail() {
     exit 1
 }
 
-# refuses MESSAGE COMMAND...: the command fails with one line that holds the message.
+# The windows in sight, a line each.
+windows() {
+    xdotool search --maxdepth 1 --onlyvisible --class '.*' 2>/dev/null | sort || true
+}
+
+# refuses MESSAGE COMMAND...: the command fails with one line that holds the message. A box that it shows with the
+# message, for whoever started it from the desktop, is closed by Enter, as a player would; box_shown tells whether
+# there was one.
 refuses() {
-    local message=$1
+    local message=$1 before box
     shift
-    if timeout 20 "$@" >"$folder/output" 2>&1; then fail "Not refused: $*"; fi
+    before=$(windows)
+    box_shown=
+    "$@" >"$folder/output" 2>&1 &
+    local refused=$!
+    for _ in $(seq 200); do
+        kill -0 $refused 2>/dev/null || break
+        box=$(comm -13 <(echo "$before") <(windows) | head -1)
+        if [[ -n $box ]]; then
+            box_shown=yes
+            xdotool key --window "$box" Return 2>/dev/null || true
+        fi
+        sleep 0.1
+    done
+    kill $refused 2>/dev/null || true
+    if wait $refused; then fail "Not refused: $*"; fi
     [[ $(wc -l <"$folder/output") == 1 ]] && grep -qF -- "$message" "$folder/output" || fail "Unclear refusal: $*"
+}
+
+# refused_in_a_box MESSAGE COMMAND...: as refuses, and the message is shown in a box too.
+refused_in_a_box() {
+    refuses "$@"
+    [[ -n $box_shown ]] || fail "No box told the refusal: $*"
 }
 
 refuses --nonsense "$program" --nonsense
 refuses 'not a size' "$program" --size 12
-refuses 'no game content' "$program" --content "$folder"
+refused_in_a_box 'no game content' "$program" --content "$folder"
 refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$folder" "$program"
 
 # Something in the way of the lock that the player can mend refuses the game, and says what to do.
@@ -32,20 +59,21 @@ blocked=$folder/blocked
 mkdir "$blocked"
 touch "$folder/elsewhere"
 ln -s "$folder/elsewhere" "$blocked/running.lock"
-refuses "$blocked/running.lock is a link: remove it" "$program" --data-dir "$blocked"
+refused_in_a_box "$blocked/running.lock is a link: remove it" "$program" --data-dir "$blocked"
 ln -sfn nowhere "$blocked/running.lock"
-refuses "$blocked/running.lock is a link: remove it" "$program" --data-dir "$blocked"
+refused_in_a_box "$blocked/running.lock is a link: remove it" "$program" --data-dir "$blocked"
 rm "$blocked/running.lock"
 mkdir "$blocked/running.lock"
-refuses "$blocked/running.lock is a folder: remove it" "$program" --data-dir "$blocked"
+refused_in_a_box "$blocked/running.lock is a folder: remove it" "$program" --data-dir "$blocked"
 # Root can leave a lock that only root may read; only root can show it, as another user.
 if ((EUID == 0)); then
     rm -r "$blocked/running.lock"
     install -m 600 /dev/null "$blocked/running.lock"
     chmod 755 "$folder"
     chown nobody "$blocked"
+    # Another user may not reach this display, so there is no box to show.
     refuses "$blocked/running.lock belongs to another user" setpriv --reuid=nobody --regid=nogroup --clear-groups \
-        "$program" --data-dir "$blocked"
+        env -u DISPLAY "$program" --data-dir "$blocked"
 fi
 
 # The temporary files that a crash left go at the start, and only those of the game's own files.
@@ -61,7 +89,7 @@ timeout 60 bash -c "until grep -qs 'Loaded the scene Boot' '$folder/log'; do sle
 window=$(timeout 30 xdotool search --sync --name '^Tovrask$') || fail "No window appeared"
 [[ $(xdotool getwindowgeometry "$window") == *800x450* ]] || fail "The window has the wrong size"
 # One game a data folder, for two would save over each other.
-refuses 'Another copy of the game is running on the data folder' "$program" --data-dir "$folder/data"
+refused_in_a_box 'Another copy of the game is running on the data folder' "$program" --data-dir "$folder/data"
 kill -INT $game
 wait $game || fail "Ctrl-C did not end the game cleanly"
 ! grep -E '^(error|exception):' "$folder/log" || fail "The log has errors"

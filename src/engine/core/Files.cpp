@@ -5,7 +5,9 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,16 +32,36 @@ constexpr std::string_view unreadableMark = ".unreadable";
 constexpr mode_t readableByAll = 0644;
 constexpr mode_t permissionBits = 0777;
 
-bool IsLink(const fs::path& file) {
-    struct stat status;
-    return ::lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+/// Whether a link in a file's place is followed: only where the file is to be read.
+enum class Links { Followed, Refused };
+
+/// A link where a file is to be written or copied could send the bytes anywhere, or give away what it leads
+/// to.
+NotAPlainFile LinkInTheWay(const fs::path& file, const std::string& refusal) {
+    return NotAPlainFile(file, refusal + ": put the file itself in its place, or remove the link");
 }
 
-/// A link where a file is to be written could send the bytes anywhere.
-void RefuseLink(const fs::path& file) {
-    if (IsLink(file))
-        throw NotAPlainFile(file, "Will not write through the link " + file.string() +
-                                      ": put the file itself in its place, or remove the link");
+NotAPlainFile LinkInTheWayOfACopy(const fs::path& file) {
+    return LinkInTheWay(file, "Will not copy what the link " + file.string() + " leads to");
+}
+
+NotAPlainFile NotPlain(const fs::path& file) {
+    return NotAPlainFile(file, file.string() + " is not a plain file: put the file itself in its place");
+}
+
+/// Refused for want of permission, to the file or the folder where it was to be written.
+bool IsRefusal(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+[[noreturn]] void Refuse(const fs::path& where, int error) {
+    struct stat status;
+    const bool isOthers = ::lstat(where.c_str(), &status) == 0 && status.st_uid != ::geteuid();
+    throw NotPermitted(where, error, isOthers);
+}
+
+fs::path FolderOf(const fs::path& file) {
+    return fs::absolute(file).parent_path();
 }
 
 bool IsDigits(std::string_view text) {
@@ -69,18 +91,18 @@ bool IsTemporaryOf(std::string_view name, std::string_view file) {
 
 class OpenFile {
 public:
-    OpenFile(fs::path file, int flags, mode_t permissions = readableByAll) : path(std::move(file)) {
-        descriptor = ::open(path.c_str(), flags | O_CLOEXEC, permissions);
+    /// A plain file for reading, through a link unless links are refused. A pipe or a device is refused
+    /// before it is read from, or waited for.
+    static OpenFile ForReading(const fs::path& file, Links links = Links::Followed) {
+        const int noLink = links == Links::Refused ? O_NOFOLLOW : 0;
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noLink);
+        if (descriptor < 0 && errno == ELOOP && noLink)
+            throw LinkInTheWayOfACopy(file);
         if (descriptor < 0)
-            Fail("open", path);
-    }
-    /// A plain file, through a link, for reading. A pipe or a device is refused before it is read from, or
-    /// waited for.
-    static OpenFile ForReading(const fs::path& file) {
-        OpenFile opened(file, O_RDONLY | O_NONBLOCK);
+            Fail("open", file);
+        OpenFile opened(file, descriptor);
         if (!S_ISREG(opened.Status().st_mode))
-            throw NotAPlainFile(file,
-                                file.string() + " is not a plain file: put the file itself in its place");
+            throw NotPlain(file);
         return opened;
     }
     /// Creates a file of a new name beside `file`, which no one else can have open: none is opened that is
@@ -91,12 +113,14 @@ public:
             file.string() + std::string(temporaryMark) + std::to_string(::getpid()) + ".";
         for (int tries = 1;; ++tries) {
             fs::path temporary = prefix + std::to_string(count++);
-            try {
-                return OpenFile(std::move(temporary), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, permissions);
-            } catch (const std::system_error& error) {
-                if (error.code() != std::errc::file_exists || tries == temporaryTries)
-                    throw;
-            }
+            const int descriptor =
+                ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissions);
+            if (descriptor >= 0)
+                return OpenFile(std::move(temporary), descriptor);
+            if (IsRefusal(errno))
+                Refuse(FolderOf(file), errno);
+            if (errno != EEXIST || tries == temporaryTries)
+                Fail("open", temporary);
         }
     }
     OpenFile(OpenFile&& moved) noexcept
@@ -166,6 +190,8 @@ public:
     }
 
 private:
+    OpenFile(fs::path file, int descriptor) : path(std::move(file)), descriptor(descriptor) {}
+
     fs::path path;
     int descriptor = -1;
 };
@@ -179,19 +205,23 @@ void FlushFolder(const fs::path& folder) {
     ::close(descriptor);
 }
 
-/// Writes a new file through a temporary one, which `fill` fills.
-template <class Fill>
-void Replace(const fs::path& file, mode_t permissions, Fill fill) {
+/// Writes a new file through a temporary one, which `fill` fills, and calls `beforeRename` just before it
+/// takes the file's place.
+template <class Fill, class BeforeRename = void (*)()>
+void Replace(
+    const fs::path& file, mode_t permissions, Fill fill, BeforeRename beforeRename = [] {}) {
     const OpenFile temporary = OpenFile::CreateTemporary(file, permissions);
     try {
         fill(temporary);
         temporary.Flush();
-        fs::rename(temporary.Path(), file);
+        beforeRename();
+        if (::rename(temporary.Path().c_str(), file.c_str()) != 0)
+            IsRefusal(errno) ? Refuse(file, errno) : Fail("write", file);
     } catch (...) {
         ::unlink(temporary.Path().c_str());
         throw;
     }
-    FlushFolder(fs::absolute(file).parent_path());
+    FlushFolder(FolderOf(file));
 }
 
 bool HaveTheSameBytes(const OpenFile& one, const OpenFile& other) {
@@ -208,37 +238,90 @@ bool HaveTheSameBytes(const OpenFile& one, const OpenFile& other) {
     }
 }
 
+/// "save.dat.unreadable", then "save.dat.unreadable.1" and on.
+fs::path UnreadableName(const fs::path& file, int number) {
+    const std::string name = file.string() + std::string(unreadableMark);
+    return number == 0 ? name : name + "." + std::to_string(number);
+}
+
+/// The same file met again, at each load or save that fails on it, is kept once. What cannot be read at the
+/// copy's name, a link there among them, is no copy.
+bool IsKeptAt(const OpenFile& original, const fs::path& copy) {
+    try {
+        return HaveTheSameBytes(original, OpenFile::ForReading(copy, Links::Refused));
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+/// What stands at the name itself, which must be a plain file; none when nothing does.
+std::optional<struct stat> PlainFileInPlace(const fs::path& file, const std::string& linkRefusal) {
+    struct stat status;
+    if (::lstat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        Fail("open", file);
+    }
+    if (S_ISLNK(status.st_mode))
+        throw LinkInTheWay(file, linkRefusal);
+    if (!S_ISREG(status.st_mode))
+        throw NotPlain(file);
+    return status;
+}
+
+/// Moves the file to the name, unless something is there already.
+bool MoveToNewName(const fs::path& file, const fs::path& name) {
+    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    int error = errno;
+    // Where the file system cannot refuse to replace in a rename, a new link refuses.
+    if (error == EINVAL) {
+        if (::link(file.c_str(), name.c_str()) == 0) {
+            ::unlink(file.c_str());
+            return true;
+        }
+        error = errno;
+    }
+    if (error == EEXIST)
+        return false;
+    IsRefusal(error) ? Refuse(FolderOf(file), error) : Fail("move", file, error);
+}
+
 } // namespace
 
 std::string ReadFile(const fs::path& file, std::uintmax_t largest) {
     return OpenFile::ForReading(file).ReadAll(largest);
 }
 
-void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
-    RefuseLink(file);
+void WriteFileAtomically(const fs::path& file, std::string_view bytes, Replaced old) {
+    // Judged by what stands at the name itself, in one look, so that a link swapped in cannot lend its mode.
+    const std::optional<struct stat> status =
+        PlainFileInPlace(file, "Will not write through the link " + file.string());
     // A rename would replace a write-protected file without complaint.
-    if (::access(file.c_str(), W_OK) != 0 && errno != ENOENT)
-        Fail("write", file);
-    struct stat old;
-    const mode_t permissions = ::stat(file.c_str(), &old) == 0 ? old.st_mode & permissionBits : readableByAll;
-    Replace(file, permissions, [&](const OpenFile& temporary) { temporary.Write(bytes); });
+    if (status && ::access(file.c_str(), W_OK) != 0)
+        IsRefusal(errno) ? Refuse(file, errno) : Fail("write", file);
+    const mode_t permissions = status ? status->st_mode & permissionBits : readableByAll;
+    Replace(
+        file, permissions, [&](const OpenFile& temporary) { temporary.Write(bytes); },
+        [&] {
+            if (status && old == Replaced::KeptAside)
+                SetUnreadableAside(file);
+        });
 }
 
-fs::path KeepUnreadableCopy(const fs::path& file) {
-    if (IsLink(file))
-        throw NotAPlainFile(file, "Will not copy what the link " + file.string() +
-                                      " leads to: put the file itself in its place, or remove the link");
-    const OpenFile original = OpenFile::ForReading(file);
-    const std::string name = file.string() + std::string(unreadableMark);
-    fs::path copy = name;
-    for (int number = 1; fs::exists(fs::symlink_status(copy)); ++number) {
-        // The same file met again, at each load that fails on it, is kept once.
-        if (!IsLink(copy) && fs::is_regular_file(copy) &&
-            HaveTheSameBytes(original, OpenFile::ForReading(copy)))
+fs::path KeepUnreadableCopy(const fs::path& file, std::uintmax_t largest) {
+    // The file opened is judged, never the name again, so that a link swapped in is not copied.
+    const OpenFile original = OpenFile::ForReading(file, Links::Refused);
+    const struct stat status = original.Status();
+    if (static_cast<std::uintmax_t>(status.st_size) > largest)
+        throw std::system_error(std::make_error_code(std::errc::file_too_large),
+                                file.string() + " is larger than " + std::to_string(largest) +
+                                    " bytes, and is not copied");
+    fs::path copy;
+    for (int number = 0; fs::exists(fs::symlink_status(copy = UnreadableName(file, number))); ++number)
+        if (IsKeptAt(original, copy))
             return copy;
-        copy = name + "." + std::to_string(number);
-    }
-    Replace(copy, original.Status().st_mode & permissionBits, [&](const OpenFile& temporary) {
+    Replace(copy, status.st_mode & permissionBits, [&](const OpenFile& temporary) {
         std::array<char, 1 << 16> block;
         for (off_t position = 0;; position += block.size()) {
             const std::size_t count = original.ReadAt(block, position);
@@ -248,6 +331,25 @@ fs::path KeepUnreadableCopy(const fs::path& file) {
         }
     });
     return copy;
+}
+
+fs::path SetUnreadableAside(const fs::path& file) {
+    PlainFileInPlace(file, "Will not keep what the link " + file.string() + " leads to");
+    // One that may not be read is moved all the same, though it cannot be told from a copy.
+    std::optional<OpenFile> original;
+    try {
+        original.emplace(OpenFile::ForReading(file, Links::Refused));
+    } catch (const std::system_error&) {
+    }
+    for (int number = 0;; ++number) {
+        const fs::path name = UnreadableName(file, number);
+        if (original && IsKeptAt(*original, name))
+            return name;
+        if (MoveToNewName(file, name)) {
+            FlushFolder(FolderOf(file));
+            return name;
+        }
+    }
 }
 
 void RemoveLeftTemporaries(const fs::path& folder, std::span<const std::string_view> files) noexcept {
@@ -284,7 +386,9 @@ int OpenLockFile(const fs::path& file) {
             throw FileLock::Blocked(what + " is a link" + makeAnew);
         if (error == EISDIR)
             throw FileLock::Blocked(what + " is a folder" + makeAnew);
-        if (error == ENOENT)
+        // The file cannot be made where the folder may not be written or has no room for another file; no
+        // save can be written there either.
+        if (error == ENOENT || writeError == ENOSPC || writeError == EDQUOT)
             throw FileLock::Unavailable(writeError, std::generic_category(), "Cannot make " + what);
         if (error == EACCES) {
             struct stat status;

@@ -39,10 +39,8 @@ public:
             text += fmt::format("{} {}\n", key, value);
         try {
             std::filesystem::create_directories(file.parent_path());
-            if (isFileUnreadable && std::filesystem::exists(file))
-                KeepUnreadableCopy(file);
+            WriteFileAtomically(file, text, isFileUnreadable ? Replaced::KeptAside : Replaced::Dropped);
             isFileUnreadable = false;
-            WriteFileAtomically(file, text);
             hasChanged = isWaitingForChange = false;
             return true;
         } catch (const std::system_error& error) {

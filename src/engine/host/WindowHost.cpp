@@ -111,6 +111,10 @@ std::unique_ptr<Host> OpenWindowHost(const WindowOptions& options) {
     return std::make_unique<WindowHost>(options);
 }
 
+void ShowFailure(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 std::filesystem::path DefaultDataFolder(const std::string& programName) {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')
         return std::filesystem::path(dataHome) / programName;

@@ -3,6 +3,7 @@
 #include "engine/host/SdlPads.h"
 #include "engine/host/ServerClock.h"
 #include "engine/host/WindowHost.h"
+#include "engine/host/WindowLoss.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -201,9 +202,11 @@ void WindowThread::Run(const WindowOptions& options, std::function<void(std::exc
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> owned(nullptr, SDL_DestroyWindow);
     std::optional<Events> events;
     try {
+        HandleWindowLoss();
         video.emplace();
         sdlPads.emplace();
         owned.reset(MakeWindow(options));
+        WatchForWindowLoss(owned.get());
         SDL_StopTextInput();
         events.emplace(owned.get(), *sdlPads);
     } catch (...) {
@@ -221,6 +224,7 @@ void WindowThread::Run(const WindowOptions& options, std::function<void(std::exc
     opened(nullptr);
 
     while (!isClosing) {
+        AskToQuitOnWindowLoss();
         StampWaitingEvents(*events);
         DoChores();
     }

@@ -49,9 +49,7 @@ void StateSave::OnSaveComplete(bool success) {
 }
 
 void StateSave::ShowFailedSave() {
-    const std::optional<std::filesystem::path> notAPlainFile =
-        UserDataWindows::NotAPlainFileThatStoppedTheLastSave();
-    FailureView().TellWhy(notAPlainFile ? std::optional(notAPlainFile->string()) : std::nullopt);
+    FailureView().TellWhy(UserDataWindows::WhatStoppedTheLastSave());
     FailureView().TransitionIn();
     waitingForUserInput = true;
 }

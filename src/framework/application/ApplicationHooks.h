@@ -45,6 +45,9 @@ struct ApplicationHooks {
     Callback<void(State&)> afterStateUpdate;
     /// Whether the state is told when the application loses focus.
     Callback<bool(State&)> pausesOnFocusLoss;
+    /// Once, at the end of the update in which the application is asked to quit, by the player, the window or
+    /// a signal: what is still to be saved is saved then.
+    Action beforeQuit;
 
     Callback<std::shared_ptr<Tovrask::UserData>()> newUserData;
     /// Selects the stored language, loads the string database and resets the profile to its defaults.

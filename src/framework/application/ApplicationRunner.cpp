@@ -2,10 +2,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
+#include "engine/host/Application.h"
 #include "engine/render/camera/Camera.h"
 #include "framework/application/ApplicationLoadState.h"
 #include "framework/application/ApplicationSession.h"
 #include "framework/application/ApplicationState.h"
+
+#include <utility>
 
 namespace Vornhalt {
 
@@ -60,6 +63,8 @@ void ApplicationRunner::OnStart() {
 void ApplicationRunner::OnUpdate() {
     asm_.Update();
     ApplicationHooks::Current().afterStateUpdate(*asm_.CurrentState());
+    if (Engine::Application::IsQuitting() && !std::exchange(isQuitSeen, true))
+        ApplicationHooks::Current().beforeQuit();
 }
 
 void ApplicationRunner::OnFocusChanged(bool hasFocus) {

@@ -47,6 +47,7 @@ private:
     Ref<Engine::Camera> DummyCamera;
     Ref<Engine::Transform> Logo;
     Ref<Engine::Animator> splashAnimator;
+    bool isQuitSeen = false;
 };
 
 } // namespace Vornhalt

@@ -40,11 +40,10 @@ void DefaultSaveDataService::Save(const JSONNode& json, Action onCompleted) {
     Engine::Log::Info("Saving to: {}", Path().string());
     try {
         bool& needsCopy = Engine::Global<DataFile>().needsCopy;
-        if (needsCopy && fs::exists(Path()))
-            Engine::KeepUnreadableCopy(Path());
-        needsCopy = false;
         fs::create_directories(Path().parent_path());
-        Engine::WriteFileAtomically(Path(), json.ToString());
+        Engine::WriteFileAtomically(Path(), json.ToString(),
+                                    needsCopy ? Engine::Replaced::KeptAside : Engine::Replaced::Dropped);
+        needsCopy = false;
         result = SaveData::Result::Success;
     } catch (const std::exception& error) {
         Engine::Log::Error(error.what());
@@ -58,8 +57,8 @@ void DefaultSaveDataService::Load(JSONNode json, Action onCompleted) {
     bool holdsNothing = false;
     try {
         if (fs::exists(Path())) {
-            const JSONNode kept =
-                JSONNode::CreateFromString(Encoding::DecodeMarked(Engine::ReadFile(Path())));
+            const JSONNode kept = JSONNode::CreateFromString(
+                Encoding::DecodeMarked(Engine::ReadFile(Path(), Engine::largestDataFile)));
             holdsNothing = kept.Type() == NodeType::EMPTY_DICTIONARY;
             SaveData::MergeJSON(json, kept);
             result = SaveData::Result::Success;

@@ -17,28 +17,29 @@ struct SaveFile {
     bool isTakenIn = false;
     /// The copy of the file that the last load could not read, when one was made.
     std::optional<fs::path> unreadableCopy;
-    /// What stood in the way of the last save, when it failed for that.
-    std::optional<fs::path> notAPlainFile;
+    /// What stood in the way of the last save, when it failed for something that the player can put right.
+    std::optional<SaveObstacle> obstacle;
 };
 
-/// A file that holds no profile that can be read is copied aside at once, whatever its size, so that the
-/// player can be told where it is kept. Without a copy (of a link, a pipe, a file that may not be read) the
-/// file itself stays where it is, and no save is written over it until it can be copied.
+/// A file that holds no profile that can be read is copied aside at once, so that the player can be told
+/// where it is kept. Without a copy (of a link, a pipe, a file that may not be read, one too large to be a
+/// save) the file itself stays where it is until a save moves it aside.
 void KeepAside() {
     std::error_code unreachable;
     if (!fs::exists(fs::symlink_status(SavePath(), unreachable)))
         return;
     try {
-        Engine::Global<SaveFile>().unreadableCopy = Engine::KeepUnreadableCopy(SavePath());
+        Engine::Global<SaveFile>().unreadableCopy =
+            Engine::KeepUnreadableCopy(SavePath(), Engine::largestDataFile);
     } catch (const std::exception& error) {
         Engine::Log::Warning("The save that could not be read was not copied: {}", error.what());
     }
 }
 
-/// False when there is no file.
+/// False when there is no file. A link that leads nowhere is a file that cannot be read.
 bool Decode(UserData& userData) {
     fs::create_directories(SaveDirectory());
-    if (!fs::exists(SavePath()))
+    if (!fs::exists(fs::symlink_status(SavePath())))
         return false;
     Engine::Global<SaveFile>().isTakenIn =
         userData.DecodeBytes(Engine::ReadFile(SavePath(), Engine::largestDataFile));
@@ -62,13 +63,22 @@ std::optional<std::string> ReadOld() {
 void Write(std::string bytes) {
     const std::optional<std::string> old = ReadOld();
     bool& isTakenIn = Engine::Global<SaveFile>().isTakenIn;
-    if (!old || (!isTakenIn && old->find_first_not_of('\0') != std::string::npos))
-        Engine::KeepUnreadableCopy(SavePath());
-    isTakenIn = true;
-
+    const bool isKept = !old || (!isTakenIn && old->find_first_not_of('\0') != std::string::npos);
     if (old && old->size() > bytes.size())
         bytes.append(*old, bytes.size());
-    Engine::WriteFileAtomically(SavePath(), bytes);
+    Engine::WriteFileAtomically(SavePath(), bytes,
+                                isKept ? Engine::Replaced::KeptAside : Engine::Replaced::Dropped);
+    isTakenIn = true;
+}
+
+std::optional<SaveObstacle> ObstacleIn(const std::exception& error) {
+    if (const auto* inTheWay = dynamic_cast<const Engine::NotAPlainFile*>(&error))
+        return SaveObstacle{SaveObstacle::Kind::NotAPlainFile, inTheWay->File()};
+    if (const auto* refused = dynamic_cast<const Engine::NotPermitted*>(&error))
+        return SaveObstacle{refused->IsOthers() ? SaveObstacle::Kind::AnothersFile
+                                                : SaveObstacle::Kind::WriteProtected,
+                            refused->File()};
+    return std::nullopt;
 }
 
 } // namespace
@@ -85,8 +95,8 @@ fs::path UnreadableFileKeptAt() {
     return Engine::Global<SaveFile>().unreadableCopy.value_or(SavePath());
 }
 
-std::optional<fs::path> NotAPlainFileThatStoppedTheLastSave() {
-    return Engine::Global<SaveFile>().notAPlainFile;
+std::optional<SaveObstacle> WhatStoppedTheLastSave() {
+    return Engine::Global<SaveFile>().obstacle;
 }
 
 void Load(UserData& userData) {
@@ -114,15 +124,14 @@ void Load(UserData& userData) {
 
 void SaveGame(std::string_view bytes, const Callback<void(bool)>& onComplete) {
     bool isSaved = false;
-    std::optional<fs::path>& notAPlainFile = Engine::Global<SaveFile>().notAPlainFile;
-    notAPlainFile.reset();
+    std::optional<SaveObstacle>& obstacle = Engine::Global<SaveFile>().obstacle;
+    obstacle.reset();
     try {
         Write(std::string(bytes));
         isSaved = true;
     } catch (const std::exception& error) {
         Engine::Log::Warning("File io save failed {}", error.what());
-        if (const auto* inTheWay = dynamic_cast<const Engine::NotAPlainFile*>(&error))
-            notAPlainFile = inTheWay->File();
+        obstacle = ObstacleIn(error);
     }
     onComplete(isSaved);
 }

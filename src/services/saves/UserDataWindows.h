@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Vocabulary.h"
+#include "services/saves/SaveObstacle.h"
 
 #include <filesystem>
 #include <optional>
@@ -30,8 +31,7 @@ std::filesystem::path UnreadableFileKeptAt();
 /// is too large to be a save: that one is copied whole, and replaced by the new bytes alone.
 void SaveGame(std::string_view bytes, const Callback<void(bool)>& onComplete);
 
-/// What kept the last save from being written, when something other than a plain file was in the way: a link
-/// at the save, or a folder, a device or a pipe.
-std::optional<std::filesystem::path> NotAPlainFileThatStoppedTheLastSave();
+/// What kept the last save from being written, when it is something that the player can put right.
+std::optional<SaveObstacle> WhatStoppedTheLastSave();
 
 } // namespace Vornhalt::Tovrask::UserDataWindows

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "flow/session/PlayerSetting.h"
 #include "framework/application/ApplicationSession.h"
+#include "services/saves/SaveObstacle.h"
 #include "ui/widgets/buttons/ButtonWithEvents.h"
 
 namespace Vornhalt {
@@ -28,12 +29,15 @@ void ViewLoadFailed::TellWhereKept(const std::string& file) {
     GetElement<Engine::Text>("*/Paragraph")->SetString(Engine::ReplaceAll(text, "{0}", file));
 }
 
-void ViewSaveFailed::TellWhy(const std::optional<std::string>& notAPlainFile) {
-    const ApplicationSession& session = ApplicationSession::Current();
-    const std::string text = notAPlainFile ? Engine::ReplaceAll(session.GetString("menu.savefailed.notafile"),
-                                                                "{0}", *notAPlainFile)
-                                           : session.GetString("menu.savefailed.text");
-    GetElement<Engine::Text>("*/Paragraph")->SetString(text);
+void ViewSaveFailed::TellWhy(const std::optional<Tovrask::SaveObstacle>& obstacle) {
+    using Kind = Tovrask::SaveObstacle::Kind;
+    const std::string_view textId = !obstacle                               ? "menu.savefailed.text"
+                                    : obstacle->kind == Kind::NotAPlainFile ? "menu.savefailed.notafile"
+                                    : obstacle->kind == Kind::AnothersFile  ? "menu.savefailed.others"
+                                                                            : "menu.savefailed.denied";
+    const std::string text = ApplicationSession::Current().GetString(textId);
+    GetElement<Engine::Text>("*/Paragraph")
+        ->SetString(obstacle ? Engine::ReplaceAll(text, "{0}", obstacle->file.string()) : text);
 }
 
 void ViewControllerDisconnected::UpdateState(const std::vector<std::shared_ptr<PlayerSetting>>& players) {

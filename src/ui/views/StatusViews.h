@@ -12,6 +12,10 @@ namespace Vornhalt {
 
 class PlayerSetting;
 
+namespace Tovrask {
+struct SaveObstacle;
+}
+
 class ViewGameStart final : public View {};
 
 /// Something has gone wrong, and the player answers with OK or Cancel: by those actions, which the state
@@ -38,9 +42,9 @@ public:
 /// Tells the player that the progress could not be written, and why where it is known.
 class ViewSaveFailed final : public ViewNotice {
 public:
-    /// A save stopped by a link, a folder or the like at that path, which the player is to put right; without
-    /// one, by what is most often at fault, a full storage.
-    void TellWhy(const std::optional<std::string>& notAPlainFile);
+    /// Names what stopped the save, which the player is to put right; without it, what is most often at
+    /// fault, a full storage.
+    void TellWhy(const std::optional<Tovrask::SaveObstacle>& obstacle);
 };
 
 /// Marks the players who have lost their controller. Its children are the layouts for one, two and more

@@ -39,6 +39,21 @@ TEST_F(Journey, ANewcomerPlaysASongAndFindsTheScoreAtTheNextStart) {
     ExpectTheScoreAtTheNextStart(score);
 }
 
+// The results are saved on the way to the next screen; a game closed before it, by the window or a signal,
+// saves them on the way out.
+TEST_F(Journey, AScoreOnTheResultsIsKeptWhenTheGameIsClosedThere) {
+    host.screen.isTouchScreen = false;
+    ASSERT_NO_FATAL_FAILURE(StartFirstSong());
+    PressTheLaneKeysForAWhile();
+    ASSERT_TRUE(Reaches<StateGameResult>(160));
+    const int score = ApplicationSession::OnlineUserData().GetSumOfMaxScoreOfEachLevel();
+    EXPECT_GT(score, 0);
+    Play(*this, Engine::QuitEvent{});
+    EXPECT_TRUE(Engine::Application::IsQuitting());
+    EXPECT_FALSE(ApplicationSession::OnlineUserData().HasUnsavedChanges());
+    ExpectTheScoreAtTheNextStart(score);
+}
+
 TEST_F(Journey, APausedSongResumesReplaysAndIsQuitForAnother) {
     ASSERT_NO_FATAL_FAILURE(StartFirstSong());
     RunFor(8);

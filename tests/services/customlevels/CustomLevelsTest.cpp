@@ -92,12 +92,18 @@ TEST_F(CustomLevels, ALoadMergesIntoWhatIsThere) {
     const JSONNode json = JSONNode::CreateFromString(R"({"b":0,"c":3})");
     service->Load(json, nullptr);
     EXPECT_EQ(service->Result(), FailedFileNotFound);
+    // One larger than any file that the game keeps is not read at all.
+    const std::string tooLarge = R"({"b":")" + std::string(Engine::largestDataFile, 'x') + R"("})";
     for (const auto& [text, result] :
-         {std::pair{R"({"a":1,"b":2})", Success}, {"{}", Failed}, {"[1]", Failed}}) {
+         {std::pair<std::string, Services::SaveData::Result>{R"({"a":1,"b":2})", Success},
+          {"{}", Failed},
+          {"[1]", Failed},
+          {tooLarge, Failed}}) {
         data.Write("UserData", text);
         service->Load(json, nullptr);
-        EXPECT_EQ(service->Result(), result) << text;
-        EXPECT_EQ(json.ToString(), R"({"b":2,"c":3,"a":1})");
+        EXPECT_EQ(service->Result(), result) << text.substr(0, 20);
+        // Short, for what a large file would merge.
+        EXPECT_EQ(json.ToString().substr(0, 100), R"({"b":2,"c":3,"a":1})");
     }
 }
 

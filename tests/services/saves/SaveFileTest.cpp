@@ -1,19 +1,14 @@
+#include "support/SaveFile.h"
 #include "engine/core/Files.h"
 #include "engine/host/Preferences.h"
 #include "engine/math/Random.h"
-#include "framework/application/ApplicationSession.h"
-#include "services/saves/ProfileRecord.h"
-#include "services/saves/UserDataPS4.h"
 #include "services/saves/UserDataWindows.h"
-#include "services/saves/stream/SerWriter.h"
-#include "support/EngineTest.h"
-#include "support/FullDisk.h"
+#include "support/Copies.h"
 
 #include <chrono>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -22,316 +17,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using Engine::Log::Level;
-using Modules::ProgressionModules::WorldProgression;
 using Saves::ObjectGraph;
+using Testing::AwaitStart;
+using Testing::Fork;
+using Testing::Killed;
+using Testing::Reap;
 using testing::SizeIs;
 
-const std::string oddId = "a \"b\" \\ é";
-
-/// Runs the body in a copy of this process, which ends with the body's result as its exit code and leaves
-/// nothing of the test behind. The copy tells through `ready` when it begins the body. Gives its id.
-pid_t Fork(const std::function<int()>& body, int& ready) {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        throw std::system_error(errno, std::generic_category(), "pipe");
-    const pid_t child = ::fork();
-    if (child < 0)
-        throw std::system_error(errno, std::generic_category(), "fork");
-    if (child == 0) {
-        ::close(pipe[0]);
-        int code = 2;
-        try {
-            if (::write(pipe[1], "", 1) == 1)
-                code = body();
-        } catch (...) {
-        }
-        ::_exit(code);
-    }
-    ::close(pipe[1]);
-    ready = pipe[0];
-    return child;
-}
-
-/// Waits for the copy to begin its body.
-void AwaitStart(int ready) {
-    char byte;
-    while (::read(ready, &byte, 1) < 0 && errno == EINTR) {
-    }
-    ::close(ready);
-}
-
-/// How the copy ended: its exit code, or minus the signal that ended it.
-int Reap(pid_t child) {
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0)
-        if (errno != EINTR)
-            throw std::system_error(errno, std::generic_category(), "waitpid");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
-
-/// Copies that are killed at the latest when the test leaves, also by a failure.
-class Killed {
-public:
-    explicit Killed(std::vector<pid_t> copies) : copies(std::move(copies)) {}
-    Killed(const Killed&) = delete;
-    ~Killed() { KillAll(); }
-
-    /// How each ended.
-    std::vector<int> KillAll() const {
-        for (const pid_t copy : copies)
-            ::kill(copy, SIGKILL);
-        std::vector<int> ends;
-        for (const pid_t copy : copies)
-            ends.push_back(Reap(copy));
-        copies.clear();
-        return ends;
-    }
-
-private:
-    mutable std::vector<pid_t> copies;
-};
-
-void Fill(UserData& profile) {
-    profile.SetLevelScore(oddId, Difficulty::Hard,
-                          LevelScores{oddId, 0.123456789f, 1, 2, 3, 4, 5, 6, 0xffffffff}.Clone());
-    profile.GetLevelScore("second", Difficulty::Beginner)->score = 77;
-    profile.daily[{"day", Difficulty::Medium}] = 9;
-    profile.worldProgression[3] = std::make_shared<WorldProgression>(3);
-    (profile.worldProgression[1] = std::make_shared<WorldProgression>(1))->SetLevelProgress(oddId, 100);
-    profile.worldProgression[1]->isLocked = false;
-
-    GlobalSettings& settings = *profile.settings;
-    settings.SetControlsInverted(true);
-    settings.SetMusicVolume(0.25f);
-    settings.SetEffectsVolume(0.75f);
-    settings.SetInputLatency(-0.031);
-    settings.SetVideoLatency(0.2);
-    settings.shakeToBoost = settings.vibrationsEnabled = settings.renderChunksGraphics = false;
-    settings.framerateCap = 30;
-    settings.vSyncCount = 2;
-    settings.qualitySettingsIndex = 1;
-    settings.visualType = VisualPickup::Playstation;
-
-    profile.awardedAchievments = {9, 2};
-    profile.savedDay = 12;
-    profile.prestige = 13;
-    profile.numSBadges = 14;
-    profile.numABadges = 15;
-    profile.accumulatedScore = 5'000'000'000;
-    profile.hasPlayedFirstBoot = profile.HasFinishedTutorial = true;
-    profile.RegisterAcceptedGDPR(false);
-    profile.SetDifficulty(Difficulty::Hard);
-    profile.gameplayKeyboardMap.Rebind({3, Engine::Pole::Negative, 4});
-}
-
-class SaveFile : public Testing::EngineTest {
-public:
-    static UserData& Profile() { return ApplicationSession::OnlineUserData(); }
-
-    static bool Save() {
-        std::optional<bool> result;
-        Profile().Save([&](bool isSaved) { result = isSaved; });
-        return result.value();
-    }
-
-    /// Starts the game anew on a file with these bytes.
-    UserData& StartOn(std::string_view bytes) {
-        data.Write("save.dat", bytes);
-        Restart();
-        TakeLog(Level::Warning);
-        Profile().Load();
-        return Profile();
-    }
-
-    /// Gives one of the object's members another value, or without one renames it away.
-    static void Change(Saves::ClassObject& object, std::string_view member,
-                       std::optional<Saves::Value> value) {
-        Saves::ClassInfo info = *object.info;
-        const auto name = std::ranges::find(info.memberNames, member);
-        if (value)
-            object.values.at(name - info.memberNames.begin()) = *value;
-        else
-            *name = "former " + *name;
-        object.info = std::make_shared<Saves::ClassInfo>(info);
-    }
-
-    static Saves::ClassObject& Root(ObjectGraph& graph) {
-        return std::get<Saves::ClassObject>(graph.objects.at(graph.rootId));
-    }
-
-    /// The file of a full profile, with one of its root's members changed.
-    static std::string FileWith(std::string_view member, std::optional<Saves::Value> value) {
-        UserData full;
-        Fill(full);
-        ObjectGraph graph = Saves::WriteProfile(full);
-        Change(Root(graph), member, std::move(value));
-        return FileOf(graph);
-    }
-
-    static std::string FileOf(const ObjectGraph& graph) {
-        const std::string stream = Saves::WriteStream(graph, "Game");
-        Saves::ByteWriter file;
-        file.Write(static_cast<int>(stream.size()));
-        return file.bytes + stream;
-    }
-
-    /// The names in the data folder.
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(data.Path()))
-            names.push_back(entry.path().filename().string());
-        std::ranges::sort(names);
-        return names;
-    }
-
-    std::string Read(std::string_view name = "save.dat") const {
-        return Engine::ReadFile(data.Path() / name);
-    }
-    bool Exists(std::string_view name) const { return fs::exists(data.Path() / name); }
-    /// Saves as on a disk with room for so many bytes a file.
-    static bool SaveWithRoomFor(rlim_t bytes) {
-        const Testing::FullDisk full(bytes);
-        return Save();
-    }
-
-    static void ExpectTheProgress(UserData& loaded) {
-        UserData full;
-        Fill(full);
-        ASSERT_EQ(loaded.levelScores.size(), 2u);
-        EXPECT_EQ(*loaded.levelScores.begin()->second, *full.GetLevelScore(oddId, Difficulty::Hard));
-        EXPECT_EQ(loaded.GetLevelScore("second", Difficulty::Beginner)->score, 77);
-        ASSERT_EQ(loaded.worldProgression.size(), 2u);
-        EXPECT_EQ(*loaded.worldProgression.begin()->second, WorldProgression(3));
-        EXPECT_EQ(*loaded.worldProgression[1], *full.worldProgression[1]);
-        EXPECT_EQ(std::tuple(loaded.accumulatedScore, loaded.savedDay, loaded.prestige, loaded.numSBadges,
-                             loaded.numABadges, loaded.hasPlayedFirstBoot, loaded.Difficulty()),
-                  std::tuple(5'000'000'000, 12, 13, 14, 15, true, Difficulty::Hard));
-        const GlobalSettings& settings = *loaded.settings;
-        EXPECT_EQ(std::tuple(settings.MusicVolume(), settings.EffectsVolume(), settings.InputLatency(),
-                             settings.StoredVideoLatency(), settings.GetIsControlsInverted()),
-                  std::tuple(0.25f, 0.75f, -0.031, 0.2, true));
-    }
-};
-
-TEST_F(SaveFile, AFullProfileSurvivesARestart) {
-    Profile().Load();
-    EXPECT_TRUE(Profile().isLoaded && Profile().LoadWasSuccessful);
-    Fill(Profile());
-    const UserData saved = Profile();
-    ASSERT_TRUE(Save());
-    EXPECT_FALSE(Profile().isDirty);
-    const std::string bytes = Read();
-    EXPECT_EQ(bytes.size(), 65536u);
-    EXPECT_EQ(bytes.find_last_not_of('\0'), 3u + Saves::ByteReader(bytes).Read<int>());
-
-    UserData& loaded = StartOn(bytes);
-    ExpectTheProgress(loaded);
-    // A difficulty other than that of a fresh start is taken in as a change.
-    EXPECT_TRUE(loaded.isDirty);
-    EXPECT_TRUE(loaded.settings->Equals(*saved.settings));
-    EXPECT_EQ(loaded.settings->visualType, VisualPickup::Playstation);
-    EXPECT_EQ(loaded.daily, saved.daily);
-    EXPECT_EQ(loaded.awardedAchievments, saved.awardedAchievments);
-    EXPECT_EQ(loaded.gameplayKeyboardMap, saved.gameplayKeyboardMap);
-    EXPECT_EQ(loaded.WriteToBuffer(), bytes);
-    EXPECT_THAT(TakeLog(Level::Warning), SizeIs(0));
-    EXPECT_TRUE(Save() && !Exists("save.dat.unreadable"));
-}
-
-TEST_F(SaveFile, GrowsByDoublingAndKeepsTheTailOfALongerOne) {
-    Profile().GetLevelScore(std::string(35'000, 'x'), Difficulty::Easy);
-    ASSERT_TRUE(Save());
-    const std::string longer = Read();
-    EXPECT_EQ(longer.size(), 131072u);
-    Profile().ResetProgression();
-    ASSERT_TRUE(Save());
-    EXPECT_EQ(Read().substr(65536), longer.substr(65536));
-    EXPECT_TRUE(StartOn(Read()).levelScores.empty());
-}
-
-TEST_F(SaveFile, AnOlderRecordIsImported) {
-    UserData& loaded = StartOn(FileWith("daily", std::nullopt));
-    ExpectTheProgress(loaded);
-    EXPECT_EQ(loaded.settings->framerateCap, 60);
-    EXPECT_FALSE(loaded.HasFinishedTutorial);
-    EXPECT_THAT(TakeLog(Level::Warning), SizeIs(0));
-}
-
-TEST_F(SaveFile, AnOlderRecordWithoutScoresOrWorldsKeepsItsNumbersAndSettings) {
-    UserData old;
-    old.settings->SetControlsInverted(true);
-    old.settings->shakeToBoost = false;
-    old.hasPlayedFirstBoot = old.HasFinishedTutorial = true;
-    ObjectGraph graph = Saves::WriteProfile(old);
-    Saves::ClassObject& root = Root(graph);
-    for (const char* member : {"daily", "levelScores", "worldProgression"})
-        Change(root, member, std::nullopt);
-    // Older saves held the accumulated score in 32 bits.
-    Change(root, "accumulatedScore", 7);
-    Change(root, "prestige", 2);
-    Change(root, "difficulty", 9);
-    const auto settings =
-        std::ranges::find(root.info->memberNames, "settings") - root.info->memberNames.begin();
-    const int settingsId = std::get<Saves::Reference>(root.values.at(settings)).id;
-    Change(std::get<Saves::ClassObject>(graph.objects.at(settingsId)), "musicVolume", 1.5f);
-
-    const UserData& loaded = StartOn(FileOf(graph));
-    EXPECT_TRUE(loaded.LoadWasSuccessful && loaded.levelScores.empty() && loaded.worldProgression.empty());
-    EXPECT_EQ(
-        std::tuple(loaded.accumulatedScore, loaded.prestige, loaded.hasPlayedFirstBoot, loaded.Difficulty()),
-        std::tuple(7, 2, true, Difficulty::Easy));
-    EXPECT_EQ(std::tuple(loaded.settings->MusicVolume(), loaded.settings->GetIsControlsInverted(),
-                         loaded.settings->shakeToBoost),
-              std::tuple(1.f, true, false));
-    // The import passes over the tutorial, and may have passed over more: the file is kept aside.
-    EXPECT_FALSE(loaded.HasFinishedTutorial);
-    EXPECT_THAT(TakeLog(Level::Warning), SizeIs(0));
-    EXPECT_TRUE(Save() && Exists("save.dat.unreadable"));
-}
-
-TEST_F(SaveFile, ARecordFromALaterVersionWithMembersOfItsOwnLoadsWhole) {
-    UserData full;
-    Fill(full);
-    ObjectGraph graph = Saves::WriteProfile(full);
-    for (auto& [id, object] : graph.objects)
-        if (auto* record = std::get_if<Saves::ClassObject>(&object); record && !record->info->type.isSystem) {
-            Saves::ClassInfo info = *record->info;
-            info.memberNames.insert(info.memberNames.begin(), "laterMember");
-            record->values.insert(record->values.begin(), std::string("later"));
-            record->info = std::make_shared<Saves::ClassInfo>(info);
-        }
-
-    UserData& loaded = StartOn(FileOf(graph));
-    ExpectTheProgress(loaded);
-    EXPECT_TRUE(loaded.HasFinishedTutorial && loaded.awardedAchievments.size() == 2);
-    EXPECT_THAT(TakeLog(Level::Warning), SizeIs(0));
-    EXPECT_TRUE(Save() && !Exists("save.dat.unreadable"));
-}
-
-TEST_F(SaveFile, AMissingOrOddMemberCostsOnlyItsOwnGroup) {
-    const UserData* loaded = &StartOn(FileWith("prestige", std::nullopt));
-    EXPECT_FALSE(loaded->HasFinishedTutorial || loaded->earlyAdopter || loaded->numABadges);
-    EXPECT_EQ(std::pair(loaded->Difficulty(), loaded->awardedAchievments.size()),
-              std::pair(Difficulty::Hard, 2ul));
-
-    EXPECT_EQ(StartOn(FileWith("difficulty", 7)).Difficulty(), Difficulty::Easy);
-    EXPECT_THAT(StartOn(FileWith("gameplayKeyboardMap", std::string("<"))).awardedAchievments, SizeIs(2));
-    EXPECT_THAT(TakeLog(Level::Warning), ElementsAre(testing::StartsWith("Holy moly!")));
-
-    for (const char* member : {"daily", "settings", "worldProgression", "levelScores", "awards"}) {
-        loaded = &StartOn(FileWith(member, Saves::Value()));
-        EXPECT_TRUE(loaded->settings && loaded->HasFinishedTutorial) << member;
-    }
-    Profile().worldProgression[8] = nullptr;
-    EXPECT_FALSE(StartOn(Profile().WriteToBuffer()).worldProgression.Contains(8));
-}
-
-TEST_F(SaveFile, WhatCannotBeUnderstoodIsCopiedOnceBeforeItIsOverwritten) {
+TEST_F(SaveFile, WhatCannotBeUnderstoodIsKeptOnceBeforeItIsOverwritten) {
     const std::string whole = FileWith("savedDay", 1);
     ObjectGraph text;
     text.objects.emplace(1, "no profile");
     // A load that fails tells where the file is kept: in a copy made at once, whatever the file's size, also
-    // one too short to hold a length or too large to be read.
+    // one too short to hold a length. One too large to be read is not copied, for it may hold far less than
+    // it measures: the load names the file itself, and the save moves it aside.
     const std::string tooLarge =
         std::string(4, '\0') + whole.substr(4) + std::string(Engine::largestDataFile, '\0');
     const struct {
@@ -339,6 +38,7 @@ TEST_F(SaveFile, WhatCannotBeUnderstoodIsCopiedOnceBeforeItIsOverwritten) {
         bool isSuccess;
         int warnings;
         std::string copy;
+        bool isCopiedAtLoad = true;
     } cases[] = {
         {"", false, 3, "save.dat.unreadable"},
         {std::string(4, '\0'), true, 0, ""},
@@ -348,29 +48,34 @@ TEST_F(SaveFile, WhatCannotBeUnderstoodIsCopiedOnceBeforeItIsOverwritten) {
         {"\xff\xff\xff\xff" + whole.substr(4), false, 1, "save.dat.unreadable.4"},
         {std::string(4, '\0') + whole.substr(4), true, 0, "save.dat.unreadable.5"},
         {FileOf(text), false, 0, "save.dat.unreadable.6"},
-        {tooLarge, false, 3, "save.dat.unreadable.7"},
+        {tooLarge, false, 4, "save.dat.unreadable.7", false},
     };
-    for (const auto& [bytes, isSuccess, warnings, copy] : cases) {
+    for (const auto& [bytes, isSuccess, warnings, copy, isCopiedAtLoad] : cases) {
         SCOPED_TRACE(copy);
         UserData& loaded = StartOn(bytes);
         EXPECT_TRUE(loaded.isLoaded && !loaded.IsBuzy() && loaded.levelScores.empty());
         EXPECT_EQ(loaded.LoadWasSuccessful, isSuccess);
         EXPECT_THAT(TakeLog(Level::Warning), SizeIs(warnings));
+        const fs::path keptAt = data.Path() / (isCopiedAtLoad ? copy : "save.dat");
+        const ino_t file = Inode("save.dat");
         if (!isSuccess) {
-            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), data.Path() / copy);
+            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), keptAt);
             // Another try fails the same way, keeps no second copy and leaves the profile as it was.
             loaded.prestige = 5;
             loaded.Load();
             EXPECT_EQ(std::pair(loaded.LoadWasSuccessful, loaded.prestige), std::pair(false, 5));
-            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), data.Path() / copy);
+            EXPECT_EQ(UserDataWindows::UnreadableFileKeptAt(), keptAt);
             TakeLog(Level::Warning);
         }
+        EXPECT_FALSE(!isCopiedAtLoad && Exists(copy));
         EXPECT_TRUE(Save() && Save());
         EXPECT_TRUE(copy.empty() || Read(copy) == bytes);
+        // Moved aside, not copied.
+        EXPECT_TRUE(isCopiedAtLoad || Inode(copy) == file);
     }
     // A file that loads is not copied: the numbers would have moved on.
     EXPECT_FALSE(Exists("save.dat.unreadable.8"));
-    // What was too large to be a save is kept whole in its copy, and not carried on in the new one.
+    // What was too large to be a save is kept whole, and not carried on in the new one.
     EXPECT_EQ(Read().size(), std::size_t{UserData::kSaveDataMaxSize});
 }
 
@@ -451,6 +156,8 @@ TEST_F(SaveFile, WhatIsNotAPlainFileIsNeitherCopiedNorSavedOverAndTheSaveSaysWhy
          },
          true},
         {"a link to a device", [&] { fs::create_symlink("/dev/zero", save); }, false},
+        // A save kept elsewhere, out of reach.
+        {"a link that leads nowhere", [&] { fs::create_symlink(elsewhere, save); }, false},
         {"a pipe", [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); }, false},
         {"a folder", [&] { fs::create_directory(save); }, false},
     };
@@ -468,7 +175,8 @@ TEST_F(SaveFile, WhatIsNotAPlainFileIsNeitherCopiedNorSavedOverAndTheSaveSaysWhy
         }
         Profile().prestige = 3;
         EXPECT_FALSE(Save());
-        EXPECT_EQ(UserDataWindows::NotAPlainFileThatStoppedTheLastSave(), save);
+        EXPECT_EQ(UserDataWindows::WhatStoppedTheLastSave(),
+                  SaveObstacle({SaveObstacle::Kind::NotAPlainFile, save}));
         EXPECT_THAT(Files(), testing::Each(testing::Not(testing::HasSubstr(".unreadable"))));
         if (fs::exists(elsewhere)) {
             EXPECT_EQ(Read("elsewhere"), isLoaded ? whole : "a private key");
@@ -478,7 +186,7 @@ TEST_F(SaveFile, WhatIsNotAPlainFileIsNeitherCopiedNorSavedOverAndTheSaveSaysWhy
     // Another failure is told as it was before.
     fs::remove_all(data.Path());
     EXPECT_FALSE(SaveWithRoomFor(0));
-    EXPECT_EQ(UserDataWindows::NotAPlainFileThatStoppedTheLastSave(), std::nullopt);
+    EXPECT_EQ(UserDataWindows::WhatStoppedTheLastSave(), std::nullopt);
 }
 
 // A save, or the copy of one that could not be read, may be read by no more users than the file before it.
@@ -623,38 +331,6 @@ TEST_F(SaveFile, TwoCopiesSavingToOneFolderAndKilledAtAnyMomentLeaveAWholeProfil
     EXPECT_THAT(Files(), testing::Each(testing::Not(testing::HasSubstr(".new"))));
 }
 
-// The lock by which a game holds its data folder: a second holder is refused while the first lives, and a
-// first that is killed holds it no longer.
-TEST_F(SaveFile, AFolderIsHeldByOneGameUntilItEndsAlsoByAKill) {
-    const fs::path lockFile = data.Path() / "running.lock";
-    int ready;
-    const Killed first({Fork(
-        [&] {
-            const Engine::FileLock lock(lockFile);
-            for (;;)
-                ::pause();
-            return 0;
-        },
-        ready)});
-    AwaitStart(ready);
-    const auto isHeldElsewhere = [&] {
-        try {
-            const Engine::FileLock lock(lockFile);
-            return false;
-        } catch (const Engine::FileLock::HeldElsewhere& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(lockFile.string()));
-            return true;
-        }
-    };
-    const auto start = std::chrono::steady_clock::now();
-    while (!isHeldElsewhere() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_TRUE(isHeldElsewhere());
-
-    EXPECT_THAT(first.KillAll(), testing::ElementsAre(-SIGKILL));
-    EXPECT_FALSE(isHeldElsewhere());
-}
-
 // A full disk, made by a limit on the size of the files that a copy of the game may write: a save that does
 // not fit is told as failed, and the old file stays whole. The preferences are a few bytes, the profile 64
 // KiB.
@@ -711,49 +387,6 @@ TEST_F(SaveFile, AGoodFileThatCouldNotBeReachedAtBootIsNotLost) {
     data.Write("save.dat", whole);
     EXPECT_TRUE(Save());
     EXPECT_EQ(Read("save.dat.unreadable"), whole);
-}
-
-TEST_F(SaveFile, DamageAnywhereLoadsAsSomeUsableProfile) {
-    const std::string whole = FileWith("savedDay", 1);
-    Engine::Random random(1);
-    for (std::size_t at = 0; at < whole.size(); ++at) {
-        std::string damaged = whole;
-        damaged[at] = static_cast<char>(random.Bits());
-        UserData profile;
-        profile.DecodeBytes(damaged);
-        EXPECT_LT(static_cast<unsigned>(profile.Difficulty()), 4u) << at;
-        EXPECT_TRUE(UserData().DecodeBytes(profile.WriteToBuffer())) << at;
-    }
-}
-
-TEST_F(SaveFile, AConsoleSlotTakesOneJobAtATime) {
-    struct Console : IConsoleSaves {
-        void Save(std::string_view bytes, const SlotParams&) override { slot = bytes; }
-        void Load(const SlotParams&) override {}
-        std::optional<std::string> LoadedBytes() const override { return slot; }
-        std::optional<std::string> slot;
-    } console;
-    UserDataPS4 backEnd(console, "assets");
-    std::vector<bool> results;
-    const auto note = [&](bool isSaved) { results.push_back(isSaved); };
-    Fill(Profile());
-
-    backEnd.SaveGame(Profile(), "", note);
-    EXPECT_THROW(backEnd.Load(Profile()), std::logic_error);
-    console.onCanceled({});
-    EXPECT_TRUE(Profile().isDirty);
-    backEnd.SaveGame(Profile(), Profile().WriteToBuffer(), note);
-    console.onGameSaved({});
-    console.onGameSaved({});
-    EXPECT_THAT(results, testing::ElementsAre(false, true));
-
-    UserData loaded;
-    backEnd.Load(loaded);
-    console.onLoadError({});
-    EXPECT_TRUE(loaded.isLoaded && !loaded.LoadWasSuccessful);
-    backEnd.Load(loaded);
-    console.onGameLoaded({});
-    ExpectTheProgress(loaded);
 }
 
 } // namespace

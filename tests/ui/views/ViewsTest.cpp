@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/application/ApplicationSession.h"
 #include "framework/signals/SignalObject.h"
+#include "services/saves/SaveObstacle.h"
 #include "support/MenuTest.h"
 #include "ui/views/FrontViews.h"
 #include "ui/views/StatusViews.h"
@@ -85,6 +86,7 @@ TEST_F(MenuViews, AFailureNoticeIsAnsweredByATapOnEitherAnswer) {
 }
 
 TEST_F(MenuViews, AFailedSaveIsToldWithWhatStandsInTheWayOrElseTheStorage) {
+    using Tovrask::SaveObstacle;
     const auto paragraph = [&] {
         return menu->viewSaveFailed->Transform()
             .Find("Body/Paragraph")
@@ -92,13 +94,21 @@ TEST_F(MenuViews, AFailedSaveIsToldWithWhatStandsInTheWayOrElseTheStorage) {
             .GetComponent<Engine::Text>()
             ->String();
     };
-    const ApplicationSession& session = ApplicationSession::Current();
-    menu->viewSaveFailed->TellWhy("/games/save.dat");
-    EXPECT_EQ(paragraph(),
-              Engine::ReplaceAll(session.GetString("menu.savefailed.notafile"), "{0}", "/games/save.dat"));
-    EXPECT_THAT(paragraph(), testing::HasSubstr("/games/save.dat is a link, a folder"));
-    menu->viewSaveFailed->TellWhy(std::nullopt);
-    EXPECT_EQ(paragraph(), session.GetString("menu.savefailed.text"));
+    const struct {
+        std::optional<SaveObstacle> obstacle;
+        std::string told;
+    } cases[] = {
+        {SaveObstacle{SaveObstacle::Kind::NotAPlainFile, "/games/save.dat"},
+         "/games/save.dat is a link, a folder"},
+        {SaveObstacle{SaveObstacle::Kind::AnothersFile, "/games/save.dat"},
+         "/games/save.dat belongs to another user"},
+        {SaveObstacle{SaveObstacle::Kind::WriteProtected, "/games"}, "/games may not be written"},
+        {std::nullopt, "Check that there is free storage"},
+    };
+    for (const auto& [obstacle, told] : cases) {
+        menu->viewSaveFailed->TellWhy(obstacle);
+        EXPECT_THAT(paragraph(), testing::HasSubstr(told));
+    }
 }
 
 TEST_F(MenuViews, OnlyALongLoadShowsTheSpinner) {
