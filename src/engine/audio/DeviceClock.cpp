@@ -43,8 +43,9 @@ DeviceClock::Answer DeviceClock::Request(double now, std::int64_t frontier, int 
         Record(now, end, false);
         return {frontier, true};
     }
-    const std::int64_t skip =
-        lag > longestLagSeconds * rate ? std::llround(lag) : std::exchange(lostFrames, 0);
+    std::int64_t skip = std::exchange(lostFrames, 0);
+    if (lag > longestLagSeconds * rate)
+        skip = std::llround(lag);
     if (!isSettled)
         Settle(now, skip == 0 ? lag : 0);
     else
@@ -53,8 +54,8 @@ DeviceClock::Answer DeviceClock::Request(double now, std::int64_t frontier, int 
 }
 
 // The device's first request may come early or late, and a sound server asks for a few at once when it
-// starts: in its first seconds the clock moves towards each request by a small share, the old way, and then
-// keeps the nominal rate from where that left it.
+// starts: in its first seconds the clock moves towards each request by a small share, and then keeps the
+// nominal rate from where that left it.
 void DeviceClock::Settle(double now, double lag) {
     if (now - nominal.seconds < settlingSeconds) {
         Publish({now, clock.At(now) - lag * settlingShare, rate});
