@@ -329,12 +329,15 @@ TEST_F(BrokenLevel, WithoutAHighscorePrefixIsToldThatItHasThatOf0) {
     EXPECT_THAT(gameLevels, testing::Contains("aa-copy"));
     EXPECT_THAT(
         TakeLog(Engine::Log::Level::Error),
-        ElementsAre(HasSubstr(fmt::format(
-            "{}:1: The level writes no highscoreTablePrefix, and so has 0, which is another level's, "
-            "whose boards it would share, at levels/aa-copy.xml:1, which writes none either (the rule "
-            "\"highscore-prefix\" of charts); the level \"zz-copy\" is left out: give it a "
-            "highscoreTablePrefix that no other level has, such as 8",
-            levelFile))));
+        ElementsAre(testing::AllOf(
+            HasSubstr(fmt::format(
+                "{}:1: The level writes no highscoreTablePrefix, and so has 0, which is another level's, "
+                "whose boards it would share, at levels/aa-copy.xml:1, which writes none either (the rule "
+                "\"highscore-prefix\" of charts); the level \"zz-copy\" is left out: give it a "
+                "highscoreTablePrefix that no other level has, such as ",
+                levelFile)),
+            // One past the highest that a level has: 8 with the game's own levels, more with songs added.
+            testing::ContainsRegex("such as ([8-9]|[1-9][0-9]+)$"))));
 }
 
 // An added song whose sound is damaged is played, and the damage named; the game's own songs are baked whole.
