@@ -241,10 +241,12 @@ void WindowThread::StampWaitingEvents(Events& events) {
     // that it has been.
     const std::uint64_t caughtUp = catchUpsAsked;
     SDL_PumpEvents();
+    // Not `SDL_PollEvent`: it ends at the mark that SDL's own pumping in `SDL_WaitEvent` left in the queue,
+    // before the events read just now, which would then wait for the next wake-up, a frame or more later.
     do {
         if (std::optional<TimedEvent> timed = events.Stamp(event, now))
             stamped.push_back(std::move(*timed));
-    } while (SDL_PollEvent(&event));
+    } while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0);
     KeepInOrder();
     screen = events.Screen();
     isMinimized = SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
