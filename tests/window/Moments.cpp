@@ -9,7 +9,9 @@
 #include "window/XTest.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fmt/format.h>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -121,11 +123,20 @@ void MeasureWithFrames(Engine::Host& host, Engine::Runtime& runtime, double fram
     const Engine::Ref<PressWatcher> watcher =
         Engine::SceneObject::Create("PressWatcher")->AddComponent<PressWatcher>();
     Sent sent;
-    std::thread hand([&] { sent = Press(host, presses, std::random_device()()); });
-    // Long enough for the last press, and for its frame to end.
-    const double end = host.Now() + 2 * presses * (longestGap + pressSeconds) + 0.5;
-    for (double due = host.Now(); host.Now() < end; host.WaitUntil(due += frameSeconds))
+    std::atomic<bool> isPressing = true;
+    std::thread hand([&] {
+        sent = Press(host, presses, std::random_device()());
+        isPressing = false;
+    });
+    // On a busy machine the X server may take a while over each press: the frames go on until the last has
+    // been sent, and for as long again as the longest frame and more.
+    constexpr double lastFrames = 0.5;
+    double end = std::numeric_limits<double>::infinity();
+    for (double due = host.Now(); host.Now() < end; host.WaitUntil(due += frameSeconds)) {
         runtime.RunFrame();
+        if (!isPressing && end == std::numeric_limits<double>::infinity())
+            end = host.Now() + lastFrames;
+    }
     hand.join();
 
     for (const auto& [kind, sentMoments, metMoments] :
