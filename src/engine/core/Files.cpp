@@ -269,6 +269,14 @@ std::optional<struct stat> PlainFileInPlace(const fs::path& file, const std::str
     return status;
 }
 
+/// The mode for a new file that takes the place of `replaced`, so that it is read by no more users than that
+/// one. Only the player's own file passes its mode on whole: another user's, which anyone who may write in
+/// the folder can have put there, lends no more than a new file gets.
+mode_t PassedOnMode(const struct stat& replaced) {
+    const mode_t mode = replaced.st_mode & permissionBits;
+    return replaced.st_uid == ::geteuid() ? mode : mode & readableByAll;
+}
+
 /// Moves the file to the name, unless something is there already.
 bool MoveToNewName(const fs::path& file, const fs::path& name) {
     if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
@@ -300,7 +308,7 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes, Replaced 
     // A rename would replace a write-protected file without complaint.
     if (status && ::access(file.c_str(), W_OK) != 0)
         IsRefusal(errno) ? Refuse(file, errno) : Fail("write", file);
-    const mode_t permissions = status ? status->st_mode & permissionBits : readableByAll;
+    const mode_t permissions = status ? PassedOnMode(*status) : readableByAll;
     Replace(
         file, permissions, [&](const OpenFile& temporary) { temporary.Write(bytes); },
         [&] {
@@ -321,7 +329,7 @@ fs::path KeepUnreadableCopy(const fs::path& file, std::uintmax_t largest) {
     for (int number = 0; fs::exists(fs::symlink_status(copy = UnreadableName(file, number))); ++number)
         if (IsKeptAt(original, copy))
             return copy;
-    Replace(copy, status.st_mode & permissionBits, [&](const OpenFile& temporary) {
+    Replace(copy, PassedOnMode(status), [&](const OpenFile& temporary) {
         std::array<char, 1 << 16> block;
         for (off_t position = 0;; position += block.size()) {
             const std::size_t count = original.ReadAt(block, position);

@@ -74,16 +74,16 @@ enum class Replaced {
 /// refuses a link or anything else but a plain file in the file's place with `NotAPlainFile`, rather than
 /// replace the link or write where it leads, and a file or a folder that the user may not write with
 /// `NotPermitted`. The new file may be read by whoever could read the old one, and by all where there was
-/// none.
+/// none; an old one of another user's lends no more than that.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                          Replaced old = Replaced::Dropped);
 
 /// Copies a plain file that could not be understood to "<name>.unreadable", numbered when that name is taken,
 /// so that it can be overwritten without loss. A copy of the same bytes is made once, and none is readable by
-/// more than the file is. A link is not copied: what it leads to is not the file's to give away, and nothing
-/// is written over it. A file larger than `largest` is not copied either, for it may hold far less than it
-/// measures, and fails with `std::errc::file_too_large`. Copies without holding the file in memory. Gives
-/// the copy's path.
+/// more than the file is, nor, of another user's file, by more than a new file. A link is not copied: what it
+/// leads to is not the file's to give away, and nothing is written over it. A file larger than `largest` is
+/// not copied either, for it may hold far less than it measures, and fails with `std::errc::file_too_large`.
+/// Copies without holding the file in memory. Gives the copy's path.
 std::filesystem::path KeepUnreadableCopy(const std::filesystem::path& file,
                                          std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 

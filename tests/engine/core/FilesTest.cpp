@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -114,6 +115,44 @@ TEST(Files, ALinkSwappedInAtAnyMomentIsNeitherCopiedNorLendsItsMode) {
     // Both were met.
     EXPECT_GT(copies, 0);
     EXPECT_GT(writes, 0);
+}
+
+// A program of another user in a shared folder links a file of theirs in at the name, one that all may write:
+// it lends the player's copy and new save no more of its mode than a new file gets, while the player's own
+// file passes its mode on whole. Under no mask, so that each mode asked for is the mode made.
+TEST(Files, OnlyThePlayersOwnFilePassesItsModeOn) {
+    constexpr uid_t anotherUser = 65534;
+    const struct {
+        const char* what;
+        bool isOthers;
+        mode_t before, after;
+    } cases[] = {
+        {"the player's private file", false, 0600, 0600},
+        {"the player's file that all may write", false, 0666, 0666},
+        {"another's file that all may write", true, 0666, 0644},
+        {"another's file that a group may write", true, 0660, 0640},
+    };
+    const auto octal = [](mode_t mode) { return fmt::format("{:o}", mode & 0777); };
+    for (const auto& [what, isOthers, before, after] : cases) {
+        if (isOthers && ::geteuid() != 0)
+            continue;
+        const Testing::TemporaryFolder folder;
+        const fs::path file = folder.Path() / "save.dat";
+        const fs::path theirs = folder.Path() / "theirs";
+        folder.Write("theirs", "damaged");
+        const std::string outcome = Testing::InACopy([&] {
+            ::umask(0);
+            ::chmod(theirs.c_str(), before);
+            if (isOthers && ::chown(theirs.c_str(), anotherUser, anotherUser) != 0)
+                return std::string("not given away");
+            ::link(theirs.c_str(), file.c_str());
+            const fs::path copy = KeepUnreadableCopy(file);
+            WriteFileAtomically(file, "new");
+            return "copied " + octal(Mode(copy)) + ", written " + octal(Mode(file));
+        });
+        EXPECT_EQ(outcome, "copied " + octal(after) + ", written " + octal(after)) << what;
+        EXPECT_EQ(ReadFile(theirs), "damaged") << what;
+    }
 }
 
 /// How a write ends: "written", "refused: FILE, another's" or "refused: FILE, protected".
