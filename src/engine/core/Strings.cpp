@@ -105,4 +105,35 @@ std::string EncodeUtf8(std::u32string_view text) {
     return result;
 }
 
+std::string BreakIntoLines(std::string_view text, std::size_t letters) {
+    constexpr std::size_t none = std::u32string_view::npos;
+    std::u32string broken;
+    std::size_t lineStart = 0;
+    for (const char32_t letter : DecodeUtf8(text)) {
+        if (letter == U'\n') {
+            lineStart = broken.size() + 1;
+        } else if (broken.size() - lineStart == letters) {
+            // A full line breaks where it keeps the most of itself: a space at the end of it is the break.
+            const std::u32string_view line = std::u32string_view(broken).substr(lineStart);
+            const std::size_t space = letter == U' ' ? letters : line.rfind(U' ');
+            const std::size_t slash = line.rfind(U'/');
+            if (space != none && space > 0 && (slash == none || space > slash)) {
+                if (space == letters) {
+                    broken += U'\n';
+                    lineStart = broken.size();
+                    continue;
+                }
+                broken[lineStart + space] = U'\n';
+                lineStart += space + 1;
+            } else {
+                const std::size_t at = lineStart + (slash != none ? slash + 1 : letters);
+                broken.insert(at, 1, U'\n');
+                lineStart = at + 1;
+            }
+        }
+        broken += letter;
+    }
+    return EncodeUtf8(broken);
+}
+
 } // namespace Engine

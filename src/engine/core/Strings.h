@@ -33,6 +33,10 @@ std::u32string DecodeUtf8(std::string_view text);
 /// Where the first byte is that is no part of a UTF-8 letter; none when all of the text is UTF-8.
 std::optional<std::size_t> FindInvalidUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
+/// The text with its lines broken so that none has more than `letters` letters: at the last space that fits,
+/// which the break takes the place of, or after the last slash, as of a long path, where that keeps more of
+/// the line; within a word that is longer than a line. The text's own breaks stay.
+std::string BreakIntoLines(std::string_view text, std::size_t letters);
 
 /// The number that the whole text spells, the same in every locale; none when it does not, is out of range,
 /// or is no number at all ("nan", "inf").

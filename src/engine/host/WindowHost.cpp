@@ -10,7 +10,6 @@
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -114,38 +113,11 @@ std::unique_ptr<Host> OpenWindowHost(const WindowOptions& options) {
 }
 
 void ShowFailure(const std::string& title, const std::string& text) {
-    // SDL's box is as wide as its longest line, on X11 also where that is wider than the screen: the text is
-    // broken into lines that fit a small screen in the font that the box is drawn in. A line breaks at a
-    // space, else after a slash of a long path, else within a word longer than a line.
+    // SDL's box is as wide as its longest line, on X11 also where that is wider than the screen: the lines
+    // are kept to what a small screen shows in the font that the box is drawn in.
     constexpr std::size_t lettersALine = 72;
-    std::u32string lines;
-    std::size_t lineStart = 0;
-    // Where the line may break: at a space, which the break replaces, or after a slash.
-    std::optional<std::size_t> breakAt;
-    const auto breakLine = [&](std::size_t at) {
-        if (at < lines.size() && lines[at] == U' ')
-            lines[at] = U'\n';
-        else
-            lines.insert(at, 1, U'\n');
-        lineStart = at + 1;
-        breakAt.reset();
-    };
-    for (const char32_t letter : DecodeUtf8(text)) {
-        if (letter != U'\n' && lines.size() - lineStart == lettersALine) {
-            // A space at the end of a full line is the break itself.
-            breakLine(letter != U' ' && breakAt > lineStart ? *breakAt : lines.size());
-            if (letter == U' ')
-                continue;
-        }
-        lines += letter;
-        if (letter == U'\n') {
-            lineStart = lines.size();
-            breakAt.reset();
-        } else if (letter == U' ' || letter == U'/') {
-            breakAt = letter == U' ' ? lines.size() - 1 : lines.size();
-        }
-    }
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), EncodeUtf8(lines).c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BreakIntoLines(text, lettersALine).c_str(),
+                             nullptr);
 }
 
 std::filesystem::path DefaultDataFolder(const std::string& programName) {

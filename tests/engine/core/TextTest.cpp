@@ -57,5 +57,25 @@ TEST(Strings, UpperCasesEveryScriptAndSurvivesBadBytes) {
     EXPECT_EQ(ToUpper("için", "en-US"), "IÇIN");
 }
 
+TEST(Strings, BreaksLinesAtSpacesAfterSlashesOrWithinLongWords) {
+    const struct {
+        const char* text;
+        std::size_t letters;
+        const char* lines;
+    } cases[] = {
+        {"", 4, ""},
+        {"one two", 20, "one two"},
+        {"aaaa bbbb cccc", 9, "aaaa bbbb\ncccc"},
+        {"abcd efgh", 4, "abcd\nefgh"},
+        {"abcdefghij", 4, "abcd\nefgh\nij"},
+        {"see /home/player/data", 12, "see /home/\nplayer/data"},
+        {"see a/b cc", 8, "see a/b\ncc"},
+        {"ab\ncd ef", 3, "ab\ncd\nef"},
+        {"Spielstände und", 11, "Spielstände\nund"},
+    };
+    for (const auto& [text, letters, lines] : cases)
+        EXPECT_EQ(BreakIntoLines(text, letters), lines) << text;
+}
+
 } // namespace
 } // namespace Engine
