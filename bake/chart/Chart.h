@@ -21,10 +21,8 @@ inline constexpr double beforeFirstNote = Vornhalt::ChartRules::leadIn;
 inline constexpr double afterEnd = Vornhalt::ChartRules::insideSound;
 inline constexpr double beforeChangeOfKind = 0.25;
 inline constexpr double aroundTurn = 0.5;
-/// The ship comes into free flight at the middle and flies some 5 units a second to the corridor, which may
-/// lie 15 units off; it is brought back to the middle as the section ends.
-inline constexpr double intoFlight = 2.5;
-inline constexpr double outOfFlight = 1;
+inline constexpr double intoFlight = Vornhalt::ChartRules::intoFlight;
+inline constexpr double outOfFlight = Vornhalt::ChartRules::outOfFlight;
 /// One press of a key takes every note of that key that is near it.
 inline constexpr double withinZone = Vornhalt::ChartRules::withinZone;
 /// Times that differ by less are the same.

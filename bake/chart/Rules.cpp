@@ -124,13 +124,6 @@ private:
         Require(!note.IsJump() || kind == ModeType::Bounce, note, "kind", "jumps belong in Bounce sections");
         Require(kind != ModeType::Freefly || note.color == EntityType::PickupAir, note, "kind",
                 "Freefly sections have only air notes");
-        if (kind == ModeType::Freefly) {
-            const std::size_t section = chart.SectionAt(note.time);
-            Require(IsAtLeast(note.time - chart.sections[section].start, Room::intoFlight) &&
-                        IsAtLeast(chart.EndOfSection(section) - note.time, Room::outOfFlight),
-                    note, "flight-room",
-                    "air notes leave 2.5 s at the start of a Freefly section and 1 s at its end");
-        }
         if (const std::optional<int> zone = ZoneOf(note)) {
             Require(*zone >= 0 && *zone < ZoneCount(kind), note, "zone",
                     "List has three zones and Bounce four");

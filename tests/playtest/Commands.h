@@ -28,6 +28,8 @@ struct SongRequest {
     Hands hands = Hands::Touch;
     /// Each answer comes this much after the note's moment, the notes in turn taking each of these in turn.
     std::vector<double> lateSeconds{0};
+    /// Straight into the song from that song time, as a developer starts it, in place of through the menus.
+    std::optional<double> startAt;
     /// Empty for no pictures.
     std::filesystem::path shots;
     /// One frame of `stallSeconds` once the song reaches that time, with the sound playing on.

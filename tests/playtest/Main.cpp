@@ -66,6 +66,10 @@ int Run(int argumentCount, char** arguments) {
         ->add_option("--late-ms", lateMilliseconds,
                      "Answer every note this late; with several, the notes take each in turn")
         ->delimiter(',');
+    songCommand
+        ->add_option("--at", song.startAt,
+                     "Start the song straight away from this song time, in seconds, as ./play --at does")
+        ->check(CLI::NonNegativeNumber);
     songCommand->add_flag("--idle", isIdle, "Touch nothing during the song");
     songCommand->add_flag("--buttons", usesButtons, "Play by keys, on a screen without touch");
     songCommand->add_option("--shots", song.shots, "Write a picture every few seconds into the folder")

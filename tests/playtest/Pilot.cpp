@@ -13,6 +13,7 @@
 #include "gameplay/player/Player.h"
 #include "gameplay/player/Steering.h"
 #include "gameplay/ship/ShipTimingIndicator.h"
+#include "gameplay/spawning/TimedModes.h"
 #include "playtest/Game.h"
 #include "playtest/Notes.h"
 #include "world/camera/GameCamera.h"
@@ -49,10 +50,13 @@ Pilot::Pilot(Game& game, Tovrask::Player& player, Hands hands, std::vector<doubl
     std::ranges::sort(sectionStarts);
 }
 
+// The game goes into a section a little before it starts, so a section that has been gone into is not the
+// next one, though its start is still to come.
 bool Pilot::IsSectionEnding() const {
     constexpr double letGoSeconds = 0.25;
-    const auto next = std::ranges::upper_bound(sectionStarts, Now());
-    return next != sectionStarts.end() && *next - Now() < letGoSeconds;
+    const double goneInto = Now() + TimedModes::CHANGE_MODE_AHEAD_TIME;
+    const auto next = std::ranges::upper_bound(sectionStarts, goneInto);
+    return next != sectionStarts.end() && *next - goneInto < letGoSeconds;
 }
 
 double Pilot::Now() const {

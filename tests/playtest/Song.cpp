@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "audio/song/MusicHandler.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -8,6 +9,7 @@
 #include "flow/states/game/StateGamePause.h"
 #include "flow/states/game/StateGameResult.h"
 #include "flow/states/menu/StateSelectSongMultiplayer.h"
+#include "framework/application/ApplicationSession.h"
 #include "gameplay/chart/ModesInTimeContainer.h"
 #include "gameplay/hud/PlayerHUD.h"
 #include "gameplay/player/Player.h"
@@ -18,6 +20,7 @@
 #include "playtest/Game.h"
 #include "playtest/Judgements.h"
 #include "playtest/Route.h"
+#include "services/profile/UserData.h"
 #include "ui/menu/MenuModule.h"
 #include "ui/menu/MenuSceneRoot.h"
 #include "ui/multiplayer/UIPlayerJoinMenu.h"
@@ -293,7 +296,10 @@ Report Song(Game& game, const SongRequest& request) {
         return report;
     }
     report.Add("notes", NoteCount(*level, request.difficulty));
-    if (!Route::ToSongSelection(game) || !Route::StartSong(game, request.levelId, request.difficulty))
+    if (request.startAt)
+        game.StartLevel(
+            {.levelId = request.levelId, .difficulty = request.difficulty, .startAt = request.startAt});
+    else if (!Route::ToSongSelection(game) || !Route::StartSong(game, request.levelId, request.difficulty))
         return report;
     const Ref<Player> player = Route::WaitForSong(game);
     if (!player)
@@ -323,7 +329,10 @@ Report Song(Game& game, const SongRequest& request) {
         game.RunFor(2);
         performance.Photograph("results");
     }
-    Route::LeaveResults(game);
+    if (Route::LeaveResults(game))
+        if (const auto saved =
+                ApplicationSession::OnlineUserData().GetLevelScore(request.levelId, request.difficulty))
+            report.Add("rating", saved->ratingIndex).Add("mostPoints", saved->levelMaxScore);
     return report;
 }
 

@@ -50,9 +50,16 @@ public:
     }
 
 private:
-    ModeType KindAt(double time) const {
+    /// The section in which a note at that time is played.
+    std::span<const ChartRules::Section>::iterator SectionAt(double time) const {
         const auto next = std::ranges::upper_bound(frame.sections, time, {}, &ChartRules::Section::start);
-        return next == frame.sections.begin() ? frame.sections.front().kind : std::prev(next)->kind;
+        return next == frame.sections.begin() ? next : std::prev(next);
+    }
+
+    ModeType KindAt(double time) const { return SectionAt(time)->kind; }
+
+    double EndOfSection(std::span<const ChartRules::Section>::iterator section) const {
+        return std::next(section) == frame.sections.end() ? frame.endTime : std::next(section)->start;
     }
 
     /// `inLastSecond` counts the note and those that started less than a second before it.
@@ -66,6 +73,8 @@ private:
             return Fault(i, "lead-out",
                          fmt::format("a note ends {} s or more before EndTime {} s, not at {} s",
                                      ChartRules::leadOut, frame.endTime, EndOf(note)));
+        if (auto fault = CheckFlightRoom(i))
+            return fault;
         if (inLastSecond > ChartRules::mostNotesASecond)
             return Fault(i, "density",
                          fmt::format("at most {} notes start within a second, but this one, at {} s, makes "
@@ -73,6 +82,24 @@ private:
                                      ChartRules::mostNotesASecond, note.time, inLastSecond,
                                      notes[i + 1 - inLastSecond].time));
         return std::nullopt;
+    }
+
+    /// In flight every note but a strum is an air note, which the ship must reach; a strum is not placed.
+    std::optional<ChartRules::Fault> CheckFlightRoom(std::size_t i) const {
+        const Strum& note = notes[i];
+        const auto section = SectionAt(note.time);
+        if (section->kind != ModeType::Freefly || IsStrum(note))
+            return std::nullopt;
+        const double start = section->start, end = EndOfSection(section);
+        if (note.time >= start + ChartRules::intoFlight - tolerance &&
+            note.time <= end - ChartRules::outOfFlight + tolerance)
+            return std::nullopt;
+        return Fault(
+            i, "flight-room",
+            fmt::format("an air note lies {} s or more after the start of its Freefly section at {} s "
+                        "and {} s or more before its end at {} s, not at {} s: the ship needs that "
+                        "long to fly out to the corridor where the air notes are, and back",
+                        ChartRules::intoFlight, start, ChartRules::outOfFlight, end, note.time));
     }
 
     /// Whether `later`, and so every note after it, is far enough from `note` to need no look.

@@ -31,6 +31,12 @@ public:
     /// Notes that may start within one second: two thumbs at eight taps a second each. The densest of the
     /// game's own charts has twelve.
     static constexpr int mostNotesASecond = 16;
+    /// Seconds from the start of a Freefly section to its first air note, and from its last to the section's
+    /// end. The ship comes into free flight at the middle and flies some 5 units a second to the corridor,
+    /// where the air notes lie, which may be 15 units off; over the last beats of the section it is brought
+    /// back to the middle.
+    static constexpr double intoFlight = 2.5;
+    static constexpr double outOfFlight = 1;
 
     struct Section {
         ModeType kind = ModeType::List;

@@ -59,6 +59,13 @@ int ModesInTimeContainer::GetUnjudgedCount(Difficulty difficulty, double startOf
     });
 }
 
+std::vector<Strum> ModesInTimeContainer::GetJudgedNotes(Difficulty difficulty, double startOfPlay) const {
+    std::vector<Strum> judged;
+    std::ranges::copy_if(StrumPattern.Notes(difficulty), std::back_inserter(judged),
+                         [&](const Strum& note) { return IsInPlay(note, startOfPlay) && IsJudged(note); });
+    return judged;
+}
+
 bool ModesInTimeContainer::IsJudged(const Strum& note) const {
     const bool isStrum = note.type == StrumType::Strum;
     const ModeType kind = ModesInTime.empty() ? ModeType::List : GetModeInTime(note.time)->mode.modeType;

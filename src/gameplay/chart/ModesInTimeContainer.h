@@ -42,6 +42,8 @@ public:
     /// How many of those no one judges, by what they become in their sections: jumps, which the ship plays
     /// by itself, and strums in flight, which are not placed.
     int GetUnjudgedCount(Difficulty difficulty, double startOfPlay = 0) const;
+    /// The others, which are hit or missed, in order of time: what a perfect play plays.
+    std::vector<Strum> GetJudgedNotes(Difficulty difficulty, double startOfPlay = 0) const;
     const Vornhalt::StrumPattern& GetStrumPattern() const { return StrumPattern; }
     /// The section in force, or the earliest when none has started. Throws when there are none.
     std::shared_ptr<ModeInTime> GetModeInTime(double atTime) const;

@@ -187,6 +187,7 @@ void Player::SetupGame() {
     if (const Ref<ModesInTimeContainer> chart = gameSession->GetModes()) {
         const Difficulty difficulty = playerSetting->playerGameSession->Difficulty;
         const double startOfPlay = musicHandler->TransitionIntoSongAt();
+        PlayerScore().startOfPlay = startOfPlay;
         PlayerScore().SetMaxEvents(chart->GetTotalMaxEvents(difficulty, startOfPlay));
         PlayerScore().UnjudgedNotes = chart->GetUnjudgedCount(difficulty, startOfPlay);
         Engine::Destroy(chart);

@@ -43,7 +43,7 @@ public:
     PlayerScore();
     PlayerScore(const PlayerScore&) = delete;
 
-    /// Keeps `TotalMaxEvents`.
+    /// Keeps `TotalMaxEvents`, `UnjudgedNotes` and `startOfPlay`, which the set-up of a song writes.
     void Reset(bool updateHUD);
     void ResetModeEvents();
     void SetMaxEvents(int max) { TotalMaxEvents = max; }
@@ -90,6 +90,8 @@ public:
     /// The hits and misses, and the hits alone, of the current section.
     int ModeMaxEvents = 0;
     int ModeActualEvents = 0;
+    /// The song time at which play began: the notes before it are not counted.
+    double startOfPlay = 0;
     /// The song's notes.
     int TotalMaxEvents = 0;
     /// Of those, the notes that no one judges, such as the jumps, which the ship plays by itself.

@@ -170,9 +170,10 @@ LevelScores BuildLevelScores(const Tovrask::GameSession& session, const PlayerSe
                              const BadgeDefinitions& badgeDefinitions) {
     const Tovrask::LevelDefinition& level = *session.levelDefinition;
     const PlayerGameSession& played = *player.playerGameSession;
-    return played.PlayerScore.CreateLevelScores(level.ModesForMobile()->StrumPattern.Notes(played.Difficulty),
-                                                scoreDefinition, level.SecondsPerBeat(),
-                                                badgeDefinitions.badgeLimits);
+    const PlayerScore& score = played.PlayerScore;
+    return score.CreateLevelScores(
+        level.ModesForMobile()->GetJudgedNotes(played.Difficulty, score.startOfPlay), scoreDefinition,
+        level.SecondsPerBeat(), badgeDefinitions.badgeLimits);
 }
 
 void Award(Identifiers id) {

@@ -78,6 +78,13 @@ public:
         return {line, time};
     }
 
+    /// Puts notes into Easy before its first note whose whole seconds match `laterSeconds`, a pattern, and
+    /// gives the line of the first.
+    int InsertIntoEasy(const std::string& notes, const std::string& laterSeconds) {
+        chart.Replace(R"((<_easy>[\s\S]*?)(<Note time=")" + laterSeconds + R"(\.))", "$1" + notes + "$2");
+        return chart.LineAt(static_cast<std::ptrdiff_t>(chart.text.find(notes)));
+    }
+
     /// Writes the copy and reads the catalogue: the copy's level, unless it was refused.
     Ref<LevelDefinition> ReadCatalogue() {
         WriteContent(copyFile, level.text);
@@ -178,13 +185,24 @@ TEST_F(BrokenLevel, IsLeftOutNamingThePlaceAndTheRuleWhileTheOthersGoOn) {
          [](BrokenLevel& t) {
              std::string flight;
              for (int i = 0; i < 17; ++i)
-                 flight += fmt::format(R"(<Note time="{:.2f}" type="Pickup" color="10"/>)", 70 + 0.05 * i);
-             // Into the Freefly section from 69.7 s, before its first note of Easy.
-             t.chart.Replace(R"((<_easy>[\s\S]*?)(<Note time="(7\d|[89]\d|1\d\d)\.))", "$1" + flight + "$2");
-             return t.chart.LineAt(static_cast<std::ptrdiff_t>(t.chart.text.find(flight)));
+                 flight += fmt::format(R"(<Note time="{:.2f}" type="Pickup" color="10"/>)", 72.3 + 0.01 * i);
+             // Into the Freefly section from 69.676 s, before its first note of Easy at 72.581 s.
+             return t.InsertIntoEasy(flight, "72");
          },
-         R"(at most 16 notes start within a second, but this one, at 70.8 s, makes 17 from 70 s (the rule )"
+         R"(at most 16 notes start within a second, but this one, at 72.46 s, makes 17 from 72.3 s (the rule )"
          R"("density" of charts))"},
+        {"an air note at the start of a Freefly section", chartFile,
+         [](BrokenLevel& t) {
+             return t.InsertIntoEasy(R"(<Note time="69.676419" type="Pickup" color="10"/>)", "72");
+         },
+         R"(an air note lies 2.5 s or more after the start of its Freefly section at 69.676419 s and 1 s or )"
+         R"(more before its end at 85.16029 s, not at 69.676419 s: the ship needs that long to fly out to the )"
+         R"(corridor where the air notes are, and back (the rule "flight-room" of charts))"},
+        {"an air note just before the end of a Freefly section", chartFile,
+         [](BrokenLevel& t) {
+             return t.InsertIntoEasy(R"(<Note time="84.5" type="Pickup" color="10"/>)", "85");
+         },
+         R"(before its end at 85.16029 s, not at 84.5 s)"},
         {"no difficulty offered", levelFile,
          [](BrokenLevel& t) {
              return t.level.Replace(R"(availableDifficultiesMobile="[^"]*")",

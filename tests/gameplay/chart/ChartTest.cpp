@@ -141,6 +141,7 @@ TEST_F(Chart, CountsTheNotesThatNoOneJudgesByWhatTheyBecomeInTheirSections) {
     for (const auto& [note, isJudged] : cases) {
         kinds->StrumPattern.SetStrums(Difficulty::Easy, std::vector{note});
         EXPECT_EQ(kinds->GetUnjudgedCount(Difficulty::Easy), isJudged ? 0 : 1) << note.time;
+        EXPECT_EQ(kinds->GetJudgedNotes(Difficulty::Easy).size(), isJudged ? 1u : 0u) << note.time;
     }
 }
 

@@ -3,6 +3,9 @@
 #include "gameplay/chart/ModesInTimeContainer.h"
 #include "gameplay/hud/PlayerHUD.h"
 #include "gameplay/scoring/ScoreDefinition.h"
+#include "services/achievements/AchievementTracker.h"
+#include "services/badges/BadgeDefinitions.h"
+#include "services/profile/LevelScores.h"
 #include "support/PlayerTest.h"
 
 namespace Vornhalt {
@@ -108,14 +111,26 @@ TEST_F(Judgement, EachNoteIsToldWithTheVerdictThatCountedItAndHowLateItWas) {
               "5.806452 PickupStrumHold 0 OK -12.500");
 }
 
-TEST_F(Judgement, APerfectRunEarnsTheSongsHighestScore) {
+/// Where play starts, and the notes before it, which play leaves out.
+struct PlayStart {
+    double startsAt = 0;
+    std::string before;
+};
+
+void PrintTo(const PlayStart& start, std::ostream* out) {
+    *out << "from " << start.startsAt << " s";
+}
+
+class PerfectRun : public Judgement, public testing::WithParamInterface<PlayStart> {};
+
+TEST_P(PerfectRun, EarnsTheHighestScoreAndRatingOfWhatItPlays) {
     // The meter fills at 3.6 and at 6.6 seconds, so the tier rises at 5.6 and at 8.6.
     constexpr int noteCount = 12;
     const auto timeOf = [](int note) { return 3.1 + 0.5 * note; };
-    std::string notes;
+    std::string notes = GetParam().before;
     for (int note = 0; note < noteCount; ++note)
         notes += ListNote(timeOf(note), note % 3);
-    Start({.notes = notes});
+    Start({.notes = notes, .startsAt = GetParam().startsAt});
 
     for (int note = 0; note < noteCount; ++note) {
         RunUpTo(timeOf(note));
@@ -125,10 +140,16 @@ TEST_F(Judgement, APerfectRunEarnsTheSongsHighestScore) {
     }
     constexpr int expected = 5 * 12 + 6 * 24 + 36;
     EXPECT_EQ(player->playerHUD->ScoreHUDCounter->String(), std::to_string(expected));
-    EXPECT_EQ(PlayerScore::CalculateLevelMaxPoints(level->Modes->StrumPattern.Notes(Difficulty::Medium),
-                                                   *player->scoreDefinition, clock->SecondsPerBeat),
-              expected);
+    const LevelScores scores = AchievementTracker::BuildLevelScores(
+        *session, *player->playerSetting, *player->scoreDefinition, *Engine::CreateAsset<BadgeDefinitions>());
+    EXPECT_EQ(scores.levelMaxScore, expected);
+    EXPECT_EQ(scores.ratingIndex, scores.maxRatingIndex);
 }
+
+INSTANTIATE_TEST_SUITE_P(FromTheStart, PerfectRun, testing::Values(PlayStart{}));
+INSTANTIATE_TEST_SUITE_P(FromALateStart, PerfectRun,
+                         testing::Values(PlayStart{1.1, PerfectRun::ListNote(0.1, 0) +
+                                                            PerfectRun::ListNote(0.6, 2)}));
 
 } // namespace
 } // namespace Vornhalt
