@@ -49,11 +49,18 @@ bool Mixdown::TrySend(VoiceCommand& command) {
 void Mixdown::ReadOutput(std::span<StereoFrame> frames, std::int64_t endFrame) const {
     const std::int64_t mixedEnd = historyEnd;
     const std::int64_t oldest = std::max<std::int64_t>(0, mixedEnd - historySize);
-    std::int64_t frame = std::min(endFrame, mixedEnd) - std::ssize(frames);
-    for (StereoFrame& value : frames) {
-        value =
-            frame >= oldest ? history[frame % historySize].load(std::memory_order_relaxed) : StereoFrame{};
-        ++frame;
+    const std::int64_t first = std::min(endFrame, mixedEnd) - std::ssize(frames);
+    // What is older than the history is silence; the rest is read in at most two runs, one on each side of
+    // the ring's end.
+    const auto silent =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(oldest - first, 0, std::ssize(frames)));
+    std::fill_n(frames.begin(), silent, StereoFrame{});
+    for (std::size_t read = silent; read < frames.size();) {
+        const std::size_t start = (first + read) % historySize;
+        const std::size_t run = std::min(frames.size() - read, historySize - start);
+        for (std::size_t i = 0; i < run; ++i)
+            frames[read + i] = history[start + i].load(std::memory_order_relaxed);
+        read += run;
     }
 }
 

@@ -176,11 +176,16 @@ TEST_F(Sources, TheListenerGivesTheLastSamplesAndTheirSpectrum) {
         MakeClip(1, [](double time) { return 0.5 * std::sin(std::numbers::pi * rate * bin / 1024 * time); }));
     source->pan = 0.5f;
     source->Play();
-    RunFor(0.5);
     std::vector<float> values(1024);
-    AudioListener::ReadOutput(values, 0);
-    EXPECT_EQ(values.back(), Heard().left);
-    EXPECT_EQ(values.front(), HeardAt(0.5 - 1024.0 / rate).left);
+    // The output is kept in a ring of 16,384 frames: the first read runs across its end, within the first
+    // update past it.
+    const std::vector<Engine::StereoFrame>& heard = host.Sound().recording;
+    for (const std::int64_t past : {16'384, 24'000}) {
+        ASSERT_TRUE(RunUntil([&] { return std::ssize(heard) > past; }));
+        AudioListener::ReadOutput(values, 0);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            ASSERT_EQ(values[i], heard[heard.size() - values.size() + i].left) << past << " " << i;
+    }
 
     AudioListener::ReadSpectrum(values, 1, SpectrumWindow::BlackmanHarris);
     EXPECT_EQ(std::ranges::max_element(values) - values.begin(), bin);
