@@ -71,9 +71,14 @@ if ((EUID == 0)); then
     install -m 600 /dev/null "$blocked/running.lock"
     chmod 755 "$folder"
     chown nobody "$blocked"
+    # The other user may not reach the program where it was built (root's home is closed to others), so a copy
+    # runs, on a content folder that is only the file that marks one: the lock is taken before any content is read.
+    mkdir -p "$folder/other/content"
+    cp "$program" "$folder/other/tovrask"
+    touch "$folder/other/content/Project.xml"
     # Another user may not reach this display, so there is no box to show.
     refuses "$blocked/running.lock belongs to another user" setpriv --reuid=nobody --regid=nogroup --clear-groups \
-        env -u DISPLAY "$program" --data-dir "$blocked"
+        env -u DISPLAY "$folder/other/tovrask" --data-dir "$blocked"
 fi
 
 # The temporary files that a crash left go at the start, and only those of the game's own files.

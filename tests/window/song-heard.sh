@@ -38,12 +38,17 @@ start_pipewire() {
     bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 --nopidfile) || fail "No message bus"
     export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
     busPid=${bus##*$'\n'}
+    # Without Bluetooth, whose monitor needs a login manager that a machine without systemd lacks: the session
+    # manager quits when that is missing.
+    local config=$folder/config/wireplumber/bluetooth.lua.d
+    mkdir -p "$config"
+    echo 'bluez_monitor.enabled = false' >"$config/80-off.lua"
     pipewire >"$folder/pipewire.log" 2>&1 &
-    wireplumber >"$folder/wireplumber.log" 2>&1 &
+    XDG_CONFIG_HOME=$folder/config wireplumber >"$folder/wireplumber.log" 2>&1 &
     pipewire-pulse >"$folder/pipewire-pulse.log" 2>&1 &
     timeout 10 bash -c 'until pactl info >/dev/null 2>&1; do sleep 0.1; done' || fail "The sound server did not start"
     pactl load-module module-null-sink sink_name=heard rate=48000 >/dev/null
-    pactl set-default-sink heard
+    pactl set-default-sink heard || fail "The sound server took no default output: $(cat "$folder/wireplumber.log")"
 }
 
 start_pulseaudio() {
