@@ -8,6 +8,8 @@ build=$(realpath "$1")
 tools=$(realpath "$(dirname "$0")/../../docs/content")
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
+# The same sounds at every run: sox draws its noise and its dither from a fixed seed.
+export SOX_OPTS=-R
 
 fail() {
     echo "$1" >&2
