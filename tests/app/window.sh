@@ -95,7 +95,7 @@ window=$(timeout 30 xdotool search --sync --name '^Tovrask$') || fail "No window
 [[ $(xdotool getwindowgeometry "$window") == *800x450* ]] || fail "The window has the wrong size"
 # One game a data folder, for two would save over each other.
 refused_in_a_box 'Another copy of the game is running on the data folder' "$program" --data-dir "$folder/data"
-kill -INT $game
+kill -INT $game 2>/dev/null || fail "The game ended by itself before Ctrl-C: $(tail -n 5 "$folder/log")"
 wait $game || fail "Ctrl-C did not end the game cleanly"
 ! grep -E '^(error|exception):' "$folder/log" || fail "The log has errors"
 
@@ -144,7 +144,7 @@ bytes_before=$(stat -c %s "$folder/sound")
 sleep 4
 ffmpeg -loglevel error -f x11grab -video_size 800x450 -i "$DISPLAY" -frames:v 1 "$folder/shot.png" ||
     fail "No screenshot"
-kill -INT $game
+kill -INT $game 2>/dev/null || fail "The game ended by itself during the song: $(tail -n 5 "$folder/log")"
 wait $game || fail "Ctrl-C did not end the song cleanly"
 ! grep -E '^(error|exception):' "$folder/log" || fail "The log has errors"
 
