@@ -32,6 +32,15 @@ glm::vec2 Interpolate(const SoundSamples& samples, double position, bool loops) 
     return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
 }
 
+/// Adds the samples, of one or two channels, to the output.
+template <int channels>
+void AddScaled(std::span<StereoFrame> output, const std::int16_t* samples, glm::vec2 scale) {
+    for (std::size_t i = 0; i < output.size(); ++i) {
+        output[i].left += samples[i * channels] * scale.x;
+        output[i].right += samples[i * channels + channels - 1] * scale.y;
+    }
+}
+
 } // namespace
 
 Mixdown::Mixdown() {
@@ -164,13 +173,14 @@ std::size_t Mixdown::Voice::AddUnresampled(std::span<StereoFrame> output, std::i
         std::min<std::int64_t>({std::ssize(output), format.frameCount - clipFrame,
                                 SoundSamples::blockFrames - clipFrame % SoundSamples::blockFrames});
     const glm::vec2 scale = gain / SoundSamples::fullScale;
-    if (const std::int16_t* sample = command.samples->At(clipFrame)) {
-        for (StereoFrame& frame : output.first(count)) {
-            frame.left += sample[0] * scale.x;
-            frame.right += sample[format.channels - 1] * scale.y;
-            sample += format.channels;
-        }
-    }
+    const std::int16_t* samples = command.samples->At(clipFrame);
+    if (!samples)
+        return count;
+    // A stride known to the compiler lets it add several frames at once.
+    if (format.channels == 2)
+        AddScaled<2>(output.first(count), samples, scale);
+    else
+        AddScaled<1>(output.first(count), samples, scale);
     return count;
 }
 
