@@ -135,6 +135,9 @@ void Mixdown::AddVoices(std::span<StereoFrame> output, std::int64_t firstFrame) 
 void Mixdown::Limit(std::span<StereoFrame> output) {
     for (StereoFrame& frame : output) {
         const float peak = std::max(std::abs(frame.left), std::abs(frame.right));
+        // At full gain a frame below the ceiling stays as it is, and so does the gain.
+        if (limiterGain == 1 && peak <= ceiling)
+            continue;
         limiterGain = std::min(1.0f, limiterGain + limiterRecovery);
         if (peak * limiterGain > ceiling)
             limiterGain = ceiling / peak;
