@@ -57,8 +57,19 @@ bool Mixdown::TrySend(VoiceCommand& command) {
 
 void Mixdown::ReadOutput(std::span<StereoFrame> frames, std::int64_t endFrame) const {
     const std::int64_t mixedEnd = historyEnd;
+    if (frames.size() > lastRead.size())
+        return ReadHistory(frames, std::min(endFrame, mixedEnd), mixedEnd);
+    const Reading reading{std::min(endFrame, mixedEnd), mixedEnd};
+    if (reading != lastReading) {
+        ReadHistory(lastRead, reading.end, mixedEnd);
+        lastReading = reading;
+    }
+    std::copy(lastRead.end() - std::ssize(frames), lastRead.end(), frames.begin());
+}
+
+void Mixdown::ReadHistory(std::span<StereoFrame> frames, std::int64_t end, std::int64_t mixedEnd) const {
     const std::int64_t oldest = std::max<std::int64_t>(0, mixedEnd - historySize);
-    const std::int64_t first = std::min(endFrame, mixedEnd) - std::ssize(frames);
+    const std::int64_t first = end - std::ssize(frames);
     // What is older than the history is silence; the rest is read in at most two runs, one on each side of
     // the ring's end.
     const auto silent =
