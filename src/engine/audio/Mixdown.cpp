@@ -32,6 +32,15 @@ glm::vec2 Interpolate(const SoundSamples& samples, double position, bool loops) 
     return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
 }
 
+/// Adds the samples, of one or two channels, to the output.
+template <int channels>
+void AddScaled(std::span<StereoFrame> output, const std::int16_t* samples, glm::vec2 scale) {
+    for (std::size_t i = 0; i < output.size(); ++i) {
+        output[i].left += samples[i * channels] * scale.x;
+        output[i].right += samples[i * channels + channels - 1] * scale.y;
+    }
+}
+
 } // namespace
 
 Mixdown::Mixdown() {
@@ -48,8 +57,19 @@ bool Mixdown::TrySend(VoiceCommand& command) {
 
 void Mixdown::ReadOutput(std::span<StereoFrame> frames, std::int64_t endFrame) const {
     const std::int64_t mixedEnd = historyEnd;
+    if (frames.size() > lastRead.size())
+        return ReadHistory(frames, std::min(endFrame, mixedEnd), mixedEnd);
+    const Reading reading{std::min(endFrame, mixedEnd), mixedEnd};
+    if (reading != lastReading) {
+        ReadHistory(lastRead, reading.end, mixedEnd);
+        lastReading = reading;
+    }
+    std::copy(lastRead.end() - std::ssize(frames), lastRead.end(), frames.begin());
+}
+
+void Mixdown::ReadHistory(std::span<StereoFrame> frames, std::int64_t end, std::int64_t mixedEnd) const {
     const std::int64_t oldest = std::max<std::int64_t>(0, mixedEnd - historySize);
-    const std::int64_t first = std::min(endFrame, mixedEnd) - std::ssize(frames);
+    const std::int64_t first = end - std::ssize(frames);
     // What is older than the history is silence; the rest is read in at most two runs, one on each side of
     // the ring's end.
     const auto silent =
@@ -126,6 +146,9 @@ void Mixdown::AddVoices(std::span<StereoFrame> output, std::int64_t firstFrame) 
 void Mixdown::Limit(std::span<StereoFrame> output) {
     for (StereoFrame& frame : output) {
         const float peak = std::max(std::abs(frame.left), std::abs(frame.right));
+        // At full gain a frame below the ceiling stays as it is, and so does the gain.
+        if (limiterGain == 1 && peak <= ceiling)
+            continue;
         limiterGain = std::min(1.0f, limiterGain + limiterRecovery);
         if (peak * limiterGain > ceiling)
             limiterGain = ceiling / peak;
@@ -164,13 +187,14 @@ std::size_t Mixdown::Voice::AddUnresampled(std::span<StereoFrame> output, std::i
         std::min<std::int64_t>({std::ssize(output), format.frameCount - clipFrame,
                                 SoundSamples::blockFrames - clipFrame % SoundSamples::blockFrames});
     const glm::vec2 scale = gain / SoundSamples::fullScale;
-    if (const std::int16_t* sample = command.samples->At(clipFrame)) {
-        for (StereoFrame& frame : output.first(count)) {
-            frame.left += sample[0] * scale.x;
-            frame.right += sample[format.channels - 1] * scale.y;
-            sample += format.channels;
-        }
-    }
+    const std::int16_t* samples = command.samples->At(clipFrame);
+    if (!samples)
+        return count;
+    // A stride known to the compiler lets it add several frames at once.
+    if (format.channels == 2)
+        AddScaled<2>(output.first(count), samples, scale);
+    else
+        AddScaled<1>(output.first(count), samples, scale);
     return count;
 }
 

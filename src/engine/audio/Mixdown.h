@@ -3,6 +3,7 @@
 #include "engine/audio/Playhead.h"
 #include "engine/host/SoundDevice.h"
 
+#include <array>
 #include <atomic>
 #include <glm/glm.hpp>
 #include <memory>
@@ -67,6 +68,8 @@ private:
     void Obey(VoiceCommand command);
     void AddVoices(std::span<StereoFrame> output, std::int64_t firstFrame);
     void Limit(std::span<StereoFrame> output);
+    /// The output up to `end`, of a history mixed up to `mixedEnd`.
+    void ReadHistory(std::span<StereoFrame> frames, std::int64_t end, std::int64_t mixedEnd) const;
 
     std::vector<VoiceCommand> queue{queueSize};
     std::atomic<std::size_t> sentCount = 0;
@@ -78,6 +81,19 @@ private:
     std::atomic<std::int64_t> frontier = 0;
     std::atomic<std::int64_t> historyEnd = 0;
     std::vector<std::atomic<StereoFrame>> history{historySize};
+
+    /// The output read last, as much as a read may take from it: every signal of the spectrum reads the end
+    /// of the same frames in an update. A frame once mixed does not change, so the same end read from a mix
+    /// that has gone no further gives the same output.
+    struct Reading {
+        std::int64_t end = 0;
+        std::int64_t mixedEnd = -1;
+
+        bool operator==(const Reading&) const = default;
+    };
+    mutable Reading lastReading;
+    /// The frames up to its end.
+    mutable std::array<StereoFrame, 1024> lastRead;
 };
 
 } // namespace Engine

@@ -129,9 +129,26 @@ float Pickup::Roll(const Walker& walker) const {
 }
 
 std::optional<Level::ImprovedSplineData> Pickup::FindPose(const Walker& walker) {
-    using namespace Level::LevelPositionHelpers;
     if (!walker.levelManager)
         return std::nullopt;
+    const Placement placement{posInSpline,
+                              Roll(walker),
+                              pos.type,
+                              pos.modeType,
+                              walker.levelManager.get(),
+                              walker.levelManager->Version()};
+    if (placement == lastPlacement) {
+        posInSpline = placedInSpline;
+        return placedPose;
+    }
+    placedPose = FindPoseOnTrack(walker);
+    placedInSpline = posInSpline;
+    lastPlacement = placement;
+    return placedPose;
+}
+
+std::optional<Level::ImprovedSplineData> Pickup::FindPoseOnTrack(const Walker& walker) {
+    using namespace Level::LevelPositionHelpers;
     const Level::LevelManager& track = *walker.levelManager;
     if (pos.modeType != ModeType::Freefly || !IsPickup(pos.type))
         return GetCurrentRotatedPositionAndRotation(track, posInSpline, Roll(walker));

@@ -6,6 +6,7 @@
 #include "framework/validation/PVBehaviour.h"
 #include "gameplay/chart/TrackEntity.h"
 #include "input/ControlType.h"
+#include "world/track/LevelManager.h"
 
 #include <array>
 #include <optional>
@@ -164,6 +165,7 @@ private:
 
     void PlayScheduledSound(int playerCurrentLane);
     std::optional<Level::ImprovedSplineData> FindPose(const Walker& walker);
+    std::optional<Level::ImprovedSplineData> FindPoseOnTrack(const Walker& walker);
     void UpdateStrumHoldLevelEffects();
 
     // PickupHints.cpp
@@ -192,6 +194,22 @@ private:
     Ref<ControlTypeSpriteCollection> controlTypeSprites;
     SymbolMode symbolMode = SymbolMode::Keyboard;
     Engine::Key lastSetKeyCode = Engine::Key::None;
+
+    /// What `FindPose` was asked last and what it gave: the same question on the same track has the same
+    /// answer, which is most of the time where the note lies still on the track.
+    struct Placement {
+        glm::vec3 inSpline{0};
+        float roll = 0;
+        EntityType type{};
+        ModeType mode{};
+        const Level::LevelManager* track = nullptr;
+        Level::TrackVersion version;
+
+        bool operator==(const Placement&) const = default;
+    };
+    Placement lastPlacement;
+    glm::vec3 placedInSpline{0};
+    std::optional<Level::ImprovedSplineData> placedPose;
 
     int spawnNumber = 0;
     int activeLevel = -1;

@@ -6,6 +6,8 @@
 #include "world/track/meshes/ChunkSplineGeometry.h"
 #include "world/walker/Walker.h"
 
+#include <atomic>
+
 namespace Vornhalt::Level {
 
 LevelContructor::LevelContructor(Chunks chunks) : chunkInstances(std::move(chunks)) {
@@ -40,7 +42,13 @@ void LevelContructor::Lengthen() {
     }
 }
 
+void LevelContructor::Relay() {
+    static std::atomic<std::uint64_t> layouts = 0;
+    layout = ++layouts;
+}
+
 void LevelContructor::Initialize(int activeIndex, int nextIndex) {
+    Relay();
     activeInstance = chunkInstances.at(activeIndex).get();
     Activate(*activeInstance, 0, activeIndex);
     nextChunkIndex = nextIndex;
@@ -58,6 +66,7 @@ void LevelContructor::Reset(int activeIndex, int nextIndex) {
 }
 
 void LevelContructor::Dispose() {
+    Relay();
     previousActiveChunk = activeInstance = nextInstance = nullptr;
     const Ref<ChunkPool> pool = ChunkPool::Instance();
     for (const auto& chunk : std::exchange(chunkInstances, {})) {
@@ -83,6 +92,7 @@ void LevelContructor::Update(Tovrask::Player& player) {
 }
 
 void LevelContructor::SwitchChunks() {
+    Relay();
     if (previousActiveChunk)
         previousActiveChunk->DeactivateChunk();
     previousActiveChunk = std::exchange(activeInstance, nextInstance);
@@ -115,6 +125,15 @@ void LevelContructor::SetOutro() {
     for (ChunkInstance* chunk : {activeInstance, nextInstance})
         if (chunk)
             chunk->Geometry().PlayTobleroneOutro();
+}
+
+TrackVersion LevelContructor::Version() const {
+    TrackVersion version{layout};
+    const ChunkInstance* const inUse[] = {previousActiveChunk, activeInstance, nextInstance};
+    for (std::size_t i = 0; i < version.poses.size(); ++i)
+        if (inUse[i])
+            version.poses[i] = inUse[i]->Controller().Transform().PoseVersion();
+    return version;
 }
 
 LevelContructor::Stretch LevelContructor::StretchAt(float distance) const {

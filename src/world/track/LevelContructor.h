@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/chart/ModeType.h"
+#include "world/track/LevelManager.h"
 #include "world/track/chunks/ChunkInstance.h"
 
 namespace Vornhalt::Level {
@@ -34,6 +35,7 @@ public:
     std::optional<ImprovedSplineData> GetSplinePositionAndRotationData(float distance) const;
     std::optional<ImprovedSplineData> GetFreeFlyPositionAndRotation(float distance) const;
     ImprovedLevelFlyAreaData GetFlyAreaData(float distance) const;
+    TrackVersion Version() const;
 
 private:
     /// A chunk in use, and the one after it if that is in use too.
@@ -44,6 +46,8 @@ private:
         bool HasPose(float distance) const { return chunk && (next || chunk->CanLookAhead(distance)); }
     };
 
+    /// Gives the chunks in use a layout that no track has had.
+    void Relay();
     void WeldChunkTransitions();
     void Lengthen();
     void Activate(ChunkInstance& chunk, float startDistance, int index);
@@ -59,6 +63,7 @@ private:
     ChunkInstance* nextInstance = nullptr;
     int nextChunkIndex = 0;
     std::optional<SteerMode> steerMode;
+    std::uint64_t layout = 0;
 };
 
 } // namespace Vornhalt::Level

@@ -50,6 +50,10 @@ ImprovedLevelFlyAreaData LevelManager::GetFlyAreaData(float distance) const {
     return levelConstructor->GetFlyAreaData(distance);
 }
 
+TrackVersion LevelManager::Version() const {
+    return levelConstructor->Version();
+}
+
 void LevelManager::SetLevelMode(const ModeInTime& modeInTime) {
     levelConstructor->SetSteerMode(modeInTime.mode.Spawn->generator->SteerMode());
 }

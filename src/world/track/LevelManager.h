@@ -3,6 +3,8 @@
 #include "world/track/ImprovedLevelFlyArea.h"
 #include "world/track/ImprovedSplineData.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,6 +22,16 @@ namespace Vornhalt::Level {
 
 class ChunkInstance;
 class LevelContructor;
+
+/// Changes whenever a pose that a track gives may have: with the chunks in use, and with where they stand.
+struct TrackVersion {
+    /// Unique to one arrangement of chunks on one track.
+    std::uint64_t layout = 0;
+    /// Those of the chunks behind, under and ahead of the player.
+    std::array<std::uint32_t, 3> poses{};
+
+    bool operator==(const TrackVersion&) const = default;
+};
 
 /// One player's track: an endless loop of a level's chunks. Distances start at 0 and never wrap. It knows
 /// the stretch from the start of the chunk behind the player to the end of the chunk ahead; elsewhere there
@@ -49,6 +61,8 @@ public:
     /// The same at the centre of the corridor of free flight.
     std::optional<ImprovedSplineData> GetFreeFlyPositionAndRotation(float distance) const;
     ImprovedLevelFlyAreaData GetFlyAreaData(float distance) const;
+    /// What the poses and fly areas above are given by.
+    TrackVersion Version() const;
 
     /// Shows the tunnel, the road or neither, as the section is steered.
     void SetLevelMode(const ModeInTime& modeInTime);

@@ -177,14 +177,19 @@ TEST_F(Sources, TheListenerGivesTheLastSamplesAndTheirSpectrum) {
     source->pan = 0.5f;
     source->Play();
     std::vector<float> values(1024);
+    // A later read in the same update, shorter and of the other channel, gives the end of the same frames.
+    std::vector<float> last(100);
     // The output is kept in a ring of 16,384 frames: the first read runs across its end, within the first
     // update past it.
     const std::vector<Engine::StereoFrame>& heard = host.Sound().recording;
     for (const std::int64_t past : {16'384, 24'000}) {
         ASSERT_TRUE(RunUntil([&] { return std::ssize(heard) > past; }));
         AudioListener::ReadOutput(values, 0);
+        AudioListener::ReadOutput(last, 1);
         for (std::size_t i = 0; i < values.size(); ++i)
             ASSERT_EQ(values[i], heard[heard.size() - values.size() + i].left) << past << " " << i;
+        for (std::size_t i = 0; i < last.size(); ++i)
+            ASSERT_EQ(last[i], heard[heard.size() - last.size() + i].right) << past << " " << i;
     }
 
     AudioListener::ReadSpectrum(values, 1, SpectrumWindow::BlackmanHarris);

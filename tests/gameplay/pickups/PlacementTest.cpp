@@ -4,7 +4,9 @@
 #include "gameplay/scoring/BattleHandler.h"
 #include "services/settings/LocalSettings.h"
 #include "support/PickupTest.h"
+#include "world/track/LevelManager.h"
 #include "world/track/LevelPositionHelpers.h"
+#include "world/track/chunks/ChunkInstance.h"
 #include "world/walker/Walker.h"
 
 #include <gmock/gmock.h>
@@ -113,6 +115,26 @@ TEST_F(PlacementTest, AHoldLiesAheadOnItsFaceWithATailThatFollowsTheTrack) {
                 testing::ElementsAre(0, 1, 2, 2, 1, 3, 2, 3, 4, 4, 3, 5));
     const glm::vec3 tip = line->TransformPoint((ribbon.positions[20] + ribbon.positions[21]) / 2.f);
     EXPECT_LT(distance(tip, OnTrack({3.5, -2.9, z + 50}, 120)), 0.01f);
+}
+
+TEST_F(PlacementTest, ANoteAskedToLieWhereItLiesFollowsItsTrackWhenTheTrackMovesOrIsRelaid) {
+    Start({.notes = ListNote(4)});
+    PlayUntil(3);
+    Pickup& note = NoteAt(4);
+    const double now = clock->PlaybackTime();
+    const auto place = [&] {
+        note.UpdatePosition(*player, 0, now, 25, 0);
+        return note.Transform().Position();
+    };
+    const glm::vec3 before = place();
+    Level::LevelManager& track = *player->walker->levelManager;
+    constexpr glm::vec3 offset{0, 10, 0};
+    for (const auto& chunk : track.GetChunkInstances())
+        chunk->SceneObject()->Transform().Translate(offset, Engine::Space::World);
+    EXPECT_LT(distance(place(), before + offset), 1e-3f);
+
+    track.Reset();
+    EXPECT_LT(distance(place(), before), 1e-3f);
 }
 
 TEST_F(PlacementTest, WhatLiesOffTheTrackWaitsOutOfSight) {

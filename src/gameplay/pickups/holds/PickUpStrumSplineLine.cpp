@@ -30,6 +30,8 @@ void PickUpStrumSplineLine::Describe(Engine::Fields& fields) {
 
 void PickUpStrumSplineLine::OnCreate() {
     mesh = Owner().GetOrAddComponent<Engine::MeshFilter>()->OwnMesh();
+    // A copy has a mesh of its own, not yet laid out.
+    laidOut = {};
 }
 
 void PickUpStrumSplineLine::OnLateUpdate() {
@@ -39,10 +41,22 @@ void PickUpStrumSplineLine::OnLateUpdate() {
     const double now = player->musicHandler->PlaybackTime();
     const float speed = player->placePickups->SpeedAt(now);
     const float startZ = player->placePickups->TimeToZ(speed, now, parent->pos.time);
-    if (!player->walker->levelManager->GetCurrentPositionAndRotation(startZ))
+    const Level::LevelManager& track = *player->walker->levelManager;
+    if (!track.GetCurrentPositionAndRotation(startZ))
         return;
     Transform().SetPositionAndRotation(parent->Transform().Position(), parent->Transform().Rotation());
-    MakeMesh(startZ, parent->pos.length * speed);
+    const Layout layout{startZ,
+                        parent->pos.length * speed,
+                        meshWidth,
+                        {parent->pos.x, parent->pos.y},
+                        parent->Roll(*player->walker),
+                        &track,
+                        track.Version(),
+                        Transform().LocalToWorld()};
+    if (layout == laidOut)
+        return;
+    laidOut = layout;
+    MakeMesh(layout.startZ, layout.length);
 }
 
 glm::vec3 PickUpStrumSplineLine::CalculatePoint(float zPos) const {

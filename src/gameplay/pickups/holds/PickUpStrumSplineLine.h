@@ -3,6 +3,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "framework/Vocabulary.h"
+#include "world/track/LevelManager.h"
 
 namespace Engine {
 class Mesh;
@@ -28,9 +29,25 @@ private:
     glm::vec3 CalculatePoint(float zPos) const;
     void MakeMesh(float startZ, float length);
 
+    /// What the ribbon was laid out from last: the same lays it out the same, so it is left as it is while
+    /// its hold lies still on a track that has not moved.
+    struct Layout {
+        float startZ = 0;
+        float length = 0;
+        float width = 0;
+        glm::vec2 place{0};
+        float roll = 0;
+        const Level::LevelManager* track = nullptr;
+        Level::TrackVersion version;
+        glm::mat4 toWorld{0};
+
+        bool operator==(const Layout&) const = default;
+    };
+
     float meshWidth = 1;
     Ref<Pickup> parent;
     Ref<Engine::Mesh> mesh;
+    Layout laidOut;
 };
 
 } // namespace Vornhalt
