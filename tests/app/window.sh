@@ -23,7 +23,7 @@ windows() {
 # message, for whoever started it from the desktop, is closed by Enter, as a player would; box_shown tells whether
 # there was one.
 refuses() {
-    local message=$1 before box
+    local message=$1 before box=
     shift
     before=$(windows)
     box_shown=
@@ -40,6 +40,12 @@ refuses() {
     done
     kill $refused 2>/dev/null || true
     if wait $refused; then fail "Not refused: $*"; fi
+    # The next program may be given the same window number once the box is gone, which it must be before the
+    # windows in sight are taken again: a busy server takes a moment to put away what an ended program left.
+    for _ in $(seq 50); do
+        [[ -n $box ]] && windows | grep -qx "$box" || break
+        sleep 0.1
+    done
     [[ $(wc -l <"$folder/output") == 1 ]] && grep -qF -- "$message" "$folder/output" || fail "Unclear refusal: $*"
 }
 
