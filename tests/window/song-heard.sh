@@ -53,11 +53,16 @@ start_pipewire() {
     mkdir -p "$config"
     echo 'bluez_monitor.enabled = false' >"$config/80-off.lua"
     pipewire >"$folder/pipewire.log" 2>&1 &
+    # The session manager quits, too, where the server is not yet there to connect to.
+    timeout 10 bash -c 'until [[ -S $XDG_RUNTIME_DIR/pipewire-0 ]]; do sleep 0.05; done' ||
+        fail "The sound server did not start: $(cat "$folder/pipewire.log")"
     XDG_CONFIG_HOME=$folder/config wireplumber >"$folder/wireplumber.log" 2>&1 &
     pipewire-pulse >"$folder/pipewire-pulse.log" 2>&1 &
     timeout 10 bash -c 'until pactl info >/dev/null 2>&1; do sleep 0.1; done' || fail "The sound server did not start"
     pactl load-module module-null-sink sink_name=heard rate=48000 >/dev/null
-    pactl set-default-sink heard || fail "The sound server took no default output: $(cat "$folder/wireplumber.log")"
+    # The default is kept by the session manager, which may not have started yet.
+    timeout 10 bash -c 'until pactl set-default-sink heard 2>/dev/null; do sleep 0.1; done' ||
+        fail "The sound server took no default output: $(cat "$folder/wireplumber.log")"
 }
 
 start_pulseaudio() {
