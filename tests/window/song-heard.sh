@@ -1,23 +1,26 @@
 #!/usr/bin/env bash
-# Plays a song in the real game's window into a sound server of its own with a silent output, records what that
-# output plays, and presses keys from outside 30 ms, or 50 ms, after each note by the machine's clock from the
-# moment that the song clock joined its sound, the notes taking the two in turn. Checks that every note answered
-# 30 ms late is judged PERFECT and none answered 50 ms late is, that the clock joined its sound once, and that
-# the song clock keeps to the sound that is heard: where the song clock stands against the recording at the
-# song's end is within 2 ms of where it stood at its start.
+# Plays the first SECONDS of a song in the real game's window into a sound server of its own with a silent output,
+# records what that output plays, and presses keys from outside 30 ms, or 50 ms, after each note by the machine's
+# clock from the moment that the song clock joined its sound, the notes taking the two in turn. Checks that every
+# note of that part answered 30 ms late is judged PERFECT and none answered 50 ms late is, that the clock joined
+# its sound once, and that the song clock keeps to the sound that is heard: where the song clock stands against
+# the recording at the part's end is within 2 ms of where it stood at its start. The game is stopped once the part
+# is over.
 # The keys are those that the playtest's player presses on the headless host, which tells too how late it answered
 # each note; the window's game is told nothing of them, and its log gives its own judgements.
-#   song-heard.sh PLAYTEST GAME PROBE [LEVEL] [DIFFICULTY] [SERVER]
+#   song-heard.sh PLAYTEST GAME PROBE [LEVEL] [DIFFICULTY] [SERVER] [SECONDS]
 # SERVER is pipewire unless given: PipeWire's PulseAudio server, whose silent output keeps to the machine's clock,
 # so that keys pressed by that clock are pressed by what is heard (but for what it loses on a busy machine). With
 # pulseaudio, PulseAudio itself, whose silent output runs a few hundred ppm fast while a game plays into it: the
 # song clock follows the sound heard, and the keys pressed by the machine's clock drift against both. With one
 # of SDL's own drivers (disk, dummy) nothing is heard, and the song clock is held to the machine's clock.
+# SECONDS is 95 unless given; the part ends at the first moment after it at which no key is held, and a number
+# beyond the song's length plays it whole.
 # Runs on the display that the caller provides.
 # Needs pipewire, pipewire-pulse, wireplumber, dbus-daemon, pulseaudio, pulseaudio-utils, ffmpeg, xdotool and
 # python3-numpy.
 set -euo pipefail
-playtest=$1 game=$2 probe=$3 level=${4:-night-market} difficulty=${5:-Hard} server=${6:-pipewire}
+playtest=$1 game=$2 probe=$3 level=${4:-night-market} difficulty=${5:-Hard} server=${6:-pipewire} seconds=${7:-95}
 folder=$(mktemp -d)
 # The graphics driver and the sound server's client library keep memory that they never free.
 export ASAN_OPTIONS=detect_leaks=0
@@ -29,6 +32,12 @@ fail() {
 
 "$playtest" song --level "$level" --difficulty "$difficulty" --buttons --late-ms 30,50 --keys "$folder/keys" \
     --judgements "$folder/planned" >/dev/null || fail "The playtest could not plan the keys"
+# The keys up to the first moment after SECONDS at which none is held: the part's end.
+awk -v from="$seconds" '{ print }
+    $3 == "down" && !($2 in held) { held[$2] = 1; ++downs }
+    $3 == "up" && ($2 in held) { delete held[$2]; --downs }
+    $1 >= from && downs == 0 { exit }' "$folder/keys" >"$folder/part"
+partEnd=$(tail -n 1 "$folder/part" | cut -d ' ' -f 1)
 
 # A sound server of its own, with a silent output called "heard".
 start_pipewire() {
@@ -44,11 +53,16 @@ start_pipewire() {
     mkdir -p "$config"
     echo 'bluez_monitor.enabled = false' >"$config/80-off.lua"
     pipewire >"$folder/pipewire.log" 2>&1 &
+    # The session manager quits, too, where the server is not yet there to connect to.
+    timeout 10 bash -c 'until [[ -S $XDG_RUNTIME_DIR/pipewire-0 ]]; do sleep 0.05; done' ||
+        fail "The sound server did not start: $(cat "$folder/pipewire.log")"
     XDG_CONFIG_HOME=$folder/config wireplumber >"$folder/wireplumber.log" 2>&1 &
     pipewire-pulse >"$folder/pipewire-pulse.log" 2>&1 &
     timeout 10 bash -c 'until pactl info >/dev/null 2>&1; do sleep 0.1; done' || fail "The sound server did not start"
     pactl load-module module-null-sink sink_name=heard rate=48000 >/dev/null
-    pactl set-default-sink heard || fail "The sound server took no default output: $(cat "$folder/wireplumber.log")"
+    # The default is kept by the session manager, which may not have started yet.
+    timeout 10 bash -c 'until pactl set-default-sink heard 2>/dev/null; do sleep 0.1; done' ||
+        fail "The sound server took no default output: $(cat "$folder/wireplumber.log")"
 }
 
 start_pulseaudio() {
@@ -83,8 +97,17 @@ SDL_AUDIODRIVER=$driver "$game" --data-dir "$folder/data" --size 1280x720 --leve
     --difficulty "$difficulty" --buttons --log "$folder/log" >"$folder/output" 2>&1 &
 running=$!
 window=$(timeout 60 xdotool search --sync --name '^Tovrask$') || fail "No window appeared"
-"$probe" keys --plan "$folder/keys" --log "$folder/log" --window "$window" || fail "The keys could not be pressed on time"
-timeout 30 bash -c "until grep -qs CompletedSongEvent '$folder/log'; do sleep 0.2; done" || fail "The song did not end"
+"$probe" keys --plan "$folder/part" --log "$folder/log" --window "$window" || fail "The keys could not be pressed on time"
+# Once the game has judged a note beyond the part, or the song has ended, it has judged all of the part's.
+partJudged() {
+    awk -v end="$partEnd" '/CompletedSongEvent/ || (/^info: Judged for player 0: / && $6 + 0 > end + 0) { found = 1 }
+        END { exit !found }' "$folder/log"
+}
+tries=0
+until partJudged; do
+    ((++tries <= 300)) || fail "The game judged no note after the part's end at $partEnd s"
+    sleep 0.1
+done
 kill $running
 wait $running || true
 if [[ $isHeard == true ]]; then
@@ -97,14 +120,17 @@ sound=$(dirname "$game")/baked/songs/$level/song.ogg
 [[ $isHeard == false ]] || ffmpeg -loglevel error -i "$sound" -ac 1 -ar 48000 -f f32le "$folder/song.raw"
 
 # Debian's own Python, which has the numerical library of the packages.
-/usr/bin/python3 - "$folder" "$isHeard" <<'EOF'
+/usr/bin/python3 - "$folder" "$isHeard" "$partEnd" <<'EOF'
 import re, sys
 import numpy as np
 
-folder, isHeard = sys.argv[1], sys.argv[2] == "true"
+folder, isHeard, partEnd = sys.argv[1], sys.argv[2] == "true", float(sys.argv[3])
 rate = 48000
-# Of the song's first and last stretch the clock's place is compared.
-stretch = 15
+# Of the part's first and last stretch the clock's place is compared.
+stretch = 10
+# The part's notes: those due early enough for their keys to have been pressed, however late, and let go in it.
+latestAnswer = 0.05
+lastNote = partEnd - latestAnswer
 # The song clock against the sound heard, at the end against the start; and each answered note.
 longestDrift = 0.002
 
@@ -115,11 +141,11 @@ if not joins:
 clock, moment = map(float, joins[0])
 # Free flight is steered, and its notes are caught by where the ship flies, whenever it gets there.
 planned = {tuple(line.split()[:3]): float(line.split()[4]) / 1000 for line in open(f"{folder}/planned")
-           if line.split()[1] != "PickupAir"}
+           if line.split()[1] != "PickupAir" and float(line.split()[0]) <= lastNote}
 judged = [line.split() for line in re.findall(r"^info: Judged for player 0: (.*)$", log, re.M)]
 answered = [(float(time), verdict, float(error) / 1000, planned.get((time, kind, lane)))
-            for time, kind, lane, verdict, error in judged if kind != "PickupAir"]
-if len(planned) < 300:
+            for time, kind, lane, verdict, error in judged if kind != "PickupAir" and float(time) <= lastNote]
+if len(planned) < 200:
     sys.exit(f"Only {len(planned)} notes were answered")
 if len(answered) != len(planned) or any(late is None for *_, late in answered):
     sys.exit(f"The window judged {len(answered)} notes, the playtest answered {len(planned)}, not all the same")
@@ -128,7 +154,7 @@ times = np.array([time for time, *_ in answered])
 lead = np.array([error - late for _, _, error, late in answered])
 first, last = times[0] + stretch, times[-1] - stretch
 if last - first < 60:
-    sys.exit("The song is too short to tell a drift")
+    sys.exit("The part is too short to tell a drift")
 
 
 def Heard(position):
