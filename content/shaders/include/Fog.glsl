@@ -8,21 +8,11 @@ uniform vec3 _FogCurve;       // The factors of t, t squared and t cubed.
 uniform float _FogShare = 1;  // A material's own: 0 for what shines through any fog.
 
 VARYING float fogReach;
-#ifdef HAS_FogSky
-// The sky behind the vertex. The picture is soft and the fog weak near the camera, where triangles are large,
-// so the haze is taken for each vertex: a look-up for each pixel costs a software renderer a tenth of a frame.
-VARYING vec3 fogHaze;
-#endif
 
 #ifdef VERTEX
 
 void PassFog(vec3 worldPosition) {
     fogReach = (dot(worldPosition - _CameraPosition, _ViewToWorld[2].xyz) - _FogRange.x) * _FogRange.y;
-#ifdef HAS_FogSky
-    // Behind the camera, at the edge of the picture: such a vertex is near, and its fog none.
-    vec4 clip = WorldToClip(worldPosition);
-    fogHaze = textureLod(_FogSky, clip.xy / max(clip.w, 1e-3) * 0.5 + 0.5, 0.0).rgb;
-#endif
 }
 
 #else
@@ -34,7 +24,7 @@ float FogAmount() {
 
 vec4 Fogged(vec4 color) {
 #ifdef HAS_FogSky
-    vec3 haze = fogHaze;
+    vec3 haze = texture(_FogSky, ViewportUv()).rgb;
 #else
     vec3 haze = _FogColor;
 #endif

@@ -162,9 +162,6 @@ void Pipeline::DrawView(const View& view, const RenderTarget& target, bool isFli
         device.Clear(target, ClearsColor(camera) ? std::optional(camera.backgroundColor) : std::nullopt);
     viewValues.Update(view, target.pixels);
     device.Draw(target, list.Sort(), {&camera.values, &viewValues, view.pixelRect, isFlipped});
-    // The last of the view, the sky and what is seen through, costs the most to fill: it is filled while the
-    // next view or the overlay is put together.
-    device.HandOver();
 }
 
 void Pipeline::SubmitRenderers(const View& view) {
