@@ -44,15 +44,21 @@ TEST(SanitizerOptions, TheLeakCheckReadsALoadedLibrarysThreadLocalBlockThatStart
     ASSERT_TRUE(library) << dlerror();
     const auto threadLocalBlock = reinterpret_cast<void* (*)()>(dlsym(library, "ThreadLocalBlock"));
     ASSERT_TRUE(threadLocalBlock);
-    // A thread of its own is given a block of its own, also when the test is repeated.
-    void* block = nullptr;
+    // A thread of its own is given a block of its own, also when the test is repeated. Where the allocator
+    // takes a new batch of slots just then, the block lands elsewhere, and another thread tries again.
+    constexpr int tries = 20;
+    bool isAtAPageStart = false;
     int leakCheck = -1;
-    std::thread([&] {
-        block = ThreadLocalBlockAtAPageStart(threadLocalBlock);
-        leakCheck = __lsan_do_recoverable_leak_check();
-    }).join();
-    ASSERT_TRUE(block) << "The allocator never came to a page's start";
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % sysconf(_SC_PAGESIZE), 16u);
+    for (int tried = 0; tried < tries && !isAtAPageStart; ++tried) {
+        std::thread([&] {
+            const void* block = ThreadLocalBlockAtAPageStart(threadLocalBlock);
+            isAtAPageStart = block && reinterpret_cast<std::uintptr_t>(block) % sysconf(_SC_PAGESIZE) == 16;
+            if (isAtAPageStart)
+                leakCheck = __lsan_do_recoverable_leak_check();
+        }).join();
+    }
+    ASSERT_TRUE(isAtAPageStart) << "The library's block never came to a page's start in " << tries
+                                << " threads";
     EXPECT_EQ(leakCheck, 0);
 #endif
 }
