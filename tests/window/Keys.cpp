@@ -21,8 +21,9 @@ using Engine::Key;
 constexpr double longestWait = 120;
 /// Presents closer together than this are parts of one frame.
 constexpr double framePartsSeconds = 0.002;
-/// A key sent later than this is told of, in seconds; a judgement is 10 ms from its window's edge. A busy
-/// machine may wake the hand late now and then, so a share of the keys may be.
+/// A key that the X server has made later than this is told of, in seconds; a judgement is 10 ms from its
+/// window's edge. A busy machine may wake the hand or the server late now and then, so a share of the keys may
+/// be. The server makes a key when it reads the hand's request, and has made it once it answers the next.
 constexpr double sendingTolerance = 0.002;
 constexpr double shareBeyondTolerance = 0.01;
 /// Later than this, the run does not tell how the game judges.
@@ -146,13 +147,13 @@ int PlayKeys(const KeysRequest& request) {
     for (const auto& [songTime, key, isDown] : plan) {
         const double due = songStart.Latest() + songTime;
         SleepUntil(due);
+        hand.Key(key, isDown);
         const double lateness = Engine::MonotonicSeconds() - due;
         latest = std::max(latest, lateness);
         late += lateness > sendingTolerance;
-        hand.Key(key, isDown);
     }
     PrintFrames(frames.Stop());
-    fmt::print("{} key changes sent, {} more than {:.0f} ms after their time, the latest {:.2f} ms; the song "
+    fmt::print("{} key changes made, {} more than {:.0f} ms after their time, the latest {:.2f} ms; the song "
                "clock joined its sound {} times by the last\n",
                plan.size(), late, sendingTolerance * 1000, latest * 1000, songStart.Joins());
     return latest <= longestLateness && late <= shareBeyondTolerance * std::ssize(plan) ? 0 : 1;

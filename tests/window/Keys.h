@@ -15,7 +15,7 @@ struct KeysRequest {
 
 /// Presses and lets go the keys of the plan at their song times in the real game, once its log tells by the
 /// monotonic clock when the song clock joined its sound, and prints the lengths of the game's frames
-/// meanwhile. 0 when 99 % of the keys were sent within 2 ms of their time, and all within 5 ms.
+/// meanwhile. 0 when the X server made 99 % of the keys within 2 ms of their time, and all within 5 ms.
 int PlayKeys(const KeysRequest& request);
 
 } // namespace WindowProbe
