@@ -220,9 +220,15 @@ if abs(drift) > longestDrift:
 if len(joins) != 1:
     failures.append(f"The song clock joined its sound {len(joins)} times, at "
                     + ", ".join(f"{float(at):.3f} s" for at, _ in joins) + " of the song")
-# PERFECT ends 10 ms after 30 ms late and 10 ms before 50.
+# PERFECT ends 10 ms after 30 ms late and 10 ms before 50. A note answered nearer its end than a key may be made
+# late (where one key answers two notes a few milliseconds apart) may fall on either side of it.
+perfectEnd, latestKey = 0.04, 0.005
+nearEnd = [late for *_, late in answered if abs(late - perfectEnd) <= latestKey]
+if nearEnd:
+    print(f"{len(nearEnd)} notes answered within {1000 * latestKey:.0f} ms of where PERFECT ends are not judged")
 wrong = [f"{time:.3f} {1000 * late:.0f} ms late: {verdict} {1000 * error:+.1f}"
-         for time, verdict, error, late in answered if (verdict == "PERFECT") != (late < 0.04)]
+         for time, verdict, error, late in answered
+         if abs(late - perfectEnd) > latestKey and (verdict == "PERFECT") != (late < perfectEnd)]
 if wrong:
     failures.append(f"{len(wrong)} notes were judged PERFECT where they should not, or not where they should: "
                     + ", ".join(wrong[:10]))
