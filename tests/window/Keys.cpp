@@ -22,8 +22,8 @@ constexpr double longestWait = 120;
 /// Presents closer together than this are parts of one frame.
 constexpr double framePartsSeconds = 0.002;
 /// A key that the X server has made later than this is told of, in seconds; a judgement is 10 ms from its
-/// window's edge. A busy machine may wake the hand or the server late now and then, so a share of the keys may
-/// be. The server makes a key when it reads the hand's request, and has made it once it answers the next.
+/// window's edge. A busy machine may wake the hand or the server late now and then, so a share of the keys
+/// may be. The server makes a key when it reads the hand's request, and has made it once it answers the next.
 constexpr double sendingTolerance = 0.002;
 constexpr double shareBeyondTolerance = 0.01;
 /// Later than this, the run does not tell how the game judges.
