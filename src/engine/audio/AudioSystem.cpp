@@ -39,8 +39,8 @@ AudioSystem& AudioSystem::Current() {
 
 std::shared_ptr<SoundSamples> AudioSystem::Load(std::unique_ptr<SoundReader> reader, std::string name) {
     auto samples = std::make_shared<SoundSamples>(std::move(reader));
-    if (isPulledByDevice)
-        samples->DecodeInBackground();
+    // Also where the updates mix: the mixer then decodes in the call only what this has not got to yet.
+    samples->DecodeInBackground();
     sounds.push_back({samples, std::move(name)});
     return samples;
 }
