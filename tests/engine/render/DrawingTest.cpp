@@ -91,6 +91,18 @@ TEST_F(Drawing, ShowsOnlyEnabledFrontsOnItsLayers) {
     EXPECT_THAT(Row(), Shows(red, blue, blue, blue));
 }
 
+TEST_F(Drawing, StopsShowingOnlyTheRendererThatIsDisabledAmongOthers) {
+    const Ref<Renderer> first = Square("5 10 0", "#f00");
+    const Ref<Renderer> second = Square("15 10 0", "#f00");
+    Square("25 10 0", "#f00");
+    Square("35 10 0", "#f00");
+    second->SetEnabled(false);
+    EXPECT_THAT(Row(), Shows(red, blue, red, red));
+    first->SetEnabled(false);
+    second->SetEnabled(true);
+    EXPECT_THAT(Row(), Shows(blue, red, red, red));
+}
+
 TEST_F(Drawing, CamerasKeepToTheirViewportsInTheOrderOfDepth) {
     const Ref<Camera> other = Add<Camera>();
     other->viewport = {0.25f, 0, 0.5f, 1};
