@@ -1,4 +1,5 @@
-// Fog for surface shaders: call PassFog for each vertex, and Fogged (or FogAmount) for each pixel.
+// Fog for surface shaders: call PassFog for each vertex, and Fogged (or FogAmount) for each pixel. A surface whose
+// triangles each cover many pixels can take its haze at each vertex with Haze instead.
 #include "shaders/include/Basics.glsl"
 
 uniform vec3 _FogColor;
@@ -13,6 +14,16 @@ VARYING float fogReach;
 
 void PassFog(vec3 worldPosition) {
     fogReach = (dot(worldPosition - _CameraPosition, _ViewToWorld[2].xyz) - _FogRange.x) * _FogRange.y;
+}
+
+// The colour that the fog fades into where the vertex is seen. The sky's picture is smooth, so that between
+// vertices it is nearly what each pixel would look up, for a fraction of the work.
+vec3 Haze(vec4 clipPosition) {
+#ifdef HAS_FogSky
+    return textureLod(_FogSky, clipPosition.xy / max(clipPosition.w, 1e-4) * 0.5 + 0.5, 0.0).rgb;
+#else
+    return _FogColor;
+#endif
 }
 
 #else

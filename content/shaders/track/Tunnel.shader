@@ -19,6 +19,47 @@ VARYING vec3 railColor;
 
 const float sine60 = 0.8660254;
 
+#ifndef VERTEX
+
+// The tracery of an upper face: its zones' dividers, and on each ring a rib with a veil of light behind it.
+float Tracery(float offCenter, vec2 pixel) {
+    float past = fract(place.y);
+    float veil = (1.0 - past) * (1.0 - past);
+    veil = mix(veil * veil * min(past / pixel.y, 1.0), 0.2, min(pixel.y * 2.5, 1.0));
+    float rib = Line(fract(place.y + 0.5) - 0.5, 0.008, pixel.y) + 0.3 * veil;
+    return rib * (1.15 - look.z * look.z) + 0.3 * Line(offCenter - 0.5 * zoneWidth, 0.015, pixel.x);
+}
+
+vec4 Rail() {
+    float halo = 1.0 - min(abs(place.x), 1.0);
+    return vec4(railColor * halo * halo, 0.0);
+}
+
+// A face, with its tap zones where it is solid and its tracery where it is not. A pass leaves out a part that
+// its face does not show; the compiler drops what is left out.
+vec4 Face(bool hasZones, bool hasTracery) {
+    vec2 pixel = fwidth(place);
+    float offCenter = abs(place.x);
+    float solid = look.y;
+
+    float toRail = sine60 * _Radius - offCenter;
+    float spill = max(1.0 - toRail * mix(0.4, 0.9, solid), 0.0);
+    vec3 frame = (railColor + 0.7 * Luminance(railColor)) * Line(toRail - 0.06, 0.06, pixel.x) +
+                 railColor * (0.5 * spill * spill * spill + 0.05 * _Flare);
+    if (hasZones && solid > 0.0 && offCenter < 1.5 * zoneWidth)
+        frame += solid * ZoneLight(vec2(place.x + 1.5 * zoneWidth, place.y), pixel, look.z);
+    if (hasTracery && solid < 1.0)
+        frame += (1.0 - solid) * railColor * Tracery(offCenter, pixel);
+    float opacity = mix(0.14, 0.94, solid);
+    return vec4(_Glass * opacity + frame, opacity);
+}
+
+vec4 Finished(vec4 color) {
+    return color * look.w * (1.0 - FogAmount());
+}
+
+#endif
+
 #pragma vertex
 const int ringSize = 12;
 const float thirdTurn = 2.0943951;
@@ -57,34 +98,27 @@ void main() {
     railColor *= 1.0 - 0.8 * smoothstep(0.0, _Radius, offset.y) * FadeOut(6.0, 55.0, away);
 }
 
+// The first pass serves for the rails and for a face at any turn; the others each draw one part and leave out
+// what it does not show.
 #pragma fragment
-// The tracery of an upper face: its zones' dividers, and on each ring a rib with a veil of light behind it.
-float Tracery(float offCenter, vec2 pixel) {
-    float past = fract(place.y);
-    float veil = (1.0 - past) * (1.0 - past);
-    veil = mix(veil * veil * min(past / pixel.y, 1.0), 0.2, min(pixel.y * 2.5, 1.0));
-    float rib = Line(fract(place.y + 0.5) - 0.5, 0.008, pixel.y) + 0.3 * veil;
-    return rib * (1.15 - look.z * look.z) + 0.3 * Line(offCenter - 0.5 * zoneWidth, 0.015, pixel.x);
+void main() {
+    outColor = Finished(mix(Rail(), Face(true, true), look.x));
 }
 
+// The rails alone.
+#pragma fragment
 void main() {
-    vec2 pixel = fwidth(place);
-    float offCenter = abs(place.x);
-    float solid = look.y;
+    outColor = Finished(Rail());
+}
 
-    float halo = 1.0 - min(offCenter, 1.0);
-    vec4 rail = vec4(railColor * halo * halo, 0.0);
+// A face turned wholly down, which is solid: its tap zones and no tracery.
+#pragma fragment
+void main() {
+    outColor = Finished(mix(Rail(), Face(true, false), look.x));
+}
 
-    float toRail = sine60 * _Radius - offCenter;
-    float spill = max(1.0 - toRail * mix(0.4, 0.9, solid), 0.0);
-    vec3 frame = (railColor + 0.7 * Luminance(railColor)) * Line(toRail - 0.06, 0.06, pixel.x) +
-                 railColor * (0.5 * spill * spill * spill + 0.05 * _Flare);
-    if (solid > 0.0 && offCenter < 1.5 * zoneWidth)
-        frame += solid * ZoneLight(vec2(place.x + 1.5 * zoneWidth, place.y), pixel, look.z);
-    if (solid < 1.0)
-        frame += (1.0 - solid) * railColor * Tracery(offCenter, pixel);
-    float opacity = mix(0.14, 0.94, solid);
-    vec4 face = vec4(_Glass * opacity + frame, opacity);
-
-    outColor = mix(rail, face, look.x) * look.w * (1.0 - FogAmount());
+// A face turned wholly up, which is only traced.
+#pragma fragment
+void main() {
+    outColor = Finished(mix(Rail(), Face(false, true), look.x));
 }

@@ -10,6 +10,7 @@ uniform float _Tovrask_Smoothness = 0; // How much of the sky it mirrors where i
 uniform float _Tovrask_Metallic = 0;   // How much of its own colour is the mirrored sky's instead of the lights'.
 
 VARYING vec4 color;
+VARYING vec3 haze;
 
 #pragma vertex
 void main() {
@@ -24,9 +25,10 @@ void main() {
     vec3 rim = _Tovrask_RimColor.rgb * Rim(position, normal, _Tovrask_RimPower);
     color = vec4(tint * (body + rim) + sheen, 1.0);
     PassFog(position);
+    haze = Haze(gl_Position);
 }
 
 #pragma fragment
 void main() {
-    outColor = Fogged(color);
+    outColor = vec4(mix(color.rgb, haze, FogAmount()), color.a);
 }

@@ -119,6 +119,39 @@ TEST_F(Drawing, CamerasKeepToTheirViewportsInTheOrderOfDepth) {
     EXPECT_THAT(Row(), Shows(red, green, green, black));
 }
 
+TEST_F(Drawing, WipesOnlyWhatWouldShowThrough) {
+    Square("5 10 0", "#f00");
+    const Ref<Camera> under = Add<Camera>();
+    under->depth = -1;
+    under->backgroundColor = green;
+    EXPECT_THAT(Row(), Shows(red, blue, blue, blue));
+    EXPECT_EQ(Graphics::LastCounts().clears, 2) << "a camera under one that wipes the screen is drawn";
+
+    // An opaque sky paints what the square leaves; a blended one needs the colour wiped under it.
+    const Ref<Skybox> sky = camera->Owner().AddComponent<Skybox>();
+    sky->material = Material::Create(*sky, "shaders/Sky");
+    for (const char* band : {"_Zenith", "_Horizon", "_Nadir"})
+        sky->material->SetColor(band, green);
+    EXPECT_THAT(Row(), Shows(red, green, green, green));
+    EXPECT_EQ(Graphics::LastCounts().clears, 1);
+    sky->material->stateChanges.blend = Blend::Alpha;
+    EXPECT_THAT(Row(), Shows(red, green, green, green));
+    EXPECT_EQ(Graphics::LastCounts().clears, 2);
+
+    // The overlay wipes the depth only for what writes it, and is never hidden by the world's.
+    const Ref<Mesh> mesh = CreateAsset<Mesh>();
+    mesh->Edit().AddRect({0, 0, 10, 20}, {}, Color::white);
+    const Material* overlayMaterial = Assets::Find<Material>("art#Glass").Get();
+    DrawEvents::Current().onOverlay.Add([&](const View&, DrawList& list) {
+        list.AddInSequence({.mesh = &*mesh, .material = overlayMaterial, .tint = blue});
+    });
+    EXPECT_THAT(Row()[0], LooksLike(blue));
+    EXPECT_EQ(Graphics::LastCounts().clears, 2);
+    overlayMaterial = Assets::Find<Material>("art#Solid").Get();
+    EXPECT_THAT(Row()[0], LooksLike(blue));
+    EXPECT_EQ(Graphics::LastCounts().clears, 3);
+}
+
 TEST_F(Drawing, BlendsFromFarToNearUnlessOrdered) {
     Square("5 10 1", "#ff000080", "art#Glass");
     const Ref<Renderer> far = Square("5 10 2", "#00ff0080", "art#Glass");

@@ -13,6 +13,8 @@ class Material;
 struct DrawCounts {
     int drawCalls = 0;
     int triangles = 0;
+    /// Wipes of a picture or of a depth, each counting one.
+    int clears = 0;
 };
 
 /// Drawing on demand. The calls that only draw do nothing on a host that has not been asked for a picture.

@@ -24,6 +24,11 @@ bool ClearsColor(const Camera& camera) {
     return camera.clearFlags == ClearFlags::Sky || camera.clearFlags == ClearFlags::Color;
 }
 
+/// Whether it wipes all of the screen before it draws.
+bool ClearsTheScreen(const Camera& camera) {
+    return !camera.targetTexture && ClearsColor(camera) && camera.PixelRect() == RenderTarget().pixels;
+}
+
 const Material* SkyOf(const Camera& camera) {
     if (camera.clearFlags != ClearFlags::Sky)
         return nullptr;
@@ -60,10 +65,15 @@ void Pipeline::DrawScreen(const RenderTarget& screen) {
         Guarded(probe, "drawing", [&] { probe->RenderIfDue(); });
 
     ListCameras();
-    if (!IsScreenCovered())
+    // What a camera draws on the screen before one that wipes all of it is never seen, so it is not drawn.
+    const auto wiping = std::ranges::find_if(cameras.rbegin(), cameras.rend(), [](const Ref<Camera>& camera) {
+        return camera && ClearsTheScreen(*camera);
+    });
+    const std::ptrdiff_t firstSeen = cameras.rend() - wiping - 1;
+    if (wiping == cameras.rend())
         device.Clear(screen, Color::black);
-    for (const Ref<Camera>& camera : cameras)
-        if (camera)
+    for (std::ptrdiff_t i = 0; i < std::ssize(cameras); ++i)
+        if (const Ref<Camera>& camera = cameras[i]; camera && (camera->targetTexture || i >= firstSeen))
             Guarded(camera.Get(), "drawing", [&] { DrawCamera(*camera, screen); });
     DrawOverlay(screen);
     lastCounts = device.counts;
@@ -74,12 +84,6 @@ void Pipeline::ListCameras() {
     // Textures first, because the screen may show them.
     std::ranges::sort(cameras, {}, [](const Ref<Camera>& camera) {
         return std::tuple(!camera->targetTexture, camera->depth, camera->Serial());
-    });
-}
-
-bool Pipeline::IsScreenCovered() const {
-    return std::ranges::any_of(cameras, [](const Ref<Camera>& camera) {
-        return !camera->targetTexture && ClearsColor(*camera) && camera->PixelRect() == RenderTarget().pixels;
     });
 }
 
@@ -154,12 +158,16 @@ void Pipeline::DrawView(const View& view, const RenderTarget& target, bool isFli
     list.Clear();
     SubmitRenderers(view);
     Guarded(&camera, "submitting draws", [&] { DrawEvents::Current().onCameraView(view, list); });
-    if (const Material* sky = SkyOf(camera))
+    const Material* sky = SkyOf(camera);
+    if (sky)
         list.Add({.mesh = &Cover(), .material = sky});
 
     Device& device = Global<Device>();
+    // An opaque sky paints every pixel that the opaque things leave, so the colour needs no wiping first.
+    const bool isPainted = sky && sky->State().blend == Blend::Opaque;
     if (camera.clearFlags != ClearFlags::Nothing)
-        device.Clear(target, ClearsColor(camera) ? std::optional(camera.backgroundColor) : std::nullopt);
+        device.Clear(target, ClearsColor(camera) && !isPainted ? std::optional(camera.backgroundColor)
+                                                               : std::nullopt);
     viewValues.Update(view, target.pixels);
     device.Draw(target, list.Sort(), {&camera.values, &viewValues, view.pixelRect, isFlipped});
 }
@@ -184,10 +192,16 @@ void Pipeline::DrawOverlay(const RenderTarget& screen) {
     if (list.IsEmpty())
         return;
 
+    const std::span<const DrawList::Entry* const> entries = list.Sort();
+    // Against a wiped depth every test would pass: unless something writes depth, it is neither wiped nor
+    // tested.
+    const bool isDepthUsed =
+        std::ranges::any_of(entries, [](const DrawList::Entry* entry) { return entry->state.depthWrite; });
     Device& device = Global<Device>();
-    device.Clear(screen, std::nullopt);
+    if (isDepthUsed)
+        device.Clear(screen, std::nullopt);
     viewValues.Update(view, screen.pixels);
-    device.Draw(screen, list.Sort(), {nullptr, &viewValues, pixels});
+    device.Draw(screen, entries, {nullptr, &viewValues, pixels, false, !isDepthUsed});
 }
 
 void Pipeline::Blit(const Texture* source, const RenderTarget& destination, const Material& material,

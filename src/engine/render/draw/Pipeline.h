@@ -27,7 +27,6 @@ public:
 
 private:
     void ListCameras();
-    bool IsScreenCovered() const;
     void ListFilters(const Camera& camera);
     void DrawFiltered(const Camera& camera, const RenderTarget& target);
     void DrawView(const View& view, const RenderTarget& target, bool isFlipped = false);

@@ -114,6 +114,7 @@ void Device::Clear(const RenderTarget& target, std::optional<Color> color) {
     if (color)
         glClearColor(color->r, color->g, color->b, color->a);
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+    counts.clears += color ? 2 : 1;
 }
 
 void Device::Draw(const RenderTarget& target, std::span<const DrawList::Entry* const> entries,
@@ -151,7 +152,10 @@ void Device::DrawBatch(const RenderTarget& target, const DrawList::Entry& entry,
     if (!program)
         return;
     program->Use(sources);
-    SetState(entry.state, entry.isMirrored != surroundings.isFlipped);
+    RenderState state = entry.state;
+    if (surroundings.ignoresDepth)
+        state.depthTest = state.depthWrite = false;
+    SetState(state, entry.isMirrored != surroundings.isFlipped);
     SetScissor(item.clip ? std::optional(Carry(*item.clip, surroundings.pixelRect, target.pixels))
                          : std::nullopt);
     GpuMesh::Of(*item.mesh).Draw(*item.range, instanceBuffer, firstInstance, instanceCount);

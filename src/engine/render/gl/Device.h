@@ -19,6 +19,8 @@ public:
         Rect pixelRect;
         /// The projection turns the picture upside down.
         bool isFlipped = false;
+        /// The items neither test nor write the depth, whatever their states say.
+        bool ignoresDepth = false;
     };
 
     Device();

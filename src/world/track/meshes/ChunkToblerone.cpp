@@ -6,7 +6,7 @@
 #include "engine/render/material/Material.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/renderers/MeshFilter.h"
-#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/renderers/Renderer.h"
 #include "gameplay/player/Player.h"
 #include "world/track/chunks/ChunkController.h"
 #include "world/track/meshes/ChunkSplineGeometry.h"
@@ -55,19 +55,19 @@ void ChunkToblerone::CreateMesh() {
             Level::SplineHelpers::GetSplinePositionAndRotationData(distance, lengthData, controller->Spline);
         Level::MendUtils::PoseRing(ring, *pose, tunnel);
     }
+    SplitIntoParts(tunnel);
     controller->Geometry()->tobleroneHistory = history;
 
     Engine::Mesh& mesh = Owner().GetComponent<Engine::MeshFilter>()->OwnMesh();
     mesh.Edit() = std::move(tunnel);
     mesh.SetBounds(tunnelBounds);
-    Owner().GetComponent<Engine::MeshRenderer>()->SetSharedMaterial(clonedMaterial ? clonedMaterial
-                                                                                   : material);
+    Owner().GetComponent<Engine::Renderer>()->SetSharedMaterial(clonedMaterial ? clonedMaterial : material);
     Engine::Log::Info("toblerone done!");
 }
 
 Ref<Engine::Material> ChunkToblerone::GetClonedMaterial() {
     if (!clonedMaterial) {
-        Engine::MeshRenderer& renderer = *Owner().GetComponent<Engine::MeshRenderer>();
+        Engine::Renderer& renderer = *Owner().GetComponent<Engine::Renderer>();
         renderer.SetSharedMaterial(material);
         clonedMaterial = renderer.OwnMaterial();
         clonedMaterial->SetName(fmt::format("Tunnel {}", Engine::Global<Statics>().cloneIndex++));

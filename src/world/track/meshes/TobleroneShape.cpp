@@ -11,6 +11,11 @@ namespace {
 constexpr int joiningIndices[] = {1, 0, -12, -12, -11, 1, 2, 3, -10, 3, -9, -10, 5,  4,  -8, 5,  -8, -7,
                                   7, 6, -6,  -6,  -5,  7, 8, 9, -4,  9, -3, -4,  11, 10, -2, 11, -2, -1};
 
+/// Of a ring's joining indices: the rails', then each face's.
+constexpr int railIndices = 18;
+constexpr int faceIndices = 6;
+static_assert(railIndices + (partCount - 1) * faceIndices == std::size(joiningIndices));
+
 } // namespace
 
 TriangleMeasurement Measure(const Engine::Mesh& outline, float size) {
@@ -61,6 +66,23 @@ void AddRing(const Ring& ring, Engine::MeshData& tunnel) {
     if (first > 0)
         for (const int index : joiningIndices)
             tunnel.indices.push_back(first + index);
+}
+
+void SplitIntoParts(Engine::MeshData& tunnel) {
+    const std::ptrdiff_t ringIndices = std::ssize(joiningIndices);
+    if (!tunnel.subMeshStarts.empty() || std::ssize(tunnel.indices) % ringIndices != 0)
+        throw std::invalid_argument("Only a tunnel's rings can be split into its parts");
+    std::vector<int> sorted;
+    sorted.reserve(tunnel.indices.size());
+    for (int part = 0; part < partCount; ++part) {
+        if (part > 0)
+            tunnel.subMeshStarts.push_back(static_cast<int>(sorted.size()));
+        const int start = part == 0 ? 0 : railIndices + (part - 1) * faceIndices;
+        const int count = part == 0 ? railIndices : faceIndices;
+        for (auto ring = tunnel.indices.begin(); ring != tunnel.indices.end(); ring += ringIndices)
+            sorted.insert(sorted.end(), ring + start, ring + start + count);
+    }
+    tunnel.indices = std::move(sorted);
 }
 
 } // namespace Vornhalt::Level::TobleroneShape

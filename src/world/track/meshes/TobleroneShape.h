@@ -31,4 +31,10 @@ std::vector<float> RingDistances(float length, float interval);
 /// Appends a ring, without its pose, and the triangles that join it to the one before.
 void AddRing(const Ring& ring, Engine::MeshData& tunnel);
 
+/// A tunnel in parts has this many sub-meshes: the rails, then each face.
+inline constexpr int partCount = 4;
+/// Sorts the triangles that `AddRing` made into the parts, keeping their order within each, so that a part
+/// can be drawn with only what it needs. Throws `std::invalid_argument` for a mesh of other triangles.
+void SplitIntoParts(Engine::MeshData& tunnel);
+
 } // namespace Vornhalt::Level::TobleroneShape
