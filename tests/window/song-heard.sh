@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Plays the first SECONDS of a song in the real game's window into a sound server of its own with a silent output,
 # records what that output plays, and presses keys from outside 30 ms, or 50 ms, after each note by the machine's
-# clock from the moment that the song clock joined its sound, the notes taking the two in turn. Checks that every
-# note of that part answered 30 ms late is judged PERFECT and none answered 50 ms late is, that the clock joined
-# its sound once, and that the song clock keeps to the sound that is heard: where the song clock stands against
-# the recording at the part's end is within 2 ms of where it stood at its start. The game is stopped once the part
-# is over.
+# clock from the moment that the song clock joined its sound, the notes taking the two in turn. Checks that every note
+# of that part answered 30 ms late is judged PERFECT and none answered 50 ms late is, that the clock joined its sound
+# once, or again only in the update after a stall that dropped time, and that the song clock keeps to the sound that
+# is heard: where the song clock stands against the recording at the part's end is within 2 ms of where it stood at
+# its start. The game is stopped once the part is over.
 # The keys are those that the playtest's player presses on the headless host, which tells too how late it answered
 # each note; the window's game is told nothing of them, and its log gives its own judgements.
 #   song-heard.sh PLAYTEST GAME PROBE [LEVEL] [DIFFICULTY] [SERVER] [SECONDS]
@@ -139,6 +139,17 @@ joins = re.findall(r"joins its sound at ([\d.]+) s, at ([\d.]+) s", log)
 if not joins:
     sys.exit("The song clock never joined its sound")
 clock, moment = map(float, joins[0])
+# A stall beyond what the game catches up (the first frames of a level whose shaders the graphics driver has not
+# compiled before, say) drops time, and the song clock rightly joins its sound again in the update after it.
+stallLine = r"The game stalled: [\d.]+ s since the last update, of which ([\d.]+) s are dropped, at ([\d.]+) s"
+stalls = [(float(dropped), float(at)) for dropped, at in re.findall(stallLine, log)]
+
+
+def AfterStall(joinMoment):
+    return next((dropped for dropped, at in stalls if at - 0.3 <= joinMoment <= at + 0.05), None)
+
+
+rejoins = [(float(at), float(when), AfterStall(float(when))) for at, when in joins[1:]]
 # Free flight is steered, and its notes are caught by where the ship flies, whenever it gets there.
 planned = {tuple(line.split()[:3]): float(line.split()[4]) / 1000 for line in open(f"{folder}/planned")
            if line.split()[1] != "PickupAir" and float(line.split()[0]) <= lastNote}
@@ -202,7 +213,9 @@ for late in 0.03, 0.05:
     verdicts = [verdict for _, verdict, _, planned in answered if abs(planned - late) < 0.01]
     print(f"Answered {1000 * late:.0f} ms late: {len(verdicts)} notes, "
           + ", ".join(f"{verdicts.count(v)} {v}" for v in sorted(set(verdicts))))
-print(f"The song clock joined its sound {len(joins)} times")
+print(f"The song clock joined its sound {len(joins)} times"
+      + "".join(f", at {at:.3f} s" + (f" after a stall that dropped {1000 * dropped:.0f} ms" if dropped is not None else "")
+                for at, _, dropped in rejoins))
 parts = np.linspace(first, last, 6)
 drifts = []
 for centre in parts:
@@ -217,9 +230,10 @@ print(f"The song clock against the {'sound heard' if isHeard else 'machine'}: "
 failures = []
 if abs(drift) > longestDrift:
     failures.append(f"The song clock drifted {1000 * drift:+.2f} ms against the sound")
-if len(joins) != 1:
-    failures.append(f"The song clock joined its sound {len(joins)} times, at "
-                    + ", ".join(f"{float(at):.3f} s" for at, _ in joins) + " of the song")
+unexplained = [at for at, _, dropped in rejoins if dropped is None]
+if unexplained:
+    failures.append(f"The song clock joined its sound again without a stall at "
+                    + ", ".join(f"{at:.3f} s" for at in unexplained) + " of the song")
 # PERFECT ends 10 ms after 30 ms late and 10 ms before 50. A note answered nearer its end than a key may be made
 # late (where one key answers two notes a few milliseconds apart) may fall on either side of it.
 perfectEnd, latestKey = 0.04, 0.005

@@ -3,6 +3,7 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/core/Guarded.h"
+#include "engine/core/Log.h"
 #include "engine/core/Memory.h"
 #include "engine/core/Time.h"
 #include "engine/host/Application.h"
@@ -79,6 +80,13 @@ void Runtime::RunFrame() {
     // before the moment of the last update (polled only after it, or in a stall beyond what is caught up)
     // is met at once, in an update of no length.
     double from = now - std::clamp(now - Time::Moment(), 0.0, Time::longestCatchUp);
+    if (const double dropped = from - Time::Moment(); dropped > 0) {
+        const std::chrono::duration<double> sinceEpoch = Time::Utc().time_since_epoch();
+        Log::Info(
+            "The game stalled: {:.3f} s since the last update, of which {:.3f} s are dropped, at {:.6f} s "
+            "of the system clock",
+            now - Time::Moment(), dropped, sinceEpoch.count());
+    }
     for (bool isFirst = true; isFirst || from < now; isFirst = false) {
         const Cut cut = NextCut(from, isFirst);
         const double until = std::min(cut.moment, now);
