@@ -80,9 +80,16 @@ TEST(SoundSamples, TheBackgroundKeepsAheadOfAStreamedSound) {
     const std::int64_t from = longFrames - 100000;
     samples.Decode(from, 1);
     const std::int64_t lastAhead = from + (SoundSamples::blocksAhead - 2) * SoundSamples::blockFrames;
+    // The last may be there before the others: the background began at the start, where they wrap round.
+    const auto isAllAhead = [&] {
+        for (std::int64_t frame = from; frame < lastAhead; frame += SoundSamples::blockFrames)
+            if (!samples.At(frame % longFrames))
+                return false;
+        return true;
+    };
     for (int wait = 0; wait < 500; ++wait) {
         const SoundSamples::Reading reading(samples);
-        if (samples.At(lastAhead % longFrames))
+        if (isAllAhead())
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
