@@ -7,14 +7,15 @@ namespace Engine {
 class MeshFilter;
 
 /// Draws the mesh of the `MeshFilter` on its object.
-class MeshRenderer final : public Renderer {
+class MeshRenderer : public Renderer {
 public:
     Bounds WorldBounds() const override;
     void Submit(const View& view, DrawList& list) override;
 
-private:
+protected:
     const Mesh* FindMesh() const;
 
+private:
     mutable Ref<MeshFilter> filter;
 };
 

@@ -4,7 +4,6 @@
 #include "engine/render/draw/View.h"
 #include "engine/render/material/Material.h"
 #include "engine/render/mesh/Mesh.h"
-#include "engine/render/renderers/MeshFilter.h"
 #include "engine/scene/SceneObject.h"
 #include "world/track/meshes/TobleroneShape.h"
 
@@ -28,11 +27,6 @@ TunnelPass FacePass(glm::vec2 corner, float turn) {
     if (facingDown >= 0.95f)
         return TunnelPass::FaceDown;
     return facingDown <= -0.45f ? TunnelPass::FaceUp : TunnelPass::Any;
-}
-
-Engine::Bounds TunnelRenderer::WorldBounds() const {
-    const Engine::Mesh* mesh = FindMesh();
-    return (mesh ? mesh->Bounds() : Engine::Bounds()).Transformed(Transform().LocalToWorld());
 }
 
 void TunnelRenderer::Submit(const Engine::View& view, Engine::DrawList& list) {
@@ -62,12 +56,6 @@ void TunnelRenderer::Submit(const Engine::View& view, Engine::DrawList& list) {
                   .pass = static_cast<int>(pass)},
                  {sortingOrder, distance});
     }
-}
-
-const Engine::Mesh* TunnelRenderer::FindMesh() const {
-    if (!filter)
-        filter = Owner().GetComponent<Engine::MeshFilter>();
-    return filter ? filter->sharedMesh.Get() : nullptr;
 }
 
 } // namespace Vornhalt

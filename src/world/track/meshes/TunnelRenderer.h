@@ -1,12 +1,8 @@
 #pragma once
 
-#include "engine/render/renderers/Renderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 
 #include <glm/vec2.hpp>
-
-namespace Engine {
-class MeshFilter;
-}
 
 namespace Vornhalt {
 
@@ -21,15 +17,9 @@ TunnelPass FacePass(glm::vec2 corner, float turn);
 /// Draws the mesh of its `MeshFilter`, a tunnel, with the renderer's first material. A tunnel in parts (see
 /// `TobleroneShape::SplitIntoParts`) is drawn a part at a time, each with the pass that it needs at the turn
 /// of the material's "_TunnelRotation"; any other mesh whole, with the first pass.
-class TunnelRenderer final : public Engine::Renderer {
+class TunnelRenderer final : public Engine::MeshRenderer {
 public:
-    Engine::Bounds WorldBounds() const override;
     void Submit(const Engine::View& view, Engine::DrawList& list) override;
-
-private:
-    const Engine::Mesh* FindMesh() const;
-
-    mutable Engine::Ref<Engine::MeshFilter> filter;
 };
 
 } // namespace Vornhalt
