@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program in a window, on the display that the caller provides, and plays into a song by keys
-# and clicks, with the sound written to a file: window.sh PROGRAM
+# and clicks, with the sound written to a file: window.sh PROGRAM PROBE
 set -euo pipefail
-program=$1
+program=$1 probe=$2
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
 # The graphics driver keeps memory that it never frees.
@@ -16,7 +16,7 @@ fail() {
 
 # The windows in sight, a line each.
 windows() {
-    xdotool search --maxdepth 1 --onlyvisible --class '.*' 2>/dev/null | sort || true
+    "$probe" windows | sort
 }
 
 # refuses MESSAGE COMMAND...: the command fails with one line that holds the message. A box that it shows with the
@@ -97,7 +97,7 @@ set -m
 game=$!
 timeout 60 bash -c "until grep -qs 'Loaded the scene Boot' '$folder/log'; do sleep 0.1; done" || fail "No first scene"
 [[ -f $folder/data/notes.new.1.1 && ! -e $folder/data/save.dat.new.1.2 ]] || fail "The wrong files were removed at the start"
-window=$(timeout 30 xdotool search --sync --name '^Tovrask$') || fail "No window appeared"
+window=$("$probe" window --title Tovrask --seconds 30) || fail "No window appeared"
 [[ $(xdotool getwindowgeometry "$window") == *800x450* ]] || fail "The window has the wrong size"
 # One game a data folder, for two would save over each other.
 refused_in_a_box 'Another copy of the game is running on the data folder' "$program" --data-dir "$folder/data"
@@ -126,7 +126,7 @@ SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$folder/sound" \
     "$program" --data-dir "$folder/song" --size 800x450 --log "$folder/log" >"$folder/output" 2>&1 &
 game=$!
 waitlog 'Loaded the scene Menu' 90 || fail "No menus"
-window=$(timeout 30 xdotool search --sync --name '^Tovrask$') || fail "No window appeared"
+window=$("$probe" window --title Tovrask --seconds 30) || fail "No window appeared"
 press() {
     xdotool key --window "$window" "$1"
     sleep "${2:-1}"

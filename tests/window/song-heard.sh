@@ -17,8 +17,7 @@
 # SECONDS is 95 unless given; the part ends at the first moment after it at which no key is held, and a number
 # beyond the song's length plays it whole.
 # Runs on the display that the caller provides.
-# Needs pipewire, pipewire-pulse, wireplumber, dbus-daemon, pulseaudio, pulseaudio-utils, ffmpeg, xdotool and
-# python3-numpy.
+# Needs pipewire, pipewire-pulse, wireplumber, dbus-daemon, pulseaudio, pulseaudio-utils, ffmpeg and python3-numpy.
 set -euo pipefail
 playtest=$1 game=$2 probe=$3 level=${4:-night-market} difficulty=${5:-Hard} server=${6:-pipewire} seconds=${7:-95}
 folder=$(mktemp -d)
@@ -96,7 +95,7 @@ driver=$server
 SDL_AUDIODRIVER=$driver "$game" --data-dir "$folder/data" --size 1280x720 --level "$level" \
     --difficulty "$difficulty" --buttons --log "$folder/log" >"$folder/output" 2>&1 &
 running=$!
-window=$(timeout 60 xdotool search --sync --name '^Tovrask$') || fail "No window appeared"
+window=$("$probe" window --title Tovrask --seconds 60) || fail "No window appeared"
 "$probe" keys --plan "$folder/part" --log "$folder/log" --window "$window" || fail "The keys could not be pressed on time"
 # Once the game has judged a note beyond the part, or the song has ended, it has judged all of the part's.
 partJudged() {
