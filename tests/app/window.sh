@@ -58,7 +58,7 @@ refused_in_a_box() {
 refuses --nonsense "$program" --nonsense
 refuses 'not a size' "$program" --size 12
 refused_in_a_box 'no game content' "$program" --content "$folder"
-refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$folder" "$program"
+refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$folder" "$program" --data-dir "$folder/undisplayed"
 
 # Something in the way of the lock that the player can mend refuses the game, and says what to do.
 blocked=$folder/blocked
