@@ -236,12 +236,12 @@ if unexplained:
 # PERFECT ends 10 ms after 30 ms late and 10 ms before 50. A note answered nearer its end than a key may be made
 # late (where one key answers two notes a few milliseconds apart) may fall on either side of it.
 perfectEnd, latestKey = 0.04, 0.005
-nearEnd = [late for *_, late in answered if abs(late - perfectEnd) <= latestKey]
-if nearEnd:
-    print(f"{len(nearEnd)} notes answered within {1000 * latestKey:.0f} ms of where PERFECT ends are not judged")
+judged = [note for note in answered if abs(note[3] - perfectEnd) > latestKey]
+if len(judged) < len(answered):
+    print(f"{len(answered) - len(judged)} notes answered within {1000 * latestKey:.0f} ms of where PERFECT ends "
+          "are not judged")
 wrong = [f"{time:.3f} {1000 * late:.0f} ms late: {verdict} {1000 * error:+.1f}"
-         for time, verdict, error, late in answered
-         if abs(late - perfectEnd) > latestKey and (verdict == "PERFECT") != (late < perfectEnd)]
+         for time, verdict, error, late in judged if (verdict == "PERFECT") != (late < perfectEnd)]
 if wrong:
     failures.append(f"{len(wrong)} notes were judged PERFECT where they should not, or not where they should: "
                     + ", ".join(wrong[:10]))
